@@ -1,0 +1,175 @@
+#include "predict/eliminationmethod.h"
+
+#include "history/drawhistory.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace loto6 {
+
+namespace {
+
+constexpr int kShifts = 42;
+
+int wrapOnce(int j) { return j > kHighestNumber ? j - kHighestNumber : j; }
+
+bool isNumber(int v) { return v >= 1 && v <= kHighestNumber; }
+
+// How many shifts a in 1 to 42 give wrapOnce(u + a) == v, for v in 1 to 43:
+// at most one without the wrap (a = v - u) and one with it (a = v + 43 - u).
+int shiftsOnto(int u, int v)
+{
+    const auto isShift = [](int a) { return a >= 1 && a <= kShifts; };
+    return (isShift(v - u) ? 1 : 0) + (isShift(v + kHighestNumber - u) ? 1 : 0);
+}
+
+// Calls keepGoing once an interval has passed since the last call.
+class Pacer
+{
+public:
+    Pacer(const KeepGoing &keepGoing, std::chrono::microseconds interval)
+        : m_keepGoing(keepGoing), m_interval(interval)
+    {
+    }
+
+    bool keepGoing()
+    {
+        if (!m_keepGoing) {
+            return true;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_last < m_interval) {
+            return true;
+        }
+        m_last = now;
+        return m_keepGoing();
+    }
+
+private:
+    const KeepGoing &m_keepGoing;
+    std::chrono::microseconds m_interval;
+    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+};
+
+} // namespace
+
+FieldTable parseFieldTable(const DrawTable &table)
+{
+    const int n = table.drawCount;
+    FieldTable fields(static_cast<std::size_t>(n) + 1, FieldRow{});
+    // With a full table there is no slot for the next draw: its row stays zero.
+    const int lastSlot = std::min(n, kTableSlots - 1);
+    for (int t = 0; t <= lastSlot; ++t) {
+        for (int k = 0; k < kFieldsPerRecord; ++k) {
+            fields[t][k] = fieldValue(table.drawLines[t], k);
+        }
+    }
+    return fields;
+}
+
+Tally literalTally(const FieldTable &fields, int lagDepth)
+{
+    Tally tally{};
+    const int n = static_cast<int>(fields.size()) - 1;
+    for (int i = 1; i <= lagDepth; ++i) {
+        for (int a = 1; a <= kShifts; ++a) {
+            for (int t = n; t >= i; --t) {
+                for (int b = 0; b < kFieldsPerRecord; ++b) {
+                    for (int c = 0; c < kFieldsPerRecord; ++c) {
+                        const int j = wrapOnce(fields[t - i][c] + a);
+                        if (fields[t][b] == j && isNumber(j)) {
+                            ++tally[j - 1];
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return tally;
+}
+
+std::optional<Tally> fastTally(const FieldTable &fields, int lagDepth,
+                               const KeepGoing &keepGoing, std::chrono::microseconds interval)
+{
+    Tally tally{};
+    const int n = static_cast<int>(fields.size()) - 1;
+    const int depth = std::min(lagDepth, n);
+    if (depth < 1) {
+        return tally;
+    }
+    Pacer pacer(keepGoing, interval);
+
+    // reach[s][v - 1]: shifts onto v from the numbers of draws 0 to s - 1.
+    // A target draw t pairs with the earlier draws t - depth to t - 1, so
+    // its count for v is a difference of two of these sums.
+    std::vector<std::array<std::int32_t, kHighestNumber>> reach(static_cast<std::size_t>(n) + 1);
+    for (int s = 0; s < n; ++s) {
+        if (!pacer.keepGoing()) {
+            return std::nullopt;
+        }
+        reach[s + 1] = reach[s];
+        for (const int u : fields[s]) {
+            for (int v = 1; v <= kHighestNumber; ++v) {
+                reach[s + 1][v - 1] += shiftsOnto(u, v);
+            }
+        }
+    }
+    for (int t = 1; t <= n; ++t) {
+        const int first = std::max(0, t - depth);
+        for (const int v : fields[t]) {
+            if (isNumber(v)) {
+                tally[v - 1] += reach[t][v - 1] - reach[first][v - 1];
+            }
+        }
+    }
+    return tally;
+}
+
+RankOrder rankByTally(Tally tally)
+{
+    RankOrder rankOrder{};
+    for (int r = 0; r < kHighestNumber; ++r) {
+        rankOrder[r] = r;
+    }
+    for (int r = 0; r <= 41; ++r) {
+        for (int k = r + 1; k <= 42; ++k) {
+            if (tally[r] >= tally[k]) {
+                std::swap(tally[r], tally[k]);
+                std::swap(rankOrder[r], rankOrder[k]);
+            }
+        }
+    }
+    return rankOrder;
+}
+
+std::string eliminationList(const RankOrder &rankOrder)
+{
+    std::string list;
+    for (int r = 0; r < kHighestNumber; ++r) {
+        list += "第" + std::to_string(r + 1) + "消去数字　" + std::to_string(rankOrder[r] + 1) +
+                "\r\n";
+    }
+    return list;
+}
+
+std::array<int, 6> eliminationPicks(const RankOrder &rankOrder)
+{
+    std::array<int, 6> picks{};
+    for (int m = 0; m < 6; ++m) {
+        picks[m] = rankOrder[42 - m] + 1;
+    }
+    return picks;
+}
+
+std::optional<EliminationResult> runElimination(const DrawTable &table, int lagDepth,
+                                                const KeepGoing &keepGoing)
+{
+    const std::optional<Tally> tally = fastTally(parseFieldTable(table), lagDepth, keepGoing);
+    if (!tally) {
+        return std::nullopt;
+    }
+    const RankOrder rankOrder = rankByTally(*tally);
+    return EliminationResult{rankOrder, eliminationList(rankOrder), eliminationPicks(rankOrder)};
+}
+
+} // namespace loto6

@@ -1,0 +1,227 @@
+#include "predict/eliminationmethod.h"
+
+#include "history/drawhistory.h"
+#include "support/records.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <set>
+#include <sstream>
+
+namespace {
+
+loto6::DrawTable tableOf(const std::vector<std::string> &lines)
+{
+    loto6::DrawTable table;
+    std::copy(lines.begin(), lines.end(), table.drawLines.begin());
+    table.drawCount = static_cast<int>(lines.size());
+    table.fileLineCount = table.drawCount;
+    return table;
+}
+
+// Lines a hand-edited file might hold: blank ones, fields of 44 to 99, spaces,
+// letters, repeated numbers, short and long lines.
+std::vector<std::string> malformedLines(int count, unsigned seed)
+{
+    std::mt19937 engine(seed);
+    std::vector<std::string> lines;
+    const std::string alphabet = "0123456789012345678901234567890123456789 ,-x";
+    for (int i = 0; i < count; ++i) {
+        switch (engine() % 4) {
+        case 0:
+            lines.emplace_back();
+            break;
+        case 1: {
+            std::array<int, 7> fields{};
+            for (int &f : fields) {
+                f = static_cast<int>(engine() % 100);
+            }
+            lines.push_back(recordLine(fields));
+            break;
+        }
+        case 2: {
+            std::string line;
+            for (std::size_t n = engine() % 30; n > 0; --n) {
+                line += alphabet[engine() % alphabet.size()];
+            }
+            lines.push_back(line);
+            break;
+        }
+        default:
+            lines.push_back(recordLine(randomDraw(engine)));
+        }
+    }
+    return lines;
+}
+
+// The tally a well-formed history must give: for every lag and every draw t
+// holding n, 7 less 1 when the draw i earlier holds n too.
+loto6::Tally closedFormTally(const loto6::FieldTable &fields, int lagDepth)
+{
+    loto6::Tally tally{};
+    const int n = static_cast<int>(fields.size()) - 1;
+    const auto holds = [&](int t, int number) {
+        return std::find(fields[t].begin(), fields[t].end(), number) != fields[t].end();
+    };
+    for (int i = 1; i <= std::min(lagDepth, n); ++i) {
+        for (int t = i; t <= n - 1; ++t) {
+            for (int number = 1; number <= 43; ++number) {
+                if (holds(t, number)) {
+                    tally[number - 1] += 7 - (holds(t - i, number) ? 1 : 0);
+                }
+            }
+        }
+    }
+    return tally;
+}
+
+std::vector<int> lagDepthsFor(int n)
+{
+    std::set<int> depths{-1, 0, 1, 2, 5, n - 1, n, n + 3};
+    return {depths.begin(), depths.end()};
+}
+
+TEST(EliminationTally, ClosedFormOnWellFormedHistories)
+{
+    for (const int size : {2, 10, 60}) {
+        const auto fields = loto6::parseFieldTable(tableOf(wellFormedLines(size, size)));
+        for (const int depth : lagDepthsFor(size)) {
+            const auto expected = closedFormTally(fields, depth);
+            EXPECT_EQ(loto6::literalTally(fields, depth), expected) << size << " lag " << depth;
+            EXPECT_EQ(loto6::fastTally(fields, depth), expected) << size << " lag " << depth;
+        }
+    }
+}
+
+struct HistoryKind
+{
+    const char *name;
+    std::vector<std::string> (*lines)(int count, unsigned seed);
+};
+
+class FastTallyTest : public testing::TestWithParam<HistoryKind>
+{
+};
+
+TEST_P(FastTallyTest, EqualsTheLiteralLoopOnSmallHistoriesAndEveryLag)
+{
+    for (int size = 0; size <= 24; ++size) {
+        const auto fields = loto6::parseFieldTable(tableOf(GetParam().lines(size, 100 + size)));
+        for (int depth = -1; depth <= size + 1; ++depth) {
+            ASSERT_EQ(loto6::fastTally(fields, depth), loto6::literalTally(fields, depth))
+                << size << " draws, lag " << depth;
+        }
+    }
+}
+
+TEST_P(FastTallyTest, EqualsTheLiteralLoopOnLongHistories)
+{
+    for (const int size : {97, 250, 600, 601}) {
+        const auto fields = loto6::parseFieldTable(tableOf(GetParam().lines(size, size)));
+        for (const int depth : {1, 5, 37, size - 1}) {
+            ASSERT_EQ(loto6::fastTally(fields, depth), loto6::literalTally(fields, depth))
+                << size << " draws, lag " << depth;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, FastTallyTest,
+    testing::Values(HistoryKind{"WellFormed", wellFormedLines},
+                    HistoryKind{"Malformed", malformedLines}),
+    [](const testing::TestParamInfo<HistoryKind> &info) { return std::string(info.param.name); });
+
+TEST(EliminationTally, NumbersOutsideTheRangeAreNotCounted)
+{
+    // 50 + 36 wraps to 43 and 99 + 1 to 57: only the first has a slot.
+    const auto fields = loto6::parseFieldTable(tableOf({"50,99,", "43,57,"}));
+    const auto tally = loto6::literalTally(fields, 1);
+    EXPECT_EQ(tally[42], 1);
+    EXPECT_EQ(std::accumulate(tally.begin(), tally.end(), 0), 1);
+    EXPECT_EQ(loto6::fastTally(fields, 1), tally);
+}
+
+TEST(EliminationTally, FullTableReadsTheNextDrawAsZeros)
+{
+    auto table = tableOf(wellFormedLines(601, 5));
+    const auto fields = loto6::parseFieldTable(table);
+    ASSERT_EQ(fields.size(), 602u);
+    EXPECT_EQ(fields[601], loto6::FieldRow{});
+    EXPECT_EQ(fields[600][0], loto6::fieldValue(table.drawLines[600], 0));
+}
+
+TEST(EliminationTally, KeepGoingCanStopARun)
+{
+    const auto fields = loto6::parseFieldTable(tableOf(wellFormedLines(100, 9)));
+    int calls = 0;
+    const auto tally = loto6::fastTally(
+        fields, 99, [&] { return ++calls < 3; }, std::chrono::microseconds(0));
+    EXPECT_FALSE(tally.has_value());
+    EXPECT_EQ(calls, 3);
+
+    calls = 0;
+    const auto full = loto6::fastTally(
+        fields, 99, [&] { return ++calls > 0; }, std::chrono::microseconds(0));
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(full, loto6::literalTally(fields, 99));
+}
+
+TEST(EliminationRanking, AscendingByTallyWithTheHigherNumberFirstAmongEquals)
+{
+    std::mt19937 engine(3);
+    for (int round = 0; round < 50; ++round) {
+        loto6::Tally tally{};
+        for (auto &t : tally) {
+            t = static_cast<std::int32_t>(engine() % 6); // plenty of ties
+        }
+        std::array<int, 43> expected{};
+        std::iota(expected.begin(), expected.end(), 0);
+        std::sort(expected.begin(), expected.end(), [&](int a, int b) {
+            return tally[a] != tally[b] ? tally[a] < tally[b] : a > b;
+        });
+        EXPECT_EQ(loto6::rankByTally(tally), expected);
+    }
+}
+
+TEST(EliminationRun, EmptyHistoryListsFromFortyThreeDown)
+{
+    for (const int depth : {-1, 0, 1, 5}) {
+        const auto result = loto6::runElimination(tableOf({}), depth);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->picks, (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(result->list.substr(0, result->list.find("\r\n")), "第1消去数字　43");
+        EXPECT_TRUE(result->list.ends_with("第43消去数字　1\r\n"));
+    }
+}
+
+TEST(EliminationRun, ListNamesEveryNumberOnceAndThePicksAreItsLastSixLines)
+{
+    const auto result = loto6::runElimination(tableOf(wellFormedLines(120, 11)), 5);
+    ASSERT_TRUE(result.has_value());
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = result->list.find("\r\n", start)) != std::string::npos;
+         start = end + 2) {
+        lines.push_back(result->list.substr(start, end - start));
+    }
+    EXPECT_EQ(start, result->list.size()) << "every line ends in CR LF";
+    ASSERT_EQ(lines.size(), 43u);
+    std::set<int> named;
+    for (int r = 0; r < 43; ++r) {
+        const std::string prefix = "第" + std::to_string(r + 1) + "消去数字　";
+        ASSERT_TRUE(lines[r].starts_with(prefix)) << lines[r];
+        named.insert(std::stoi(lines[r].substr(prefix.size())));
+    }
+    EXPECT_EQ(named.size(), 43u);
+    EXPECT_EQ(*named.begin(), 1);
+    EXPECT_EQ(*named.rbegin(), 43);
+    for (int m = 0; m < 6; ++m) {
+        EXPECT_EQ(lines[42 - m].substr(lines[42 - m].rfind("　") + 3),
+                  std::to_string(result->picks[m]));
+    }
+}
+
+} // namespace

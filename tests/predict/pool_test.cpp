@@ -1,0 +1,96 @@
+#include "predict/pool.h"
+#include "predict/randomsource.h"
+#include "support/scriptedrandom.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+TEST(Ransu, ScriptedExchangeThenSortOfTheFirstSix)
+{
+    // First exchange: positions 43 and 1; every later one draws position 1 twice.
+    ScriptedRandom random({valueFor(43, 43), valueFor(1, 43)});
+    loto6::Pool pool{};
+    loto6::ransu(pool, random);
+
+    loto6::Pool expected{};
+    std::iota(expected.begin(), expected.end(), 1);
+    std::swap(expected[0], expected[42]);                // 43 2 3 4 5 6 7 ... 42 1
+    std::rotate(expected.begin(), expected.begin() + 1, expected.begin() + 6); // 2 3 4 5 6 43
+    EXPECT_EQ(pool, expected);
+    EXPECT_EQ(random.drawn(), 2u * loto6::kSwapRounds);
+}
+
+TEST(Ransu, DrawsFirstPositionThenSecond)
+{
+    ScriptedRandom random;
+    random.set(0, valueFor(2, 43)).set(1, valueFor(9, 43)); // exchange 2 and 9
+    random.set(2, valueFor(9, 43)).set(3, valueFor(40, 43)); // then 9 and 40
+    loto6::Pool pool{};
+    loto6::shufflePool(pool, random);
+    EXPECT_EQ(pool[1], 9);
+    EXPECT_EQ(pool[8], 40);
+    EXPECT_EQ(pool[39], 2);
+}
+
+TEST(Ransu, AnySequenceGivesAPermutationWithAscendingFront)
+{
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        loto6::ClockSeededRandom random(seed);
+        loto6::Pool pool{};
+        loto6::ransu(pool, random);
+        EXPECT_TRUE(std::is_sorted(pool.begin(), pool.begin() + 6)) << seed;
+        EXPECT_TRUE(std::adjacent_find(pool.begin(), pool.begin() + 6) == pool.begin() + 6);
+        loto6::Pool sorted = pool;
+        std::sort(sorted.begin(), sorted.end());
+        loto6::Pool identity{};
+        std::iota(identity.begin(), identity.end(), 1);
+        EXPECT_EQ(sorted, identity) << seed;
+    }
+}
+
+struct IndexCase
+{
+    double r;
+    int pool, carried, extra;
+};
+
+class IndexFormulaTest : public testing::TestWithParam<IndexCase>
+{
+};
+
+TEST_P(IndexFormulaTest, MapsOntoTheRange)
+{
+    const IndexCase &c = GetParam();
+    EXPECT_EQ(loto6::poolPosition(c.r), c.pool);
+    EXPECT_EQ(loto6::carriedPosition(c.r), c.carried);
+    EXPECT_EQ(loto6::extraCarriedCount(c.r), c.extra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IndexFormulaTest,
+                         testing::Values(IndexCase{0.0, 1, 1, 1}, IndexCase{0.5, 22, 4, 2},
+                                         IndexCase{0.34, 15, 3, 2},
+                                         IndexCase{std::nextafter(1.0, 0.0), 43, 6, 3}));
+
+TEST(ClockSeededRandom, StaysBelowOneAndRepeatsForTheSameSeed)
+{
+    loto6::ClockSeededRandom a(42);
+    loto6::ClockSeededRandom b(42);
+    double lowest = 1;
+    double highest = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const double r = a.next();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+        ASSERT_EQ(r, b.next());
+        lowest = std::min(lowest, r);
+        highest = std::max(highest, r);
+    }
+    EXPECT_LT(lowest, 0.001);
+    EXPECT_GT(highest, 0.999);
+}
+
+} // namespace

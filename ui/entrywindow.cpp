@@ -1,0 +1,254 @@
+#include "ui/entrywindow.h"
+
+#include "history/drawhistory.h"
+#include "ui/layouttable.h"
+#include "ui/prompter.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+using layout::Align;
+using layout::Kind;
+
+// clang-format off
+constexpr layout::Control kControls[] = {
+    {"Label10", Kind::Label, "", 600, 120, 2175, 495, 12},
+    {"Label1", Kind::BorderedLabel, "", 1320, 720, 735, 495, 18},
+    {"Command2_7", Kind::Button, "7", 480, 1440, 735, 615, 18},
+    {"Command2_8", Kind::Button, "8", 1320, 1440, 735, 615, 18},
+    {"Command2_9", Kind::Button, "9", 2160, 1440, 735, 615, 18},
+    {"Command2_4", Kind::Button, "4", 480, 2160, 735, 615, 18},
+    {"Command2_5", Kind::Button, "5", 1320, 2160, 735, 615, 18},
+    {"Command2_6", Kind::Button, "6", 2160, 2160, 735, 615, 18},
+    {"Command2_1", Kind::Button, "1", 480, 2880, 735, 615, 18},
+    {"Command2_2", Kind::Button, "2", 1320, 2880, 735, 615, 18},
+    {"Command2_3", Kind::Button, "3", 2160, 2880, 735, 615, 18},
+    {"Command2_0", Kind::Button, "0", 480, 3600, 735, 615, 18},
+    {"Command3", Kind::Button, "クリア", 1320, 3600, 735, 615, 9.75, Align::Centre, true},
+    {"command4", Kind::Button, "O K", 2160, 3600, 735, 615, 9.75, Align::Centre, true},
+    {"Command1", Kind::Button, "データー入力", 480, 4320, 2415, 495, 12, Align::Centre, true},
+    {"Command5", Kind::Button, "終　　了", 480, 4920, 2415, 495, 12, Align::Centre, true},
+    {"Label3", Kind::Label, "第１本数字", 3240, 240, 855, 255, 8.25, Align::Left},
+    {"Label4", Kind::Label, "第２本数字", 4320, 240, 855, 255, 8.25, Align::Left},
+    {"Label5", Kind::Label, "第３本数字", 5400, 240, 855, 255, 8.25, Align::Left},
+    {"Label2_0", Kind::BorderedLabel, "", 3360, 480, 615, 495, 18},
+    {"Label2_1", Kind::BorderedLabel, "", 4440, 480, 615, 495, 18},
+    {"Label2_2", Kind::BorderedLabel, "", 5520, 480, 615, 495, 18},
+    {"Label9", Kind::Label, "ボーナス数字", 6480, 600, 1095, 255, 8.25, Align::Left},
+    {"Label2_6", Kind::BorderedLabel, "", 6720, 960, 615, 495, 18},
+    {"Label6", Kind::Label, "第４本数字", 3240, 1200, 855, 255, 8.25, Align::Left},
+    {"Label7", Kind::Label, "第５本数字", 4320, 1200, 855, 255, 8.25, Align::Left},
+    {"Label8", Kind::Label, "第６本数字", 5400, 1200, 855, 255, 8.25, Align::Left},
+    {"Label2_3", Kind::BorderedLabel, "", 3360, 1440, 615, 495, 18},
+    {"Label2_4", Kind::BorderedLabel, "", 4440, 1440, 615, 495, 18},
+    {"Label2_5", Kind::BorderedLabel, "", 5520, 1440, 615, 495, 18},
+    {"Text1", Kind::TextBox, "", 3120, 2280, 4575, 3015},
+};
+// clang-format on
+
+constexpr int kClientWidth = 7875;
+constexpr int kClientHeight = 5595;
+
+// The listing puts the newest draw on top, each line numbered from the oldest.
+QString listingText(const std::vector<std::string> &lines)
+{
+    QString text;
+    for (std::size_t n = lines.size(); n >= 1; --n) {
+        text += QStringLiteral("第%1回　").arg(n) + QString::fromLatin1(lines[n - 1]) +
+                QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+} // namespace
+
+EntryWindow::EntryWindow(std::filesystem::path historyFolder, Prompter &prompter,
+                         QWidget *parent)
+    : QWidget(parent), m_historyFolder(std::move(historyFolder)), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("抽選結果入力"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(layout::gothicFont(14.25));
+    layout::build(this, kControls);
+    findControls();
+    layout::fixAndCentre(this, kClientWidth, kClientHeight);
+
+    m_entry->setBackgroundRole(QPalette::Base);
+    m_entry->setAutoFillBackground(true);
+    QPalette grey = m_okKey->palette();
+    grey.setColor(QPalette::Button, QColor(192, 192, 192));
+    m_okKey->setPalette(grey);
+
+    connectControls();
+    setTabOrder();
+}
+
+void EntryWindow::findControls()
+{
+    const auto find = [this]<typename W>(W *&widget, const QString &name) {
+        widget = findChild<W *>(name);
+        Q_ASSERT(widget);
+    };
+    find(m_prompt, QStringLiteral("Label10"));
+    find(m_entry, QStringLiteral("Label1"));
+    for (int i = 0; i < 7; ++i) {
+        find(m_slots[i], QStringLiteral("Label2_%1").arg(i));
+    }
+    for (int d = 0; d < 10; ++d) {
+        find(m_digitKeys[d], QStringLiteral("Command2_%1").arg(d));
+    }
+    find(m_clearKey, QStringLiteral("Command3"));
+    find(m_okKey, QStringLiteral("command4"));
+    find(m_saveButton, QStringLiteral("Command1"));
+    find(m_closeButton, QStringLiteral("Command5"));
+    find(m_listing, QStringLiteral("Text1"));
+}
+
+void EntryWindow::connectControls()
+{
+    for (int d = 0; d < 10; ++d) {
+        connect(m_digitKeys[d], &QPushButton::clicked, this, [this, d] { pressDigit(d); });
+    }
+    connect(m_clearKey, &QPushButton::clicked, this, &EntryWindow::clearEntry);
+    connect(m_okKey, &QPushButton::clicked, this, &EntryWindow::confirmEntry);
+    connect(m_saveButton, &QPushButton::clicked, this, &EntryWindow::saveRecord);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void EntryWindow::setTabOrder()
+{
+    const auto &d = m_digitKeys;
+    layout::setTabOrder({m_saveButton, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9],
+                         m_clearKey, m_okKey, m_closeButton, m_listing});
+}
+
+// Every opening starts on a new draw, as if the window had never been open.
+void EntryWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        startAfresh();
+    }
+}
+
+void EntryWindow::startAfresh()
+{
+    showListing();
+    m_record = loto6::RecordEntry();
+    showState();
+    m_digitKeys[0]->setFocus();
+}
+
+void EntryWindow::showListing()
+{
+    const loto6::HistoryLines read = loto6::readHistoryLines(m_historyFolder);
+    m_listing->setPlainText(listingText(read.lines));
+    if (read.status == loto6::ReadStatus::Unreadable) {
+        m_prompter.tell(this,
+                        QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
+                            .arg(QString::fromStdString(loto6::historyPath(m_historyFolder).string())));
+    }
+}
+
+void EntryWindow::pressDigit(int digit)
+{
+    if (m_record.pressDigit(digit) == loto6::RecordEntry::Refusal::TooLarge) {
+        m_prompter.tell(this, QStringLiteral("入力が間違っていませんか？"), Prompter::Icon::None);
+    }
+    showState();
+}
+
+void EntryWindow::clearEntry()
+{
+    m_record.clearEntry();
+    showState();
+}
+
+void EntryWindow::confirmEntry()
+{
+    switch (m_record.confirm()) {
+    case loto6::RecordEntry::Refusal::NothingEntered:
+        m_prompter.tell(this, QStringLiteral("数字が入力されていません"), Prompter::Icon::None);
+        break;
+    case loto6::RecordEntry::Refusal::AlreadyChosen:
+        m_prompter.tell(this, QStringLiteral("この数字はすでに選択されています"),
+                        Prompter::Icon::None);
+        break;
+    case loto6::RecordEntry::Refusal::None:
+    case loto6::RecordEntry::Refusal::TooLarge:
+        break;
+    }
+    showState();
+}
+
+void EntryWindow::saveRecord()
+{
+    if (!loto6::appendRecord(m_historyFolder, m_record.pendingRecord())) {
+        m_prompter.tell(
+            this, QStringLiteral("抽選結果を保存できませんでした。\n%1\n"
+                                 "保存先を確かめてから、もう一度「データー入力」を押して下さい。")
+                      .arg(QString::fromStdString(loto6::historyPath(m_historyFolder).string())));
+        return;
+    }
+    showListing();
+    m_record.startNextDraw();
+    showState();
+    m_digitKeys[0]->setFocus();
+}
+
+// Writes the keypad's state into the controls: entry, slots, prompt and which
+// keys can be pressed.
+void EntryWindow::showState()
+{
+    m_entry->setText(QString::fromStdString(m_record.entry()));
+    for (int i = 0; i < 7; ++i) {
+        m_slots[i]->setText(QString::fromStdString(m_record.slotTexts()[i]));
+    }
+    m_prompt->setText(prompt());
+    const bool complete = m_record.phase() == loto6::RecordEntry::Phase::Complete;
+    for (QPushButton *key : m_digitKeys) {
+        key->setEnabled(!complete);
+    }
+    m_clearKey->setEnabled(!complete);
+    m_okKey->setEnabled(!complete);
+    m_saveButton->setEnabled(complete);
+}
+
+QString EntryWindow::prompt() const
+{
+    switch (m_record.phase()) {
+    case loto6::RecordEntry::Phase::MainNumber:
+        return QStringLiteral("第%1本数字").arg(m_record.entryCount() + 1);
+    case loto6::RecordEntry::Phase::Bonus:
+        return QStringLiteral("ボーナス数字");
+    case loto6::RecordEntry::Phase::Complete:
+        return QStringLiteral("データー入力ボタンを押して下さい");
+    }
+    return {};
+}
+
+void EntryWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (m_listing->hasFocus()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        m_digitKeys[key - Qt::Key_0]->click();
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const bool complete = m_record.phase() == loto6::RecordEntry::Phase::Complete;
+        (complete ? m_saveButton : m_okKey)->click();
+    } else if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Escape) {
+        m_clearKey->click();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}

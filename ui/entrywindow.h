@@ -1,0 +1,58 @@
+// The result entry window: lists the stored draws newest first and takes a new
+// draw number by number through an on-screen keypad (or the keyboard), then
+// appends it to the history file.
+#pragma once
+
+#include "history/recordentry.h"
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class Prompter;
+
+class EntryWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EntryWindow(std::filesystem::path historyFolder, Prompter &prompter,
+                         QWidget *parent = nullptr);
+
+    const loto6::RecordEntry &recordEntry() const { return m_record; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void findControls();
+    void connectControls();
+    void setTabOrder();
+    void startAfresh();
+    void showListing();
+
+    void pressDigit(int digit);
+    void clearEntry();
+    void confirmEntry();
+    void saveRecord();
+    void showState();
+    QString prompt() const;
+
+    std::filesystem::path m_historyFolder;
+    Prompter &m_prompter;
+    loto6::RecordEntry m_record;
+
+    QLabel *m_prompt = nullptr;
+    QLabel *m_entry = nullptr;
+    std::array<QLabel *, 7> m_slots{};
+    std::array<QPushButton *, 10> m_digitKeys{};
+    QPushButton *m_clearKey = nullptr;
+    QPushButton *m_okKey = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QPlainTextEdit *m_listing = nullptr;
+};

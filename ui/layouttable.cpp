@@ -1,0 +1,117 @@
+#include "ui/layouttable.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStringList>
+
+namespace layout {
+
+namespace {
+
+const QStringList &gothicFamilies()
+{
+    static const QStringList families{QStringLiteral("ＭＳ Ｐゴシック"),
+                                      QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                                      QStringLiteral("Noto Sans CJK JP")};
+    return families;
+}
+
+QWidget *createWidget(const Control &row, QWidget *parent)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
+    case Kind::Label:
+    case Kind::BorderedLabel: {
+        auto *label = new QLabel(caption, parent);
+        label->setAlignment(row.align == Align::Left ? Qt::AlignLeft | Qt::AlignTop
+                                                     : Qt::AlignHCenter | Qt::AlignTop);
+        if (row.kind == Kind::BorderedLabel) {
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setAlignment(Qt::AlignCenter);
+        }
+        return label;
+    }
+    case Kind::Button:
+        return new QPushButton(caption, parent);
+    case Kind::Shape: {
+        auto *shape = new QFrame(parent);
+        shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+        return shape;
+    }
+    case Kind::Frame:
+        return new QGroupBox(caption, parent);
+    case Kind::Option:
+        return new QRadioButton(caption, parent);
+    case Kind::Combo:
+        return new QComboBox(parent);
+    case Kind::TextBox: {
+        auto *text = new QPlainTextEdit(parent);
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return text;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QFont gothicFont(double points, bool bold)
+{
+    QFont font;
+    font.setFamilies(gothicFamilies());
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont defaultUiFont() { return gothicFont(9); }
+
+QHash<QString, QWidget *> build(QWidget *window, std::span<const Control> table)
+{
+    QHash<QString, QWidget *> controls;
+    for (const Control &row : table) {
+        QWidget *parent = row.parent ? controls.value(QString::fromLatin1(row.parent)) : window;
+        QWidget *widget = createWidget(row, parent);
+        widget->setObjectName(QString::fromLatin1(row.name));
+        widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
+                            pixels(row.height));
+        if (row.points > 0) {
+            widget->setFont(gothicFont(row.points, row.bold));
+        } else if (row.bold) {
+            QFont font = widget->font();
+            font.setBold(true);
+            widget->setFont(font);
+        }
+        controls.insert(widget->objectName(), widget);
+    }
+    return controls;
+}
+
+void setTabOrder(std::initializer_list<QWidget *> order)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *widget : order) {
+        if (previous) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
+void fixAndCentre(QWidget *window, int widthTwips, int heightTwips)
+{
+    window->setFixedSize(pixels(widthTwips), pixels(heightTwips));
+    if (const QScreen *screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+} // namespace layout

@@ -1,0 +1,48 @@
+// Both windows are laid out at fixed positions given in twips (1/1440 inch,
+// 15 to a pixel at 96 dpi); Qt's high-DPI scaling takes care of other screens.
+// A window describes its controls in one table and builds them from it.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <initializer_list>
+#include <span>
+
+class QFont;
+class QWidget;
+
+namespace layout {
+
+enum class Kind { Label, BorderedLabel, Button, Shape, Frame, Option, Combo, TextBox };
+enum class Align { Centre, Left };
+
+struct Control
+{
+    const char *name;
+    Kind kind;
+    const char *caption;
+    int left, top, width, height;   // twips
+    double points = 0;              // 0: the window's font
+    Align align = Align::Centre;
+    bool bold = false;
+    const char *parent = nullptr;   // a frame of the same table, else the window
+};
+
+constexpr int pixels(int twips) { return twips / 15; }
+
+// "ＭＳ Ｐゴシック" where the system has it, else an installed Japanese Gothic.
+QFont gothicFont(double points, bool bold = false);
+// The face for controls without a font of their own.
+QFont defaultUiFont();
+
+// Creates the controls in table order (earlier rows lie underneath later
+// ones), each named after its row, and returns them by name.
+QHash<QString, QWidget *> build(QWidget *window, std::span<const Control> table);
+
+// Chains the keyboard focus through the widgets in the order given.
+void setTabOrder(std::initializer_list<QWidget *> order);
+
+// Fixes the window's client size and puts it in the middle of its screen.
+void fixAndCentre(QWidget *window, int widthTwips, int heightTwips);
+
+} // namespace layout

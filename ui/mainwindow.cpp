@@ -1,0 +1,298 @@
+#include "ui/mainwindow.h"
+
+#include "predict/cyclemethod.h"
+#include "predict/eliminationmethod.h"
+#include "predict/randomsource.h"
+#include "ui/entrywindow.h"
+#include "ui/layouttable.h"
+#include "ui/prompter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWindow>
+
+namespace {
+
+using layout::Align;
+using layout::Kind;
+
+// clang-format off
+constexpr layout::Control kControls[] = {
+    // Outlines first: they lie underneath everything else.
+    {"Shape1", Kind::Shape, "", 120, 720, 7695, 855},
+    {"Shape2", Kind::Shape, "", 120, 1800, 7695, 1455},
+    {"Shape3", Kind::Shape, "", 120, 3480, 7695, 1215},
+    {"Label17", Kind::Label, "", 1320, 120, 5055, 375, 14.25},
+    {"Label3", Kind::Label, "第１数字", 1800, 840, 855, 255},
+    {"Label4", Kind::Label, "第２数字", 2760, 840, 975, 255},
+    {"Label5", Kind::Label, "第３数字", 3720, 840, 855, 255},
+    {"Label6", Kind::Label, "第４数字", 4680, 840, 855, 255},
+    {"Label7", Kind::Label, "第５数字", 5640, 840, 855, 255},
+    {"Label8", Kind::Label, "第６数字", 6720, 840, 735, 255, 0, Align::Left},
+    {"Command1", Kind::Button, "神　頼　み", 360, 960, 1215, 375},
+    {"Label1_0", Kind::BorderedLabel, "", 2040, 1080, 375, 375, 12},
+    {"Label1_1", Kind::BorderedLabel, "", 3000, 1080, 375, 375, 12},
+    {"Label1_2", Kind::BorderedLabel, "", 3960, 1080, 375, 375, 12},
+    {"Label1_3", Kind::BorderedLabel, "", 4920, 1080, 375, 375, 12},
+    {"Label1_4", Kind::BorderedLabel, "", 5880, 1080, 375, 375, 12},
+    {"Label1_5", Kind::BorderedLabel, "", 6840, 1080, 375, 375, 12},
+    {"Label9", Kind::Label, "第１候補", 1920, 1920, 735, 255},
+    {"Label10", Kind::Label, "第２候補", 2880, 1920, 735, 255},
+    {"Label11", Kind::Label, "第３候補", 3840, 1920, 735, 255},
+    {"Label12", Kind::Label, "第４候補", 4800, 1920, 735, 255},
+    {"Label13", Kind::Label, "第５候補", 5760, 1920, 735, 255},
+    {"Label14", Kind::Label, "第６候補", 6720, 1920, 735, 255},
+    {"Command5", Kind::Button, "消去法予想", 360, 2040, 1215, 375},
+    {"Label2_0", Kind::BorderedLabel, "", 2040, 2160, 375, 375, 12},
+    {"Label2_1", Kind::BorderedLabel, "", 3000, 2160, 375, 375, 12},
+    {"Label2_2", Kind::BorderedLabel, "", 3960, 2160, 375, 375, 12},
+    {"Label2_3", Kind::BorderedLabel, "", 4920, 2160, 375, 375, 12},
+    {"Label2_4", Kind::BorderedLabel, "", 5880, 2160, 375, 375, 12},
+    {"Label2_5", Kind::BorderedLabel, "", 6840, 2160, 375, 375, 12},
+    {"Frame1", Kind::Frame, "データ", 360, 2520, 3375, 615},
+    {"Option1", Kind::Option, "１回差前", 120, 240, 975, 300, 6.75, Align::Left, false, "Frame1"},
+    {"Option2", Kind::Option, "５回差前", 1320, 240, 975, 255, 6.75, Align::Left, false, "Frame1"},
+    {"Option3", Kind::Option, "全て", 2400, 240, 855, 255, 6.75, Align::Left, false, "Frame1"},
+    {"Label15", Kind::Label, "消　去　順", 3840, 2880, 975, 255},
+    {"Text1", Kind::TextBox, "", 5040, 2760, 2175, 375, 9.75},
+    {"Command4", Kind::Button, "周期法予想", 360, 3720, 1215, 375},
+    {"Label18", Kind::Label, "第１数字", 1800, 3720, 855, 255},
+    {"Label19", Kind::Label, "第２数字", 2760, 3720, 855, 255},
+    {"Label20", Kind::Label, "第３数字", 3720, 3720, 855, 255},
+    {"Label21", Kind::Label, "第４数字", 4680, 3720, 855, 255},
+    {"Label22", Kind::Label, "第５数字", 5640, 3720, 855, 255},
+    {"Label23", Kind::Label, "第６数字", 6600, 3720, 855, 255},
+    {"Label16_0", Kind::BorderedLabel, "", 2040, 4080, 375, 375, 12},
+    {"Label16_1", Kind::BorderedLabel, "", 3000, 4080, 375, 375, 12},
+    {"Label16_2", Kind::BorderedLabel, "", 3960, 4080, 375, 375, 12},
+    {"Label16_3", Kind::BorderedLabel, "", 4920, 4080, 375, 375, 12},
+    {"Label16_4", Kind::BorderedLabel, "", 5880, 4080, 375, 375, 12},
+    {"Label16_5", Kind::BorderedLabel, "", 6840, 4080, 375, 375, 12},
+    {"Combo1", Kind::Combo, "", 960, 4200, 615, 300},
+    {"Label24", Kind::Label, "周期回数", 240, 4320, 735, 255, 8.25, Align::Left},
+    {"Command2", Kind::Button, "抽選結果入力", 1560, 5040, 1695, 375},
+    {"Command3", Kind::Button, "終　　了", 4440, 5040, 1695, 375},
+};
+// clang-format on
+
+constexpr int kClientWidth = 7875;
+constexpr int kClientHeight = 5610;
+
+QString headerText(int nextDraw)
+{
+    return QStringLiteral("第%1回　ロト６予想").arg(nextDraw);
+}
+
+template<typename Row>
+void showNumbers(const Row &labels, const auto &numbers)
+{
+    for (std::size_t m = 0; m < labels.size(); ++m) {
+        labels[m]->setText(QString::number(numbers[m]));
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::filesystem::path historyFolder, Prompter &prompter,
+                       std::unique_ptr<loto6::RandomSource> random, QWidget *parent)
+    : QWidget(parent), m_historyFolder(std::move(historyFolder)), m_prompter(prompter),
+      m_random(random ? std::move(random)
+                      : std::make_unique<loto6::ClockSeededRandom>(
+                            loto6::ClockSeededRandom::clockSeed()))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("スウヨミ　予想支援ソフト　Ver3.0"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(layout::defaultUiFont());
+    layout::build(this, kControls);
+    findControls();
+    layout::fixAndCentre(this, kClientWidth, kClientHeight);
+
+    for (int period = 2; period <= 20; ++period) {
+        m_periods->addItem(QString::number(period));
+    }
+    m_periods->setCurrentIndex(-1);
+    m_oneLag->setChecked(true);
+    QPalette grey = m_eliminationList->palette();
+    grey.setColor(QPalette::Base, QColor(192, 192, 192));
+    m_eliminationList->setPalette(grey);
+
+    connectControls();
+    setTabOrder();
+    m_randomButton->setFocus();
+
+    reloadHistory();
+    m_lagDepth = 1;
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::findControls()
+{
+    const auto find = [this]<typename W>(W *&widget, const QString &name) {
+        widget = findChild<W *>(name);
+        Q_ASSERT(widget);
+    };
+    find(m_header, QStringLiteral("Label17"));
+    for (int m = 0; m < 6; ++m) {
+        find(m_randomRow[m], QStringLiteral("Label1_%1").arg(m));
+        find(m_eliminationRow[m], QStringLiteral("Label2_%1").arg(m));
+        find(m_cycleRow[m], QStringLiteral("Label16_%1").arg(m));
+    }
+    find(m_randomButton, QStringLiteral("Command1"));
+    find(m_entryButton, QStringLiteral("Command2"));
+    find(m_endButton, QStringLiteral("Command3"));
+    find(m_cycleButton, QStringLiteral("Command4"));
+    find(m_eliminationButton, QStringLiteral("Command5"));
+    find(m_oneLag, QStringLiteral("Option1"));
+    find(m_fiveLags, QStringLiteral("Option2"));
+    find(m_allLags, QStringLiteral("Option3"));
+    find(m_eliminationList, QStringLiteral("Text1"));
+    find(m_periods, QStringLiteral("Combo1"));
+}
+
+void MainWindow::connectControls()
+{
+    connect(m_randomButton, &QPushButton::clicked, this, &MainWindow::pickAtRandom);
+    connect(m_cycleButton, &QPushButton::clicked, this, &MainWindow::pickByCycle);
+    connect(m_eliminationButton, &QPushButton::clicked, this, &MainWindow::pickByElimination);
+    connect(m_entryButton, &QPushButton::clicked, this, &MainWindow::openEntryWindow);
+    connect(m_endButton, &QPushButton::clicked, this, &MainWindow::endProgram);
+    connect(m_oneLag, &QRadioButton::clicked, this, [this] { m_lagDepth = 1; });
+    connect(m_fiveLags, &QRadioButton::clicked, this, [this] { m_lagDepth = 5; });
+    connect(m_allLags, &QRadioButton::clicked, this, &MainWindow::chooseAllLags);
+    connect(m_periods, &QComboBox::activated, this,
+            [this](int index) { m_cyclePeriod = m_periods->itemText(index).toInt(); });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            &MainWindow::onFocusWindowChanged);
+}
+
+void MainWindow::setTabOrder()
+{
+    layout::setTabOrder({m_randomButton, m_entryButton, m_endButton, m_cycleButton,
+                          m_eliminationButton, m_eliminationList, m_periods, m_oneLag, m_fiveLags,
+                          m_allLags});
+}
+
+void MainWindow::reloadHistory()
+{
+    const loto6::ReadStatus status = loto6::loadHistory(m_historyFolder, m_table);
+    m_header->setText(headerText(m_table.nextDrawNumber()));
+    const QString file = QString::fromStdString(loto6::historyPath(m_historyFolder).string());
+    if (status != loto6::ReadStatus::Ok) {
+        m_prompter.tell(this, QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
+                                             "抽選結果のない状態で続けます。")
+                                  .arg(file));
+    } else if (m_table.outgrewTable() && !m_toldOutgrown) {
+        m_toldOutgrown = true;
+        m_prompter.tell(this, QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
+                                             "予想には最新の%2回分を使います。")
+                                  .arg(m_table.fileLineCount)
+                                  .arg(loto6::kTableSlots));
+    }
+}
+
+// Coming back to this window from the entry window reloads the history; coming
+// back from a message box or another application does not.
+void MainWindow::onFocusWindowChanged(QWindow *window)
+{
+    if (!window) {
+        return;
+    }
+    const bool fromEntry = m_entryWasActive;
+    m_entryWasActive = m_entryWindow && window == m_entryWindow->windowHandle();
+    if (fromEntry && window == windowHandle()) {
+        reloadHistory();
+    }
+}
+
+void MainWindow::pickAtRandom()
+{
+    loto6::ransu(m_pool, *m_random);
+    showNumbers(m_randomRow, m_pool);
+}
+
+void MainWindow::pickByCycle()
+{
+    const loto6::CycleResult result = loto6::cyclePick(m_table, m_cyclePeriod, *m_random);
+    switch (result.outcome) {
+    case loto6::CycleOutcome::NoPeriod:
+        m_prompter.tell(this, QStringLiteral("周期回数を指定して下さい"));
+        return;
+    case loto6::CycleOutcome::PeriodTooLong:
+        m_prompter.tell(this, QStringLiteral("保存されている抽選結果が周期回数より少ないため、"
+                                             "周期法予想ができません"));
+        return;
+    case loto6::CycleOutcome::Picked:
+        showNumbers(m_cycleRow, result.candidates);
+        return;
+    }
+}
+
+void MainWindow::pickByElimination()
+{
+    setEliminationLocked(true);
+    for (QLabel *label : m_eliminationRow) {
+        label->setText(QStringLiteral(" "));
+    }
+    m_eliminationList->setPlainText(QStringLiteral(" "));
+    m_eliminationList->setPlainText(QStringLiteral("消去数字選択中"));
+
+    const auto keepGoing = [this] {
+        QCoreApplication::processEvents();
+        return !m_ending;
+    };
+    const std::optional<loto6::EliminationResult> result =
+        loto6::runElimination(m_table, m_lagDepth, keepGoing);
+    if (!result) {
+        return; // the program is ending
+    }
+    m_eliminationList->setPlainText(QString());
+    m_eliminationList->setPlainText(QString::fromStdString(result->list));
+    showNumbers(m_eliminationRow, result->picks);
+    setEliminationLocked(false);
+}
+
+void MainWindow::setEliminationLocked(bool locked)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_entryButton, m_eliminationButton, m_oneLag, m_fiveLags, m_allLags}) {
+        control->setEnabled(!locked);
+    }
+}
+
+void MainWindow::chooseAllLags()
+{
+    const Prompter::Answer answer =
+        m_prompter.ask(this, QStringLiteral("計算に時間が掛かります。よろしいですか？"),
+                       Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel);
+    if (answer == Prompter::Answer::Ok) {
+        m_lagDepth = m_table.drawCount - 1;
+        return;
+    }
+    m_oneLag->setChecked(true);
+    m_lagDepth = 1;
+}
+
+void MainWindow::openEntryWindow()
+{
+    if (!m_entryWindow) {
+        m_entryWindow = std::make_unique<EntryWindow>(m_historyFolder, m_prompter);
+    }
+    m_entryWindow->show();
+    m_entryWindow->raise();
+    m_entryWindow->activateWindow();
+}
+
+void MainWindow::endProgram()
+{
+    m_ending = true;
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,85 @@
+// The program has two windows on top of a plain core:
+//   history/  the history file loto.dat, the draw table and the entry keypad
+//   predict/  the shared random source and the three ways of proposing numbers
+//   ui/       MainWindow (this one) and EntryWindow, which only read their
+//             controls, call the core and write the results back
+// The main window owns the draw table and the two settings the methods use:
+// the cycle period from the drop-down and the lag depth from the options.
+#pragma once
+
+#include "history/drawhistory.h"
+#include "predict/pool.h"
+#include "predict/randomsource.h"
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWindow;
+class EntryWindow;
+class Prompter;
+
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Without a random source of its own the window seeds one from the clock.
+    explicit MainWindow(std::filesystem::path historyFolder, Prompter &prompter,
+                        std::unique_ptr<loto6::RandomSource> random = nullptr,
+                        QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    const loto6::DrawTable &drawTable() const { return m_table; }
+    int lagDepth() const { return m_lagDepth; }
+    int cyclePeriod() const { return m_cyclePeriod; }
+    EntryWindow *entryWindow() const { return m_entryWindow.get(); }
+
+private:
+    void findControls();
+    void connectControls();
+    void setTabOrder();
+    void reloadHistory();
+    void onFocusWindowChanged(QWindow *window);
+
+    void pickAtRandom();
+    void pickByCycle();
+    void pickByElimination();
+    void setEliminationLocked(bool locked);
+    void chooseAllLags();
+    void openEntryWindow();
+    void endProgram();
+
+    std::filesystem::path m_historyFolder;
+    Prompter &m_prompter;
+    std::unique_ptr<loto6::RandomSource> m_random;
+    loto6::DrawTable m_table;
+    loto6::Pool m_pool{};
+    int m_cyclePeriod = 0;
+    int m_lagDepth = 1;
+    bool m_toldOutgrown = false;
+    bool m_entryWasActive = false;
+    bool m_ending = false;
+    std::unique_ptr<EntryWindow> m_entryWindow;
+
+    QLabel *m_header = nullptr;
+    std::array<QLabel *, 6> m_randomRow{};
+    std::array<QLabel *, 6> m_eliminationRow{};
+    std::array<QLabel *, 6> m_cycleRow{};
+    QPushButton *m_randomButton = nullptr;
+    QPushButton *m_entryButton = nullptr;
+    QPushButton *m_endButton = nullptr;
+    QPushButton *m_cycleButton = nullptr;
+    QPushButton *m_eliminationButton = nullptr;
+    QRadioButton *m_oneLag = nullptr;
+    QRadioButton *m_fiveLags = nullptr;
+    QRadioButton *m_allLags = nullptr;
+    QPlainTextEdit *m_eliminationList = nullptr;
+    QComboBox *m_periods = nullptr;
+};

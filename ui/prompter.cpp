@@ -1,0 +1,14 @@
+#include "ui/prompter.h"
+
+#include <QMessageBox>
+
+Prompter::Answer MessageBoxPrompter::ask(QWidget *parent, const QString &text, Icon icon,
+                                         Buttons buttons)
+{
+    QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    QStringLiteral("確認！"), text,
+                    buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                 : QMessageBox::Ok,
+                    parent);
+    return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+}
