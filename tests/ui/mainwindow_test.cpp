@@ -1,1 +1,309 @@
-int main(){}
+#include "support/records.h"
+#include "support/scriptedprompter.h"
+#include "support/scriptedrandom.h"
+#include "support/windowchecks.h"
+#include "ui/entrywindow.h"
+#include "ui/mainwindow.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A main window over a history folder of its own.
+struct Session
+{
+    explicit Session(const std::optional<std::string> &history,
+                     std::unique_ptr<loto6::RandomSource> random = nullptr)
+    {
+        if (history) {
+            QFile file(dir.filePath(QStringLiteral("loto.dat")));
+            file.open(QIODevice::WriteOnly);
+            file.write(history->data(), static_cast<qint64>(history->size()));
+        }
+        window = std::make_unique<MainWindow>(dir.path().toStdString(), prompter, std::move(random));
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qFatal("the main window was not shown");
+        }
+    }
+
+    template<typename W = QWidget>
+    W *control(const char *name) const
+    {
+        auto *widget = window->findChild<W *>(QString::fromLatin1(name));
+        if (!widget) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+
+    void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    QList<int> row(const char *prefix) const
+    {
+        QList<int> numbers;
+        for (int m = 0; m < 6; ++m) {
+            numbers << control<QLabel>(QStringLiteral("%1_%2").arg(prefix).arg(m).toLatin1())
+                           ->text()
+                           .toInt();
+        }
+        return numbers;
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    std::unique_ptr<MainWindow> window;
+};
+
+bool isPick(const QList<int> &numbers)
+{
+    for (int m = 0; m < numbers.size(); ++m) {
+        if (numbers[m] < 1 || numbers[m] > 43 || (m > 0 && numbers[m - 1] >= numbers[m])) {
+            return false;
+        }
+    }
+    return numbers.size() == 6;
+}
+
+void choosePeriod(Session &s, const QString &period)
+{
+    auto *combo = s.control<QComboBox>("Combo1");
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView *view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    // The list ignores a release that comes too soon after it opened.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QModelIndex item = combo->model()->index(combo->findText(period), 0);
+    const QPoint onItem(view->viewport()->width() / 2, view->visualRect(item).center().y());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onItem);
+    QTRY_VERIFY(!view->isVisible());
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void header_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("empty") << 0 << QStringLiteral("第1回　ロト６予想");
+        QTest::newRow("125 draws") << 125 << QStringLiteral("第126回　ロト６予想");
+        QTest::newRow("full table") << 601 << QStringLiteral("第602回　ロト６予想");
+        QTest::newRow("longer than the table") << 700 << QStringLiteral("第701回　ロト６予想");
+    }
+
+    void header()
+    {
+        QFETCH(int, draws);
+        QFETCH(QString, header);
+        Session s(joinLines(wellFormedLines(draws, 1)));
+        QCOMPARE(s.control<QLabel>("Label17")->text(), header);
+        QCOMPARE(s.window->drawTable().drawCount, std::min(draws, 601));
+        QCOMPARE(s.prompter.asked.size(), draws > 601 ? 1 : 0);
+    }
+
+    void startsWithNothingChosen()
+    {
+        Session s(joinLines(wellFormedLines(3, 1)));
+        auto *combo = s.control<QComboBox>("Combo1");
+        QCOMPARE(combo->count(), 19);
+        QCOMPARE(combo->itemText(0), QStringLiteral("2"));
+        QCOMPARE(combo->itemText(18), QStringLiteral("20"));
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(s.control<QRadioButton>("Option1")->isChecked());
+        QCOMPARE(s.window->lagDepth(), 1);
+        QCOMPARE(s.window->cyclePeriod(), 0);
+        QCOMPARE(QApplication::focusWidget(), s.control("Command1"));
+        for (const char *prefix : {"Label1", "Label2", "Label16"}) {
+            QCOMPARE(s.row(prefix), QList<int>(6, 0));
+        }
+    }
+
+    void randomPickShowsSixAscendingNumbers()
+    {
+        Session s(joinLines(wellFormedLines(10, 1)));
+        s.click("Command1");
+        const QList<int> first = s.row("Label1");
+        QVERIFY2(isPick(first), qPrintable(QDebug::toString(first)));
+        s.click("Command1");
+        const QList<int> second = s.row("Label1");
+        QVERIFY(isPick(second));
+        QVERIFY(first != second);
+        QCOMPARE(s.row("Label16"), QList<int>(6, 0));
+    }
+
+    void randomPickFollowsTheRandomSequence()
+    {
+        // One exchange of positions 43 and 1; 43 then sorts to the end of the six.
+        Session s("", std::make_unique<ScriptedRandom>(
+                          std::vector<double>{valueFor(43, 43), valueFor(1, 43)}));
+        s.click("Command1");
+        QCOMPARE(s.row("Label1"), (QList<int>{2, 3, 4, 5, 6, 43}));
+    }
+
+    void allLags_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void allLags()
+    {
+        QFETCH(bool, ok);
+        Session s(joinLines(wellFormedLines(40, 1)));
+        s.click("Option2");
+        QCOMPARE(s.window->lagDepth(), 5);
+        s.prompter.answers << (ok ? Prompter::Answer::Ok : Prompter::Answer::Cancel);
+        s.click("Option3");
+        QCOMPARE(s.prompter.asked.size(), 1);
+        QCOMPARE(s.prompter.asked[0].text, QStringLiteral("計算に時間が掛かります。よろしいですか？"));
+        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
+        QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::OkCancel);
+        QCOMPARE(s.window->lagDepth(), ok ? 39 : 1);
+        QCOMPARE(s.control<QRadioButton>("Option3")->isChecked(), ok);
+        QCOMPARE(s.control<QRadioButton>("Option1")->isChecked(), !ok);
+    }
+
+    void missingFileIsToldAndEveryButtonStillWorks()
+    {
+        Session s(std::nullopt);
+        QCOMPARE(s.prompter.asked.size(), 1);
+        QVERIFY(s.prompter.asked[0].text.contains(s.dir.filePath(QStringLiteral("loto.dat"))));
+        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
+        QCOMPARE(s.control<QLabel>("Label17")->text(), QStringLiteral("第1回　ロト６予想"));
+
+        s.click("Command1");
+        QVERIFY(isPick(s.row("Label1")));
+        s.click("Command5");
+        QCOMPARE(s.row("Label2"), (QList<int>{1, 2, 3, 4, 5, 6}));
+        s.click("Command4");
+        QCOMPARE(s.prompter.texts().last(), QStringLiteral("周期回数を指定して下さい"));
+        QVERIFY(!QFile::exists(s.dir.filePath(QStringLiteral("loto.dat"))));
+    }
+
+    void cycleWithoutAPeriodOnlyWarns()
+    {
+        Session s(joinLines(wellFormedLines(30, 1)));
+        s.click("Command4");
+        QCOMPARE(s.prompter.texts(), QStringList{QStringLiteral("周期回数を指定して下さい")});
+        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
+        QCOMPARE(s.row("Label16"), QList<int>(6, 0));
+    }
+
+    void cyclePeriodLongerThanTheHistoryIsRefused()
+    {
+        Session s(joinLines(wellFormedLines(5, 1)));
+        choosePeriod(s, QStringLiteral("20"));
+        QCOMPARE(s.window->cyclePeriod(), 20);
+        s.click("Command4");
+        QCOMPARE(s.prompter.asked.size(), 1);
+        QVERIFY(s.prompter.asked[0].text.contains(QStringLiteral("周期回数より少ない")));
+        QCOMPARE(s.row("Label16"), QList<int>(6, 0));
+    }
+
+    void cyclePicksFromTheChosenPeriod()
+    {
+        Session s(joinLines(wellFormedLines(30, 1)));
+        choosePeriod(s, QStringLiteral("5"));
+        QCOMPARE(s.window->cyclePeriod(), 5);
+        s.click("Command4");
+        const QList<int> first = s.row("Label16");
+        QVERIFY2(isPick(first), qPrintable(QDebug::toString(first)));
+        s.click("Command4");
+        const QList<int> second = s.row("Label16");
+        QVERIFY(isPick(second));
+        QVERIFY(first != second);
+        QVERIFY(s.prompter.asked.isEmpty());
+    }
+
+    void eliminationListsAllNumbersAndUnlocks()
+    {
+        Session s(joinLines(wellFormedLines(125, 4)));
+        auto *list = s.control<QPlainTextEdit>("Text1");
+        const QStringList locked{"Command2", "Command5", "Option1", "Option2", "Option3"};
+        QStringList texts;
+        QList<bool> lockedWhileSelecting;
+        connect(list, &QPlainTextEdit::textChanged, this, [&] {
+            const QString text = list->toPlainText();
+            if (!texts.isEmpty() && texts.last() == text) {
+                return;
+            }
+            texts << text;
+            if (text == QStringLiteral("消去数字選択中")) {
+                for (const QString &name : locked) {
+                    lockedWhileSelecting << !s.control(name.toLatin1())->isEnabled();
+                }
+                lockedWhileSelecting << (s.control<QLabel>("Label2_0")->text() == " ");
+            }
+        });
+
+        s.click("Command5");
+        QCOMPARE(texts.size(), 4);
+        QCOMPARE(texts[0], QStringLiteral(" "));
+        QCOMPARE(texts[1], QStringLiteral("消去数字選択中"));
+        QCOMPARE(texts[2], QString());
+        QCOMPARE(lockedWhileSelecting, QList<bool>(6, true));
+
+        const QStringList lines = list->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 44);
+        QCOMPARE(lines.last(), QString());
+        QList<int> lastSix;
+        for (int r = 0; r < 43; ++r) {
+            QVERIFY(lines[r].startsWith(QStringLiteral("第%1消去数字　").arg(r + 1)));
+        }
+        for (int m = 0; m < 6; ++m) {
+            lastSix << lines[42 - m].section(QStringLiteral("　"), 1).toInt();
+        }
+        QCOMPARE(s.row("Label2"), lastSix);
+        for (const QString &name : locked) {
+            QVERIFY2(s.control(name.toLatin1())->isEnabled(), qPrintable(name));
+        }
+    }
+
+    void looksRight()
+    {
+        Session s(joinLines(wellFormedLines(125, 4)));
+        QCOMPARE(s.window->windowTitle(), QStringLiteral("スウヨミ　予想支援ソフト　Ver3.0"));
+        QCOMPARE(s.window->size(), QSize(525, 374));
+        QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
+        QCOMPARE(controlsWithoutJapaneseFace(s.window.get()), QStringList());
+        QVERIFY(!(s.window->windowFlags() & Qt::WindowMinMaxButtonsHint));
+
+        choosePeriod(s, QStringLiteral("5"));
+        s.click("Command1");
+        s.click("Command4");
+        s.click("Command5");
+        const QString file = QStringLiteral(LOTO6_SCREENSHOT_DIR "/mainwindow.png");
+        QVERIFY(s.window->grab().save(file));
+    }
+
+    // Last: it ends the application's event processing.
+    void endClosesEveryWindow()
+    {
+        Session s(joinLines(wellFormedLines(3, 1)));
+        s.click("Command2");
+        QVERIFY(s.window->entryWindow() && s.window->entryWindow()->isVisible());
+        s.click("Command3");
+        QVERIFY(!s.window->isVisible());
+        QVERIFY(!s.window->entryWindow()->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

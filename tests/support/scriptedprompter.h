@@ -1,0 +1,36 @@
+// Answers the program's message boxes in place of a user and keeps what was asked.
+#pragma once
+
+#include "ui/prompter.h"
+
+#include <QList>
+#include <QStringList>
+
+class ScriptedPrompter final : public Prompter
+{
+public:
+    struct Asked
+    {
+        QString text;
+        Icon icon;
+        Buttons buttons;
+    };
+
+    Answer ask(QWidget *, const QString &text, Icon icon, Buttons buttons) override
+    {
+        asked.append({text, icon, buttons});
+        return answers.isEmpty() ? Answer::Ok : answers.takeFirst();
+    }
+
+    QStringList texts() const
+    {
+        QStringList list;
+        for (const Asked &a : asked) {
+            list << a.text;
+        }
+        return list;
+    }
+
+    QList<Asked> asked;
+    QList<Answer> answers; // given in turn; OK once they run out
+};
