@@ -1,1 +1,333 @@
-int main(){}
+#include "support/records.h"
+#include "support/scriptedprompter.h"
+#include "support/windowchecks.h"
+#include "ui/entrywindow.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+// An entry window over a folder of its own.
+struct Session
+{
+    explicit Session(const QByteArray &history = {}, const QString &subfolder = {})
+        : folder(subfolder.isEmpty() ? dir.path() : dir.filePath(subfolder))
+    {
+        if (subfolder.isEmpty()) {
+            writeFile(historyFile(), history);
+        }
+        window = std::make_unique<EntryWindow>(folder.toStdString(), prompter);
+        open();
+    }
+
+    void open() const
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qFatal("the entry window was not shown");
+        }
+    }
+
+    QString historyFile() const { return QDir(folder).filePath(QStringLiteral("loto.dat")); }
+
+    template<typename W = QWidget>
+    W *control(const QString &name) const
+    {
+        auto *widget = window->findChild<W *>(name);
+        if (!widget) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return widget;
+    }
+
+    // Digits press the keypad's keys, C "クリア", K "O K".
+    void press(const QString &keys) const
+    {
+        for (const QChar key : keys) {
+            const QString name = key == 'C'   ? QStringLiteral("Command3")
+                                 : key == 'K' ? QStringLiteral("command4")
+                                              : QStringLiteral("Command2_%1").arg(key);
+            QTest::mouseClick(control(name), Qt::LeftButton);
+        }
+    }
+
+    QString entry() const { return control<QLabel>(QStringLiteral("Label1"))->text(); }
+    QString prompt() const { return control<QLabel>(QStringLiteral("Label10"))->text(); }
+    QString listing() const { return control<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(); }
+    QStringList filledSlots() const
+    {
+        QStringList texts;
+        for (int i = 0; i < 7; ++i) {
+            texts << control<QLabel>(QStringLiteral("Label2_%1").arg(i))->text();
+        }
+        while (!texts.isEmpty() && texts.last().isEmpty()) {
+            texts.removeLast();
+        }
+        return texts;
+    }
+    bool enabled(const QString &name) const { return control(name)->isEnabled(); }
+    bool keypadEnabled() const
+    {
+        bool all = enabled(QStringLiteral("Command3")) && enabled(QStringLiteral("command4"));
+        for (int d = 0; d < 10; ++d) {
+            all = all && enabled(QStringLiteral("Command2_%1").arg(d));
+        }
+        return all;
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    ScriptedPrompter prompter;
+    std::unique_ptr<EntryWindow> window;
+};
+
+const QString kTooLarge = QStringLiteral("入力が間違っていませんか？");
+const QString kNothing = QStringLiteral("数字が入力されていません");
+const QString kChosen = QStringLiteral("この数字はすでに選択されています");
+const QString kPressSave = QStringLiteral("データー入力ボタンを押して下さい");
+const QString kFullDraw = QStringLiteral("5K32K11K40K7K23K18K");
+
+} // namespace
+
+class EntryWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnTheFirstMainNumber()
+    {
+        Session s("01,02,03,04,05,06,07,\r\n08,09,10,11,12,13,14,\r\n");
+        QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
+        QCOMPARE(s.entry(), QString());
+        QCOMPARE(s.filledSlots(), QStringList());
+        QVERIFY(!s.enabled(QStringLiteral("Command1")));
+        QVERIFY(s.keypadEnabled());
+        QCOMPARE(QApplication::focusWidget(), s.control(QStringLiteral("Command2_0")));
+        QCOMPARE(s.listing(), QStringLiteral("第2回　08,09,10,11,12,13,14,\n"
+                                             "第1回　01,02,03,04,05,06,07,\n"));
+    }
+
+    void keypad_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("filled");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QStringList>("messages");
+
+        const QString first = QStringLiteral("第1本数字");
+        const QString second = QStringLiteral("第2本数字");
+        const QString bonus = QStringLiteral("ボーナス数字");
+        QTest::newRow("two digits") << "43" << "43" << QStringList() << first << QStringList();
+        QTest::newRow("44 is refused") << "44" << "" << QStringList() << first
+                                       << QStringList{kTooLarge};
+        QTest::newRow("third digit is refused") << "123" << "" << QStringList() << first
+                                                << QStringList{kTooLarge};
+        QTest::newRow("10 then 0 is refused") << "100" << "" << QStringList() << first
+                                              << QStringList{kTooLarge};
+        QTest::newRow("leading 0 is dropped") << "07" << "7" << QStringList() << first
+                                              << QStringList();
+        QTest::newRow("0 alone") << "0" << "" << QStringList() << first << QStringList();
+        QTest::newRow("clear") << "5C" << "" << QStringList() << first << QStringList();
+        QTest::newRow("OK on nothing") << "K" << "" << QStringList() << first
+                                       << QStringList{kNothing};
+        QTest::newRow("one digit gets a 0") << "7K" << "" << QStringList{"07"} << second
+                                            << QStringList();
+        QTest::newRow("same number twice") << "7K7K" << "" << QStringList{"07"} << second
+                                           << QStringList{kChosen};
+        QTest::newRow("07 typed as 7 again") << "7K07K" << "" << QStringList{"07"} << second
+                                             << QStringList{kChosen};
+        QTest::newRow("refusal keeps the slots") << "12K44" << "" << QStringList{"12"} << second
+                                                 << QStringList{kTooLarge};
+        QTest::newRow("six main numbers") << "1K2K3K4K5K6K" << ""
+                                          << QStringList{"01", "02", "03", "04", "05", "06"}
+                                          << bonus << QStringList();
+        QTest::newRow("bonus equal to a main number")
+            << "1K2K3K4K5K6K3K" << "" << QStringList{"01", "02", "03", "04", "05", "06"} << bonus
+            << QStringList{kChosen};
+        QTest::newRow("complete") << kFullDraw << ""
+                                  << QStringList{"05", "32", "11", "40", "07", "23", "18"}
+                                  << kPressSave << QStringList();
+        QTest::newRow("keypad locked when complete")
+            << kFullDraw + "9K" << "" << QStringList{"05", "32", "11", "40", "07", "23", "18"}
+            << kPressSave << QStringList();
+    }
+
+    void keypad()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, filled);
+        QFETCH(QString, prompt);
+        QFETCH(QStringList, messages);
+        Session s;
+        s.press(keys);
+        QCOMPARE(s.entry(), entry);
+        QCOMPARE(s.filledSlots(), filled);
+        QCOMPARE(s.prompt(), prompt);
+        QCOMPARE(s.prompter.texts(), messages);
+        for (const ScriptedPrompter::Asked &asked : s.prompter.asked) {
+            QCOMPARE(asked.icon, Prompter::Icon::None);
+            QCOMPARE(asked.buttons, Prompter::Buttons::Ok);
+        }
+        const bool complete = prompt == kPressSave;
+        QCOMPARE(s.keypadEnabled(), !complete);
+        QCOMPARE(s.enabled(QStringLiteral("Command1")), complete);
+        QCOMPARE(s.window->recordEntry().pendingRecord(),
+                 complete ? std::string("05,32,11,40,07,23,18,") : std::string());
+    }
+
+    void saveAppendsExactlyTheRecord()
+    {
+        Session s("01,02,03,04,05,06,07,\r\n");
+        s.press(kFullDraw);
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(readFile(s.historyFile()),
+                 QByteArray("01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n"));
+        QVERIFY(s.listing().startsWith(QStringLiteral("第2回　05,32,11,40,07,23,18,\n")));
+        QCOMPARE(s.filledSlots(), QStringList());
+        QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
+        QVERIFY(!s.enabled(QStringLiteral("Command1")));
+        QVERIFY(s.keypadEnabled());
+        QVERIFY(s.prompter.asked.isEmpty());
+    }
+
+    void failedSaveKeepsTheRecord()
+    {
+        Session s({}, QStringLiteral("not-there-yet"));
+        s.press(kFullDraw);
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(s.prompter.asked.size(), 1);
+        QVERIFY(s.prompter.asked[0].text.contains(QStringLiteral("保存できませんでした")));
+        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
+        QCOMPARE(s.prompt(), kPressSave);
+        QCOMPARE(s.filledSlots().size(), 7);
+        QVERIFY(s.enabled(QStringLiteral("Command1")));
+
+        QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("not-there-yet")));
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
+        QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
+    }
+
+    void reopeningStartsAfresh()
+    {
+        Session s;
+        s.press(kFullDraw);
+        QTest::mouseClick(s.control(QStringLiteral("Command5")), Qt::LeftButton);
+        QVERIFY(!s.window->isVisible());
+        s.open();
+        QCOMPARE(s.filledSlots(), QStringList());
+        QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
+        QVERIFY(!s.enabled(QStringLiteral("Command1")));
+        QCOMPARE(s.window->recordEntry().pendingRecord(), std::string());
+        QCOMPARE(readFile(s.historyFile()), QByteArray());
+    }
+
+    void keyboardWorksLikeTheKeypad()
+    {
+        Session s;
+        QTest::keyClicks(s.window.get(), QStringLiteral("4"));
+        QTest::keyClick(s.window.get(), Qt::Key_3, Qt::KeypadModifier);
+        QCOMPARE(s.entry(), QStringLiteral("43"));
+        QTest::keyClick(s.window.get(), Qt::Key_Backspace);
+        QCOMPARE(s.entry(), QString());
+        QTest::keyClicks(s.window.get(), QStringLiteral("9"));
+        QTest::keyClick(s.window.get(), Qt::Key_Escape);
+        QCOMPARE(s.entry(), QString());
+        for (const char *number : {"5", "32", "11", "40", "7", "23", "18"}) {
+            QTest::keyClicks(s.window.get(), QString::fromLatin1(number));
+            QTest::keyClick(s.window.get(), Qt::Key_Return);
+        }
+        QCOMPARE(s.prompt(), kPressSave);
+        QTest::keyClick(s.window.get(), Qt::Key_Enter);
+        QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
+        QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
+
+        auto *listing = s.control<QPlainTextEdit>(QStringLiteral("Text1"));
+        listing->setFocus();
+        QTest::keyClicks(listing, QStringLiteral("12"));
+        QCOMPARE(s.entry(), QString());
+        QVERIFY(listing->toPlainText().contains(QStringLiteral("12")));
+    }
+
+    void longListingOpensWhole()
+    {
+        const auto lines = wellFormedLines(3000, 8);
+        Session s(QByteArray::fromStdString(joinLines(lines)));
+        const QStringList listed = s.listing().split('\n');
+        QCOMPARE(listed.size(), 3001);
+        QCOMPARE(listed.first(), QStringLiteral("第3000回　") + QString::fromStdString(lines.back()));
+        QCOMPARE(listed[2999], QStringLiteral("第1回　") + QString::fromStdString(lines.front()));
+    }
+
+    void looksRight()
+    {
+        Session s("05,32,11,40,07,23,18,\r\n");
+        QCOMPARE(s.window->windowTitle(), QStringLiteral("抽選結果入力"));
+        QCOMPARE(s.window->size(), QSize(525, 373));
+        QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
+        QCOMPARE(controlsWithoutJapaneseFace(s.window.get()).join(' '), QString());
+        s.press(QStringLiteral("12K3K40K4"));
+        QVERIFY(s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/entrywindow.png")));
+    }
+
+    // The whole road of a new draw: entered and saved in the entry window, then
+    // picked up by the main window when it becomes active again.
+    void mainWindowPicksUpTheSavedDraw()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("loto.dat")),
+                  QByteArray::fromStdString(joinLines(wellFormedLines(125, 3))));
+        ScriptedPrompter prompter;
+        MainWindow main(dir.path().toStdString(), prompter);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        auto *header = main.findChild<QLabel *>(QStringLiteral("Label17"));
+        QCOMPARE(header->text(), QStringLiteral("第126回　ロト６予想"));
+
+        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        EntryWindow *entry = main.entryWindow();
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
+                                 "command4", "Command2_4", "command4", "Command2_5", "command4",
+                                 "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
+            QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
+                              Qt::LeftButton);
+        }
+        QCOMPARE(header->text(), QStringLiteral("第126回　ロト６予想"));
+
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTRY_COMPARE(header->text(), QStringLiteral("第127回　ロト６予想"));
+        QCOMPARE(main.drawTable().drawLines[125], std::string("01,02,03,04,05,06,07,"));
+        QVERIFY(prompter.asked.isEmpty());
+    }
+};
+
+QTEST_MAIN(EntryWindowTest)
+#include "entrywindow_test.moc"
