@@ -1,0 +1,62 @@
+// From the click on "消去法予想" to the finished list in the real main window,
+// on a full table of 601 draws with every lag, on Qt's offscreen platform.
+#include "ui/mainwindow.h"
+#include "ui/prompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class AlwaysOk final : public Prompter
+{
+public:
+    Answer ask(QWidget *, const QString &, Icon, Buttons) override { return Answer::Ok; }
+};
+
+void BM_EliminationClickToList(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QFile::copy(QStringLiteral(LOTO6_DATA_DIR "/loto6-real-1197.dat"),
+                dir.filePath(QStringLiteral("loto.dat")));
+    AlwaysOk prompter;
+    MainWindow window(dir.path().toStdString(), prompter);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("window not shown");
+        return;
+    }
+    if (state.range(0) != 1) {
+        QTest::mouseClick(window.findChild<QRadioButton *>(QStringLiteral("Option3")),
+                          Qt::LeftButton);
+    }
+    auto *button = window.findChild<QPushButton *>(QStringLiteral("Command5"));
+    auto *list = window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    for (auto _ : state) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        benchmark::DoNotOptimize(list->document()->blockCount());
+    }
+    state.counters["lagDepth"] = window.lagDepth();
+}
+
+BENCHMARK(BM_EliminationClickToList)->Arg(1)->Arg(600)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
