@@ -16,6 +16,8 @@ struct FieldCase
     int expected;
 };
 
+void PrintTo(const FieldCase &c, std::ostream *os) { *os << '"' << c.line << "\" field " << c.k; }
+
 class FieldValueTest : public testing::TestWithParam<FieldCase>
 {
 };
@@ -43,6 +45,8 @@ struct SplitCase
     std::string contents;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const SplitCase &c, std::ostream *os) { *os << testing::PrintToString(c.contents); }
 
 class SplitLinesTest : public testing::TestWithParam<SplitCase>
 {
@@ -147,6 +151,8 @@ struct AppendCase
     std::optional<std::string> before; // nothing: no file yet
     std::string after;
 };
+
+void PrintTo(const AppendCase &c, std::ostream *os) { *os << c.name; }
 
 class AppendRecordTest : public testing::TestWithParam<AppendCase>
 {

@@ -34,6 +34,8 @@ struct ScriptedCase
     std::array<int, 7> expected;
 };
 
+void PrintTo(const ScriptedCase &c, std::ostream *os) { *os << c.name; }
+
 class CycleScriptedTest : public testing::TestWithParam<ScriptedCase>
 {
 };

@@ -102,6 +102,8 @@ struct HistoryKind
     std::vector<std::string> (*lines)(int count, unsigned seed);
 };
 
+void PrintTo(const HistoryKind &kind, std::ostream *os) { *os << kind.name; }
+
 class FastTallyTest : public testing::TestWithParam<HistoryKind>
 {
 };

@@ -58,6 +58,8 @@ struct IndexCase
     int pool, carried, extra;
 };
 
+void PrintTo(const IndexCase &c, std::ostream *os) { *os << "r = " << c.r; }
+
 class IndexFormulaTest : public testing::TestWithParam<IndexCase>
 {
 };
