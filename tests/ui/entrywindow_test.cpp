@@ -296,6 +296,27 @@ private slots:
         QVERIFY(s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/entrywindow.png")));
     }
 
+    void resultsButtonOnlyRaisesAnOpenWindow()
+    {
+        QTemporaryDir dir;
+        ScriptedPrompter prompter;
+        MainWindow main(dir.path().toStdString(), prompter);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto *results = main.findChild<QPushButton *>(QStringLiteral("Command2"));
+        QTest::mouseClick(results, Qt::LeftButton);
+        EntryWindow *entry = main.entryWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(entry));
+        QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("Command2_8")),
+                          Qt::LeftButton);
+
+        QTest::mouseClick(results, Qt::LeftButton);
+        QCOMPARE(main.entryWindow(), entry);
+        QCOMPARE(entry->recordEntry().entry(), std::string("8"));
+        QVERIFY(main.isVisible());
+        QVERIFY(main.isEnabled());
+    }
+
     // The whole road of a new draw: entered and saved in the entry window, then
     // picked up by the main window when it becomes active again.
     void mainWindowPicksUpTheSavedDraw()
