@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-ipafont-gothic fonts-noto-cjk libgtest-dev libbenchmark-dev)
+          fonts-ipafont-gothic fonts-noto-cjk qt6-translations-l10n
+          libgtest-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
