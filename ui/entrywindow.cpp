@@ -67,8 +67,7 @@ QString listingText(const std::vector<std::string> &lines)
 
 } // namespace
 
-EntryWindow::EntryWindow(std::filesystem::path historyFolder, Prompter &prompter,
-                         QWidget *parent)
+EntryWindow::EntryWindow(std::filesystem::path historyFolder, Prompter &prompter, QWidget *parent)
     : QWidget(parent), m_historyFolder(std::move(historyFolder)), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -92,23 +91,19 @@ EntryWindow::EntryWindow(std::filesystem::path historyFolder, Prompter &prompter
 
 void EntryWindow::findControls()
 {
-    const auto find = [this]<typename W>(W *&widget, const QString &name) {
-        widget = findChild<W *>(name);
-        Q_ASSERT(widget);
-    };
-    find(m_prompt, QStringLiteral("Label10"));
-    find(m_entry, QStringLiteral("Label1"));
+    layout::find(this, m_prompt, QStringLiteral("Label10"));
+    layout::find(this, m_entry, QStringLiteral("Label1"));
     for (int i = 0; i < 7; ++i) {
-        find(m_slots[i], QStringLiteral("Label2_%1").arg(i));
+        layout::find(this, m_slots[i], QStringLiteral("Label2_%1").arg(i));
     }
     for (int d = 0; d < 10; ++d) {
-        find(m_digitKeys[d], QStringLiteral("Command2_%1").arg(d));
+        layout::find(this, m_digitKeys[d], QStringLiteral("Command2_%1").arg(d));
     }
-    find(m_clearKey, QStringLiteral("Command3"));
-    find(m_okKey, QStringLiteral("command4"));
-    find(m_saveButton, QStringLiteral("Command1"));
-    find(m_closeButton, QStringLiteral("Command5"));
-    find(m_listing, QStringLiteral("Text1"));
+    layout::find(this, m_clearKey, QStringLiteral("Command3"));
+    layout::find(this, m_okKey, QStringLiteral("command4"));
+    layout::find(this, m_saveButton, QStringLiteral("Command1"));
+    layout::find(this, m_closeButton, QStringLiteral("Command5"));
+    layout::find(this, m_listing, QStringLiteral("Text1"));
 }
 
 void EntryWindow::connectControls()
@@ -151,9 +146,9 @@ void EntryWindow::showListing()
     const loto6::HistoryLines read = loto6::readHistoryLines(m_historyFolder);
     m_listing->setPlainText(listingText(read.lines));
     if (read.status == loto6::ReadStatus::Unreadable) {
-        m_prompter.tell(this,
-                        QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
-                            .arg(QString::fromStdString(loto6::historyPath(m_historyFolder).string())));
+        m_prompter.tell(
+            this, QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
+                      .arg(QString::fromStdString(loto6::historyPath(m_historyFolder).string())));
     }
 }
 

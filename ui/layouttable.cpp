@@ -70,7 +70,10 @@ QFont gothicFont(double points, bool bold)
     return font;
 }
 
-QFont defaultUiFont() { return gothicFont(9); }
+QFont defaultUiFont()
+{
+    return gothicFont(9);
+}
 
 QHash<QString, QWidget *> build(QWidget *window, std::span<const Control> table)
 {

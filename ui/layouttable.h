@@ -5,30 +5,47 @@
 
 #include <QHash>
 #include <QString>
+#include <QWidget>
 #include <initializer_list>
 #include <span>
 
 class QFont;
-class QWidget;
 
 namespace layout {
 
-enum class Kind { Label, BorderedLabel, Button, Shape, Frame, Option, Combo, TextBox };
-enum class Align { Centre, Left };
+enum class Kind
+{
+    Label,
+    BorderedLabel,
+    Button,
+    Shape,
+    Frame,
+    Option,
+    Combo,
+    TextBox
+};
+enum class Align
+{
+    Centre,
+    Left
+};
 
 struct Control
 {
     const char *name;
     Kind kind;
     const char *caption;
-    int left, top, width, height;   // twips
-    double points = 0;              // 0: the window's font
+    int left, top, width, height; // twips
+    double points = 0;            // 0: the window's font
     Align align = Align::Centre;
     bool bold = false;
-    const char *parent = nullptr;   // a frame of the same table, else the window
+    const char *parent = nullptr; // a frame of the same table, else the window
 };
 
-constexpr int pixels(int twips) { return twips / 15; }
+constexpr int pixels(int twips)
+{
+    return twips / 15;
+}
 
 // "ＭＳ Ｐゴシック" where the system has it, else an installed Japanese Gothic.
 QFont gothicFont(double points, bool bold = false);
@@ -38,6 +55,13 @@ QFont defaultUiFont();
 // Creates the controls in table order (earlier rows lie underneath later
 // ones), each named after its row, and returns them by name.
 QHash<QString, QWidget *> build(QWidget *window, std::span<const Control> table);
+
+// Points widget at the window's control of that name and type.
+template<typename W> void find(const QWidget *window, W *&widget, const QString &name)
+{
+    widget = window->findChild<W *>(name);
+    Q_ASSERT(widget);
+}
 
 // Chains the keyboard focus through the widgets in the order given.
 void setTabOrder(std::initializer_list<QWidget *> order);

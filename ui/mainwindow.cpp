@@ -88,8 +88,7 @@ QString headerText(int nextDraw)
     return QStringLiteral("第%1回　ロト６予想").arg(nextDraw);
 }
 
-template<typename Row>
-void showNumbers(const Row &labels, const auto &numbers)
+template<typename Row> void showNumbers(const Row &labels, const auto &numbers)
 {
     for (std::size_t m = 0; m < labels.size(); ++m) {
         labels[m]->setText(QString::number(numbers[m]));
@@ -135,26 +134,22 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::findControls()
 {
-    const auto find = [this]<typename W>(W *&widget, const QString &name) {
-        widget = findChild<W *>(name);
-        Q_ASSERT(widget);
-    };
-    find(m_header, QStringLiteral("Label17"));
+    layout::find(this, m_header, QStringLiteral("Label17"));
     for (int m = 0; m < 6; ++m) {
-        find(m_randomRow[m], QStringLiteral("Label1_%1").arg(m));
-        find(m_eliminationRow[m], QStringLiteral("Label2_%1").arg(m));
-        find(m_cycleRow[m], QStringLiteral("Label16_%1").arg(m));
+        layout::find(this, m_randomRow[m], QStringLiteral("Label1_%1").arg(m));
+        layout::find(this, m_eliminationRow[m], QStringLiteral("Label2_%1").arg(m));
+        layout::find(this, m_cycleRow[m], QStringLiteral("Label16_%1").arg(m));
     }
-    find(m_randomButton, QStringLiteral("Command1"));
-    find(m_entryButton, QStringLiteral("Command2"));
-    find(m_endButton, QStringLiteral("Command3"));
-    find(m_cycleButton, QStringLiteral("Command4"));
-    find(m_eliminationButton, QStringLiteral("Command5"));
-    find(m_oneLag, QStringLiteral("Option1"));
-    find(m_fiveLags, QStringLiteral("Option2"));
-    find(m_allLags, QStringLiteral("Option3"));
-    find(m_eliminationList, QStringLiteral("Text1"));
-    find(m_periods, QStringLiteral("Combo1"));
+    layout::find(this, m_randomButton, QStringLiteral("Command1"));
+    layout::find(this, m_entryButton, QStringLiteral("Command2"));
+    layout::find(this, m_endButton, QStringLiteral("Command3"));
+    layout::find(this, m_cycleButton, QStringLiteral("Command4"));
+    layout::find(this, m_eliminationButton, QStringLiteral("Command5"));
+    layout::find(this, m_oneLag, QStringLiteral("Option1"));
+    layout::find(this, m_fiveLags, QStringLiteral("Option2"));
+    layout::find(this, m_allLags, QStringLiteral("Option3"));
+    layout::find(this, m_eliminationList, QStringLiteral("Text1"));
+    layout::find(this, m_periods, QStringLiteral("Combo1"));
 }
 
 void MainWindow::connectControls()
@@ -169,15 +164,14 @@ void MainWindow::connectControls()
     connect(m_allLags, &QRadioButton::clicked, this, &MainWindow::chooseAllLags);
     connect(m_periods, &QComboBox::activated, this,
             [this](int index) { m_cyclePeriod = m_periods->itemText(index).toInt(); });
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-            &MainWindow::onFocusWindowChanged);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
 }
 
 void MainWindow::setTabOrder()
 {
     layout::setTabOrder({m_randomButton, m_entryButton, m_endButton, m_cycleButton,
-                          m_eliminationButton, m_eliminationList, m_periods, m_oneLag, m_fiveLags,
-                          m_allLags});
+                         m_eliminationButton, m_eliminationList, m_periods, m_oneLag, m_fiveLags,
+                         m_allLags});
 }
 
 void MainWindow::reloadHistory()
@@ -261,8 +255,8 @@ void MainWindow::pickByElimination()
 
 void MainWindow::setEliminationLocked(bool locked)
 {
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             m_entryButton, m_eliminationButton, m_oneLag, m_fiveLags, m_allLags}) {
+    for (QWidget *control : std::initializer_list<QWidget *>{m_entryButton, m_eliminationButton,
+                                                             m_oneLag, m_fiveLags, m_allLags}) {
         control->setEnabled(!locked);
     }
 }

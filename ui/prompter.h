@@ -9,9 +9,21 @@ class QWidget;
 class Prompter
 {
 public:
-    enum class Icon { None, Exclamation };
-    enum class Buttons { Ok, OkCancel };
-    enum class Answer { Ok, Cancel };
+    enum class Icon
+    {
+        None,
+        Exclamation
+    };
+    enum class Buttons
+    {
+        Ok,
+        OkCancel
+    };
+    enum class Answer
+    {
+        Ok,
+        Cancel
+    };
 
     virtual ~Prompter() = default;
     virtual Answer ask(QWidget *parent, const QString &text, Icon icon, Buttons buttons) = 0;

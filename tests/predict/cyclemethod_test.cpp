@@ -17,15 +17,6 @@ constexpr std::size_t kReferenceDraws = 2 * loto6::kSwapRounds; // p and q per e
 constexpr std::size_t kCountDraw = kReferenceDraws;
 constexpr std::size_t kPoolDraws = kCountDraw + 1;
 
-loto6::DrawTable tableOf(const std::vector<std::string> &lines)
-{
-    loto6::DrawTable table;
-    std::copy(lines.begin(), lines.end(), table.drawLines.begin());
-    table.drawCount = static_cast<int>(lines.size());
-    table.fileLineCount = table.drawCount;
-    return table;
-}
-
 struct ScriptedCase
 {
     const char *name;

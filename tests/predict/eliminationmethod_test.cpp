@@ -13,15 +13,6 @@
 
 namespace {
 
-loto6::DrawTable tableOf(const std::vector<std::string> &lines)
-{
-    loto6::DrawTable table;
-    std::copy(lines.begin(), lines.end(), table.drawLines.begin());
-    table.drawCount = static_cast<int>(lines.size());
-    table.fileLineCount = table.drawCount;
-    return table;
-}
-
 // Lines a hand-edited file might hold: blank ones, fields of 44 to 99, spaces,
 // letters, repeated numbers, short and long lines.
 std::vector<std::string> malformedLines(int count, unsigned seed)

@@ -2,6 +2,8 @@
 // file could hold.
 #pragma once
 
+#include "history/drawhistory.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -49,4 +51,14 @@ inline std::string joinLines(const std::vector<std::string> &lines, const char *
         text += line + end;
     }
     return text;
+}
+
+// A draw table holding these lines, as a load of a file of them would.
+inline loto6::DrawTable tableOf(const std::vector<std::string> &lines)
+{
+    loto6::DrawTable table;
+    std::copy(lines.begin(), lines.end(), table.drawLines.begin());
+    table.drawCount = static_cast<int>(lines.size());
+    table.fileLineCount = table.drawCount;
+    return table;
 }
