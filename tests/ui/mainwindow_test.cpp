@@ -276,6 +276,32 @@ private slots:
         }
     }
 
+    void reloadsOnlyWhenComingBackFromTheEntryWindow()
+    {
+        Session s(joinLines(wellFormedLines(3, 1)));
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        auto *header = s.control<QLabel>("Label17");
+        QFile file(s.dir.filePath(QStringLiteral("loto.dat")));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("01,02,03,04,05,06,07,\r\n");
+        file.close();
+
+        QWidget other; // a message box or another program's window
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QCOMPARE(header->text(), QStringLiteral("第4回　ロト６予想"));
+
+        s.click("Command2");
+        QVERIFY(QTest::qWaitForWindowActive(s.window->entryWindow()));
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QCOMPARE(header->text(), QStringLiteral("第5回　ロト６予想"));
+        QCOMPARE(s.window->drawTable().drawCount, 4);
+    }
+
     void looksRight()
     {
         Session s(joinLines(wellFormedLines(125, 4)));
