@@ -26,15 +26,17 @@ QWidget *createWidget(const Control &row, QWidget *parent)
 {
     const QString caption = QString::fromUtf8(row.caption);
     switch (row.kind) {
-    case Kind::Label:
-    case Kind::BorderedLabel: {
+    case Kind::Label: {
         auto *label = new QLabel(caption, parent);
-        label->setAlignment(row.align == Align::Left ? Qt::AlignLeft | Qt::AlignTop
-                                                     : Qt::AlignHCenter | Qt::AlignTop);
-        if (row.kind == Kind::BorderedLabel) {
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
-            label->setAlignment(Qt::AlignCenter);
-        }
+        label->setAlignment((row.align == Align::Left ? Qt::AlignLeft : Qt::AlignHCenter) |
+                            Qt::AlignTop);
+        return label;
+    }
+    case Kind::BorderedLabel: {
+        // The boxes hold numbers, which sit in the middle of them.
+        auto *label = new QLabel(caption, parent);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAlignment(Qt::AlignCenter);
         return label;
     }
     case Kind::Button:
