@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs clang-tidy with the checks in .clang-tidy over the program's own
+# sources (history/, predict/, ui/, app/), using build/compile_commands.json.
+# Exits non-zero when there is any finding.
+#   tools/tidy.sh [file.cpp ...]     (default: every .cpp file of those folders)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if ! command -v clang-tidy >/dev/null; then
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    echo "Installing clang-tidy"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends clang-tidy
+fi
+
+build=build
+if [ ! -f "$build/compile_commands.json" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+# The windows' sources need the files Qt generates for them (no such targets
+# when the build has no windows).
+for target in loto6ui_autogen loto6_autogen; do
+    cmake --build "$build" --target "$target" >/dev/null 2>&1 || true
+done
+
+if (($#)); then
+    files=("$@")
+else
+    mapfile -t files < <(find history predict ui app -name '*.cpp' | sort)
+fi
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
+printf '%s\n' "${files[@]}" |
+    xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
+        >"$log" 2>/dev/null || status=$?
+
+# Each finding once, even when a header was reached from several files.
+findings=$(grep -E '^[^ ].*:[0-9]+:[0-9]+: (warning|error):' "$log" | sort -u || true)
+if [ -n "$findings" ] || [ "$status" -ne 0 ]; then
+    grep -v '^[0-9]* warnings\? generated' "$log" || true
+    echo
+    echo "clang-tidy: $(printf '%s\n' "$findings" | grep -c . || true) finding(s) in ${#files[@]} file(s)." >&2
+    exit 1
+fi
+echo "clang-tidy: no findings in ${#files[@]} file(s)."
