@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, run and test the
-# program. Packages already present are left alone.
+# program, or the Debian packages named on its command line. Packages already
+# present are left alone.
+#   tools/setup.sh [package ...]
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-ipafont-gothic fonts-noto-cjk qt6-translations-l10n
           libgtest-dev libbenchmark-dev)
+if (($#)); then
+    packages=("$@")
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,7 +4,9 @@
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
 
+#include <array>
 #include <QKeyEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,7 +18,7 @@ using layout::Align;
 using layout::Kind;
 
 // clang-format off
-constexpr layout::Control kControls[] = {
+constexpr auto kControls = std::to_array<layout::Control>({
     {"Label10", Kind::Label, "", 600, 120, 2175, 495, 12},
     {"Label1", Kind::BorderedLabel, "", 1320, 720, 735, 495, 18},
     {"Command2_7", Kind::Button, "7", 480, 1440, 735, 615, 18},
@@ -48,7 +50,7 @@ constexpr layout::Control kControls[] = {
     {"Label2_4", Kind::BorderedLabel, "", 4440, 1440, 615, 495, 18},
     {"Label2_5", Kind::BorderedLabel, "", 5520, 1440, 615, 495, 18},
     {"Text1", Kind::TextBox, "", 3120, 2280, 4575, 3015},
-};
+});
 // clang-format on
 
 constexpr int kClientWidth = 7875;
@@ -71,6 +73,7 @@ EntryWindow::EntryWindow(std::filesystem::path historyFolder, Prompter &prompter
     : QWidget(parent), m_historyFolder(std::move(historyFolder)), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("Form2"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/resources/loto6-32.png")));
     setWindowTitle(QStringLiteral("抽選結果入力"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

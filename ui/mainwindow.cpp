@@ -7,9 +7,11 @@
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
 
+#include <array>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,7 +24,7 @@ using layout::Align;
 using layout::Kind;
 
 // clang-format off
-constexpr layout::Control kControls[] = {
+constexpr auto kControls = std::to_array<layout::Control>({
     // Outlines first: they lie underneath everything else.
     {"Shape1", Kind::Shape, "", 120, 720, 7695, 855},
     {"Shape2", Kind::Shape, "", 120, 1800, 7695, 1455},
@@ -77,7 +79,7 @@ constexpr layout::Control kControls[] = {
     {"Label24", Kind::Label, "周期回数", 240, 4320, 735, 255, 8.25, Align::Left},
     {"Command2", Kind::Button, "抽選結果入力", 1560, 5040, 1695, 375},
     {"Command3", Kind::Button, "終　　了", 4440, 5040, 1695, 375},
-};
+});
 // clang-format on
 
 constexpr int kClientWidth = 7875;
@@ -105,6 +107,7 @@ MainWindow::MainWindow(std::filesystem::path historyFolder, Prompter &prompter,
                             loto6::ClockSeededRandom::clockSeed()))
 {
     setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/resources/loto6-32.png")));
     setWindowTitle(QStringLiteral("スウヨミ　予想支援ソフト　Ver3.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

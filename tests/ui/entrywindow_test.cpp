@@ -291,6 +291,7 @@ private slots:
         QCOMPARE(s.window->windowTitle(), QStringLiteral("抽選結果入力"));
         QCOMPARE(s.window->size(), QSize(525, 373));
         QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
+        QCOMPARE(s.window->windowIcon().pixmap(32).size(), QSize(32, 32));
         QCOMPARE(controlsWithoutJapaneseFace(s.window.get()).join(' '), QString());
         s.press(QStringLiteral("12K3K40K4"));
         QVERIFY(s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/entrywindow.png")));

@@ -308,6 +308,7 @@ private slots:
         QCOMPARE(s.window->windowTitle(), QStringLiteral("スウヨミ　予想支援ソフト　Ver3.0"));
         QCOMPARE(s.window->size(), QSize(525, 374));
         QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
+        QCOMPARE(s.window->windowIcon().pixmap(32).size(), QSize(32, 32));
         QCOMPARE(controlsWithoutJapaneseFace(s.window.get()), QStringList());
         QVERIFY(!(s.window->windowFlags() & Qt::WindowMinMaxButtonsHint));
 
