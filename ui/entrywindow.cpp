@@ -4,13 +4,13 @@
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
 
-#include <array>
-#include <QKeyEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <array>
 
 namespace {
 
@@ -149,9 +149,9 @@ void EntryWindow::showListing()
     const loto6::HistoryLines read = loto6::readHistoryLines(m_historyFolder);
     m_listing->setPlainText(listingText(read.lines));
     if (read.status == loto6::ReadStatus::Unreadable) {
-        m_prompter.tell(
-            this, QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
-                      .arg(QString::fromStdString(loto6::historyPath(m_historyFolder).string())));
+        m_prompter.tell(this, QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
+                                  .arg(QString::fromStdU16String(
+                                      loto6::historyPath(m_historyFolder).u16string())));
     }
 }
 
@@ -190,9 +190,10 @@ void EntryWindow::saveRecord()
 {
     if (!loto6::appendRecord(m_historyFolder, m_record.pendingRecord())) {
         m_prompter.tell(
-            this, QStringLiteral("抽選結果を保存できませんでした。\n%1\n"
-                                 "保存先を確かめてから、もう一度「データー入力」を押して下さい。")
-                      .arg(QString::fromStdString(loto6::historyPath(m_historyFolder).string())));
+            this,
+            QStringLiteral("抽選結果を保存できませんでした。\n%1\n"
+                           "保存先を確かめてから、もう一度「データー入力」を押して下さい。")
+                .arg(QString::fromStdU16String(loto6::historyPath(m_historyFolder).u16string())));
         return;
     }
     showListing();

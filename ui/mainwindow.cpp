@@ -7,7 +7,6 @@
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
 
-#include <array>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -17,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
+#include <array>
 
 namespace {
 
@@ -130,7 +130,6 @@ MainWindow::MainWindow(std::filesystem::path historyFolder, Prompter &prompter,
     m_randomButton->setFocus();
 
     reloadHistory();
-    m_lagDepth = 1;
 }
 
 MainWindow::~MainWindow() = default;
@@ -181,8 +180,9 @@ void MainWindow::reloadHistory()
 {
     const loto6::ReadStatus status = loto6::loadHistory(m_historyFolder, m_table);
     m_header->setText(headerText(m_table.nextDrawNumber()));
-    const QString file = QString::fromStdString(loto6::historyPath(m_historyFolder).string());
     if (status != loto6::ReadStatus::Ok) {
+        const QString file =
+            QString::fromStdU16String(loto6::historyPath(m_historyFolder).u16string());
         m_prompter.tell(this, QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
                                              "抽選結果のない状態で続けます。")
                                   .arg(file));
