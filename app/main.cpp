@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
 
     MessageBoxPrompter prompter;
     // The history file sits beside the executable.
-    MainWindow window(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
+    MainWindow window(loto6::historyPath(std::filesystem::path(
+                          QCoreApplication::applicationDirPath().toStdU16String())),
                       prompter);
     window.show();
     return QApplication::exec();

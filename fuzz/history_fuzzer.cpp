@@ -220,12 +220,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<std::string> split = loto6::splitLines(contents);
     checkLines(contents, split);
 
-    const loto6::HistoryLines read = loto6::readHistoryLines(folder);
+    const loto6::HistoryLines read = loto6::readHistoryLines(loto6::historyPath(folder));
     check(read.status == loto6::ReadStatus::Ok);
     check(read.lines == split);
 
     loto6::DrawTable table;
-    check(loto6::loadHistory(folder, table) == loto6::ReadStatus::Ok);
+    check(loto6::loadHistory(loto6::historyPath(folder), table) == loto6::ReadStatus::Ok);
     checkTable(table, split);
     checkFields(table);
 

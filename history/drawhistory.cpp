@@ -52,9 +52,8 @@ std::vector<std::string> splitLines(std::string_view contents)
     return lines;
 }
 
-HistoryLines readHistoryLines(const std::filesystem::path &folder)
+HistoryLines readHistoryLines(const std::filesystem::path &file)
 {
-    const std::filesystem::path file = historyPath(folder);
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
         return {error ? ReadStatus::Unreadable : ReadStatus::Missing, {}};
@@ -71,9 +70,9 @@ HistoryLines readHistoryLines(const std::filesystem::path &folder)
     return {ReadStatus::Ok, splitLines(contents)};
 }
 
-ReadStatus loadHistory(const std::filesystem::path &folder, DrawTable &table)
+ReadStatus loadHistory(const std::filesystem::path &file, DrawTable &table)
 {
-    HistoryLines read = readHistoryLines(folder);
+    HistoryLines read = readHistoryLines(file);
     const int total = static_cast<int>(read.lines.size());
     const int kept = std::min(total, kTableSlots);
     const auto newest = read.lines.end() - kept;
@@ -102,9 +101,8 @@ int fieldValue(std::string_view line, int k)
     return value;
 }
 
-bool appendRecord(const std::filesystem::path &folder, std::string_view text)
+bool appendRecord(const std::filesystem::path &file, std::string_view text)
 {
-    const std::filesystem::path file = historyPath(folder);
     std::string chunk = lacksFinalLineEnd(file) ? "\r\n" : "";
     chunk.append(text);
     chunk.append("\r\n");

@@ -1,7 +1,7 @@
 // The history file "loto.dat": one line per past draw, oldest first, each line
 // seven two-digit fields followed by a comma ("05,32,11,40,07,23,18,").
-// The file lives beside the executable; every access works out its path anew,
-// opens the file, reads or appends, and closes it again.
+// Every access opens the file, reads or appends, and closes it again; the
+// file's path is handed in by the caller.
 #pragma once
 
 #include <array>
@@ -38,16 +38,17 @@ struct HistoryLines
     std::vector<std::string> lines;
 };
 
+// loto.dat in that folder.
 std::filesystem::path historyPath(const std::filesystem::path &folder);
 
 // Splits at CR LF, a lone LF or a lone CR; a last line without a line end
 // still counts, and blank lines count too.
 std::vector<std::string> splitLines(std::string_view contents);
 
-HistoryLines readHistoryLines(const std::filesystem::path &folder);
+HistoryLines readHistoryLines(const std::filesystem::path &file);
 
 // Replaces the table by the file's lines. On failure the table is left empty.
-ReadStatus loadHistory(const std::filesystem::path &folder, DrawTable &table);
+ReadStatus loadHistory(const std::filesystem::path &file, DrawTable &table);
 
 // The number in field k (0 to 6): the two characters at 3k, leading spaces
 // skipped, digits up to the first non-digit, 0 when there are none.
@@ -55,6 +56,6 @@ int fieldValue(std::string_view line, int k);
 
 // Appends text and CR LF in one write. Returns false when nothing could be
 // written for certain (folder not writable, disk full).
-bool appendRecord(const std::filesystem::path &folder, std::string_view text);
+bool appendRecord(const std::filesystem::path &file, std::string_view text);
 
 } // namespace loto6

@@ -69,8 +69,8 @@ QString listingText(const std::vector<std::string> &lines)
 
 } // namespace
 
-EntryWindow::EntryWindow(std::filesystem::path historyFolder, Prompter &prompter, QWidget *parent)
-    : QWidget(parent), m_historyFolder(std::move(historyFolder)), m_prompter(prompter)
+EntryWindow::EntryWindow(std::filesystem::path historyFile, Prompter &prompter, QWidget *parent)
+    : QWidget(parent), m_historyFile(std::move(historyFile)), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/resources/loto6-32.png")));
@@ -146,12 +146,12 @@ void EntryWindow::startAfresh()
 
 void EntryWindow::showListing()
 {
-    const loto6::HistoryLines read = loto6::readHistoryLines(m_historyFolder);
+    const loto6::HistoryLines read = loto6::readHistoryLines(m_historyFile);
     m_listing->setPlainText(listingText(read.lines));
     if (read.status == loto6::ReadStatus::Unreadable) {
         m_prompter.tell(this, QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
                                   .arg(QString::fromStdU16String(
-                                      loto6::historyPath(m_historyFolder).u16string())));
+                                      m_historyFile.u16string())));
     }
 }
 
@@ -188,12 +188,12 @@ void EntryWindow::confirmEntry()
 
 void EntryWindow::saveRecord()
 {
-    if (!loto6::appendRecord(m_historyFolder, m_record.pendingRecord())) {
+    if (!loto6::appendRecord(m_historyFile, m_record.pendingRecord())) {
         m_prompter.tell(
             this,
             QStringLiteral("抽選結果を保存できませんでした。\n%1\n"
                            "保存先を確かめてから、もう一度「データー入力」を押して下さい。")
-                .arg(QString::fromStdU16String(loto6::historyPath(m_historyFolder).u16string())));
+                .arg(QString::fromStdU16String(m_historyFile.u16string())));
         return;
     }
     showListing();

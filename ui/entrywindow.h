@@ -19,7 +19,7 @@ class EntryWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit EntryWindow(std::filesystem::path historyFolder, Prompter &prompter,
+    explicit EntryWindow(std::filesystem::path historyFile, Prompter &prompter,
                          QWidget *parent = nullptr);
 
     const loto6::RecordEntry &recordEntry() const { return m_record; }
@@ -42,7 +42,7 @@ private:
     void showState();
     QString prompt() const;
 
-    std::filesystem::path m_historyFolder;
+    std::filesystem::path m_historyFile;
     Prompter &m_prompter;
     loto6::RecordEntry m_record;
 

@@ -99,9 +99,9 @@ template<typename Row> void showNumbers(const Row &labels, const auto &numbers)
 
 } // namespace
 
-MainWindow::MainWindow(std::filesystem::path historyFolder, Prompter &prompter,
+MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
                        std::unique_ptr<loto6::RandomSource> random, QWidget *parent)
-    : QWidget(parent), m_historyFolder(std::move(historyFolder)), m_prompter(prompter),
+    : QWidget(parent), m_historyFile(std::move(historyFile)), m_prompter(prompter),
       m_random(random ? std::move(random)
                       : std::make_unique<loto6::ClockSeededRandom>(
                             loto6::ClockSeededRandom::clockSeed()))
@@ -178,11 +178,11 @@ void MainWindow::setTabOrder()
 
 void MainWindow::reloadHistory()
 {
-    const loto6::ReadStatus status = loto6::loadHistory(m_historyFolder, m_table);
+    const loto6::ReadStatus status = loto6::loadHistory(m_historyFile, m_table);
     m_header->setText(headerText(m_table.nextDrawNumber()));
     if (status != loto6::ReadStatus::Ok) {
         const QString file =
-            QString::fromStdU16String(loto6::historyPath(m_historyFolder).u16string());
+            QString::fromStdU16String(m_historyFile.u16string());
         m_prompter.tell(this, QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
                                              "抽選結果のない状態で続けます。")
                                   .arg(file));
@@ -280,7 +280,7 @@ void MainWindow::chooseAllLags()
 void MainWindow::openEntryWindow()
 {
     if (!m_entryWindow) {
-        m_entryWindow = std::make_unique<EntryWindow>(m_historyFolder, m_prompter);
+        m_entryWindow = std::make_unique<EntryWindow>(m_historyFile, m_prompter);
     }
     m_entryWindow->show();
     m_entryWindow->raise();

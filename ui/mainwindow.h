@@ -31,7 +31,7 @@ class MainWindow : public QWidget
 
 public:
     // Without a random source of its own the window seeds one from the clock.
-    explicit MainWindow(std::filesystem::path historyFolder, Prompter &prompter,
+    explicit MainWindow(std::filesystem::path historyFile, Prompter &prompter,
                         std::unique_ptr<loto6::RandomSource> random = nullptr,
                         QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -56,7 +56,7 @@ private:
     void openEntryWindow();
     void endProgram();
 
-    std::filesystem::path m_historyFolder;
+    std::filesystem::path m_historyFile;
     Prompter &m_prompter;
     std::unique_ptr<loto6::RandomSource> m_random;
     loto6::DrawTable m_table;

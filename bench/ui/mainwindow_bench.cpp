@@ -28,7 +28,7 @@ void BM_EliminationClickToList(benchmark::State &state)
     QFile::copy(QStringLiteral(LOTO6_DATA_DIR "/loto6-real-1197.dat"),
                 dir.filePath(QStringLiteral("loto.dat")));
     AlwaysOk prompter;
-    MainWindow window(dir.path().toStdString(), prompter);
+    MainWindow window(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("window not shown");

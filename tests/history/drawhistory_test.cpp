@@ -76,7 +76,7 @@ TEST_F(LoadHistoryTest, MissingFileLeavesAnEmptyTable)
 {
     table.drawLines[0] = "stale";
     table.drawCount = 1;
-    EXPECT_EQ(loto6::loadHistory(folder.path(), table), ReadStatus::Missing);
+    EXPECT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Missing);
     EXPECT_EQ(table.drawCount, 0);
     EXPECT_EQ(table.nextDrawNumber(), 1);
     EXPECT_EQ(table.drawLines[0], "");
@@ -86,14 +86,14 @@ TEST_F(LoadHistoryTest, MissingFileLeavesAnEmptyTable)
 TEST_F(LoadHistoryTest, AFolderInPlaceOfTheFileIsUnreadable)
 {
     std::filesystem::create_directory(folder.history());
-    EXPECT_EQ(loto6::loadHistory(folder.path(), table), ReadStatus::Unreadable);
+    EXPECT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Unreadable);
     EXPECT_EQ(table.drawCount, 0);
 }
 
 TEST_F(LoadHistoryTest, EmptyFileHasNoDraws)
 {
     folder.writeHistory("");
-    EXPECT_EQ(loto6::loadHistory(folder.path(), table), ReadStatus::Ok);
+    EXPECT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
     EXPECT_EQ(table.drawCount, 0);
     EXPECT_EQ(table.nextDrawNumber(), 1);
 }
@@ -101,7 +101,7 @@ TEST_F(LoadHistoryTest, EmptyFileHasNoDraws)
 TEST_F(LoadHistoryTest, BlankLinesAndAMissingFinalLineEndCount)
 {
     folder.writeHistory("05,32,11,40,07,23,18,\r\n\r\n01,02,03,04,05,06,07,");
-    ASSERT_EQ(loto6::loadHistory(folder.path(), table), ReadStatus::Ok);
+    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
     EXPECT_EQ(table.drawCount, 3);
     EXPECT_EQ(table.drawLines[1], "");
     EXPECT_EQ(table.drawLines[2], "01,02,03,04,05,06,07,");
@@ -112,7 +112,7 @@ TEST_F(LoadHistoryTest, FullTableLoadsCompletely)
 {
     const auto lines = wellFormedLines(601, 1);
     folder.writeHistory(joinLines(lines));
-    ASSERT_EQ(loto6::loadHistory(folder.path(), table), ReadStatus::Ok);
+    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
     EXPECT_EQ(table.drawCount, 601);
     EXPECT_FALSE(table.outgrewTable());
     EXPECT_EQ(table.drawLines[0], lines[0]);
@@ -124,7 +124,7 @@ TEST_F(LoadHistoryTest, LongerFileKeepsTheNewestDrawsAndIsNotChanged)
     const auto lines = wellFormedLines(700, 2);
     const std::string contents = joinLines(lines);
     folder.writeHistory(contents);
-    ASSERT_EQ(loto6::loadHistory(folder.path(), table), ReadStatus::Ok);
+    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
     EXPECT_EQ(table.drawCount, 601);
     EXPECT_EQ(table.fileLineCount, 700);
     EXPECT_TRUE(table.outgrewTable());
@@ -137,9 +137,9 @@ TEST_F(LoadHistoryTest, LongerFileKeepsTheNewestDrawsAndIsNotChanged)
 TEST_F(LoadHistoryTest, ReloadingAShorterFileEmptiesTheSlotsPastIt)
 {
     folder.writeHistory(joinLines(wellFormedLines(5, 3)));
-    loto6::loadHistory(folder.path(), table);
+    loto6::loadHistory(folder.history(), table);
     folder.writeHistory(joinLines(wellFormedLines(2, 4)));
-    loto6::loadHistory(folder.path(), table);
+    loto6::loadHistory(folder.history(), table);
     EXPECT_EQ(table.drawCount, 2);
     EXPECT_EQ(table.drawLines[2], "");
     EXPECT_EQ(table.drawLines[4], "");
@@ -166,7 +166,7 @@ TEST_P(AppendRecordTest, RecordStartsALineOfItsOwn)
     if (c.before) {
         folder.writeHistory(*c.before);
     }
-    ASSERT_TRUE(loto6::appendRecord(folder.path(), "05,32,11,40,07,23,18,"));
+    ASSERT_TRUE(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"));
     EXPECT_EQ(folder.readHistory(), c.after);
 }
 
@@ -188,13 +188,13 @@ TEST(AppendRecordFailure, FolderThatIsNotAFolder)
     TempFolder folder;
     const auto notAFolder = folder.path() / "file";
     std::ofstream(notAFolder) << "x";
-    EXPECT_FALSE(loto6::appendRecord(notAFolder, "05,32,11,40,07,23,18,"));
+    EXPECT_FALSE(loto6::appendRecord(notAFolder / "loto.dat", "05,32,11,40,07,23,18,"));
 }
 
 TEST(AppendRecordFailure, FolderThatDoesNotExist)
 {
     TempFolder folder;
-    EXPECT_FALSE(loto6::appendRecord(folder.path() / "gone", "05,32,11,40,07,23,18,"));
+    EXPECT_FALSE(loto6::appendRecord(folder.path() / "gone" / "loto.dat", "05,32,11,40,07,23,18,"));
 }
 
 TEST(AppendRecordFailure, FullDisk)
@@ -204,7 +204,7 @@ TEST(AppendRecordFailure, FullDisk)
     }
     TempFolder folder;
     std::filesystem::create_symlink("/dev/full", folder.history());
-    EXPECT_FALSE(loto6::appendRecord(folder.path(), "05,32,11,40,07,23,18,"));
+    EXPECT_FALSE(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"));
 }
 
 TEST(HistoryPath, IsTheFileBesideTheGivenFolder)

@@ -40,7 +40,7 @@ struct Session
         if (subfolder.isEmpty()) {
             writeFile(historyFile(), history);
         }
-        window = std::make_unique<EntryWindow>(folder.toStdString(), prompter);
+        window = std::make_unique<EntryWindow>(historyFile().toStdString(), prompter);
         open();
     }
 
@@ -301,7 +301,7 @@ private slots:
     {
         QTemporaryDir dir;
         ScriptedPrompter prompter;
-        MainWindow main(dir.path().toStdString(), prompter);
+        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto *results = main.findChild<QPushButton *>(QStringLiteral("Command2"));
@@ -326,7 +326,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("loto.dat")),
                   QByteArray::fromStdString(joinLines(wellFormedLines(125, 3))));
         ScriptedPrompter prompter;
-        MainWindow main(dir.path().toStdString(), prompter);
+        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         auto *header = main.findChild<QLabel *>(QStringLiteral("Label17"));

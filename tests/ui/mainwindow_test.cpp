@@ -31,15 +31,15 @@ struct Session
             file.open(QIODevice::WriteOnly);
             file.write(history->data(), static_cast<qint64>(history->size()));
         }
-        window = std::make_unique<MainWindow>(dir.path().toStdString(), prompter, std::move(random));
+        window = std::make_unique<MainWindow>(
+            dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter, std::move(random));
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) {
             qFatal("the main window was not shown");
         }
     }
 
-    template<typename W = QWidget>
-    W *control(const char *name) const
+    template<typename W = QWidget> W *control(const char *name) const
     {
         auto *widget = window->findChild<W *>(QString::fromLatin1(name));
         if (!widget) {
@@ -172,7 +172,8 @@ private slots:
         s.prompter.answers << (ok ? Prompter::Answer::Ok : Prompter::Answer::Cancel);
         s.click("Option3");
         QCOMPARE(s.prompter.asked.size(), 1);
-        QCOMPARE(s.prompter.asked[0].text, QStringLiteral("計算に時間が掛かります。よろしいですか？"));
+        QCOMPARE(s.prompter.asked[0].text,
+                 QStringLiteral("計算に時間が掛かります。よろしいですか？"));
         QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
         QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::OkCancel);
         QCOMPARE(s.window->lagDepth(), ok ? 39 : 1);

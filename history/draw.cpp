@@ -1,0 +1,34 @@
+#include "history/draw.h"
+
+#include "history/drawhistory.h"
+
+#include <algorithm>
+
+namespace loto6 {
+
+bool Draw::contains(int number) const
+{
+    return std::find(main.begin(), main.end(), number) != main.end();
+}
+
+Draw drawFromLine(std::string_view line)
+{
+    Draw draw;
+    for (int k = 0; k < 6; ++k) {
+        draw.main[k] = fieldValue(line, k);
+    }
+    draw.bonus = fieldValue(line, 6);
+    return draw;
+}
+
+std::vector<Draw> drawsFromLines(const std::vector<std::string> &lines)
+{
+    std::vector<Draw> draws;
+    draws.reserve(lines.size());
+    for (const std::string &line : lines) {
+        draws.push_back(drawFromLine(line));
+    }
+    return draws;
+}
+
+} // namespace loto6

@@ -1,0 +1,26 @@
+// One past draw as numbers: the six main numbers in the order they were
+// stored, then the bonus number.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace loto6 {
+
+struct Draw
+{
+    std::array<int, 6> main{};
+    int bonus = 0;
+
+    bool contains(int number) const;
+    friend bool operator==(const Draw &, const Draw &) = default;
+};
+
+// The seven fields of a record line, read as fieldValue reads them.
+Draw drawFromLine(std::string_view line);
+
+std::vector<Draw> drawsFromLines(const std::vector<std::string> &lines);
+
+} // namespace loto6
