@@ -1,0 +1,53 @@
+// The program's command line. Without an action the program opens its main
+// window; with one (--import, --backtest, ...) it does that and exits, with
+// no window and no display needed.
+//
+// Adding an action: register its options in CommandLine::CommandLine(), name
+// it in isAction(), and give it a run function beside the others in
+// commandline.cpp. Each run function reads its options, calls the core and
+// writes plain text to out (results) or err (refusals); it returns the exit
+// status.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QStringList>
+#include <QTextStream>
+#include <filesystem>
+
+class CommandLine
+{
+public:
+    enum class Status
+    {
+        Ok = 0,
+        Refused = 1,
+        UsageError = 2
+    };
+
+    CommandLine();
+
+    // False on a usage error; the reason is in errorText().
+    bool parse(const QStringList &arguments);
+    QString errorText() const;
+
+    bool wantsHelp() const;
+    bool wantsVersion() const;
+    // True when an action was asked for: run it instead of opening a window.
+    bool isAction() const;
+
+    // The history file given with --history, else empty.
+    std::filesystem::path historyOverride() const;
+
+    QString helpText() const;
+    // Two lines: the program and its version, then the history file in use.
+    QString versionText(const std::filesystem::path &historyFile) const;
+
+    int runAction(const std::filesystem::path &historyFile, QTextStream &out,
+                  QTextStream &err) const;
+
+private:
+    QCommandLineParser m_parser;
+    QCommandLineOption m_help;
+    QCommandLineOption m_version;
+    QCommandLineOption m_history;
+};
