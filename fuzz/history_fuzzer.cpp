@@ -1,8 +1,9 @@
-// libFuzzer target: the input is the contents of a history file loto.dat.
-// It is written to a temporary folder, loaded as the main window loads it,
-// and then every method of the program is run on the resulting draw table.
-// Any broken invariant calls __builtin_trap(); the sanitizers catch the rest.
+// Fuzz target for the history file and the methods: the input is the contents
+// of loto.dat. It is written to a folder of its own, loaded as the main window
+// loads it, and every method of the program runs on the resulting draw table.
+// A broken invariant stops the run (fuzz::check); the sanitizers catch the rest.
 
+#include "fuzz/fuzzsupport.h"
 #include "history/drawhistory.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
@@ -14,78 +15,15 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
-
-// A small linear congruential generator: cheap, and the same input always
-// gives the same run.
-class LcgRandom final : public loto6::RandomSource
-{
-public:
-    explicit LcgRandom(std::uint64_t seed) : m_state(seed) {}
-
-    double next() override
-    {
-        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(m_state >> 11) * 0x1.0p-53;
-    }
-
-private:
-    std::uint64_t m_state;
-};
-
-std::filesystem::path g_folder;
-
-void removeFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(g_folder, ignored);
-}
-
-// Made once per process, removed when it ends.
-const std::filesystem::path &workFolder()
-{
-    if (g_folder.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "loto6-fuzz-XXXXXX").string();
-        check(mkdtemp(pattern.data()) != nullptr);
-        g_folder = pattern;
-        std::atexit(removeFolder);
-    }
-    return g_folder;
-}
-
-void writeHistory(const std::filesystem::path &folder, std::string_view contents)
-{
-    std::ofstream out(loto6::historyPath(folder), std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.close();
-    check(!out.fail());
-}
-
-std::uint64_t hashOf(std::string_view bytes)
-{
-    std::uint64_t h = 1469598103934665603ULL;
-    for (const char c : bytes) {
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-    return h;
-}
+using fuzz::check;
+using Record = std::array<int, loto6::kFieldsPerRecord>;
 
 // Every CR and LF byte is a line end or half of one, and only ends split.
 void checkLines(std::string_view contents, const std::vector<std::string> &lines)
@@ -128,40 +66,155 @@ void checkTable(const loto6::DrawTable &table, const std::vector<std::string> &l
     }
 }
 
-void checkFields(const loto6::DrawTable &table)
+// The seven fields of every stored draw: each 0 to 99, and 0 past the end of
+// its line. Asked for any other field, the answer is 0 to 99 too, and 0
+// before the line or past its end.
+std::vector<loto6::FieldRow> checkFields(const loto6::DrawTable &table)
 {
-    constexpr std::array<int, 6> outOfRange = {INT_MIN, -7, -1, 7, 40, INT_MAX};
-    for (const std::string &line : table.drawLines) {
+    std::vector<loto6::FieldRow> rows(static_cast<std::size_t>(table.drawCount));
+    for (int slot = 0; slot < table.drawCount; ++slot) {
+        const std::string &line = table.drawLines[slot];
         for (int k = 0; k < loto6::kFieldsPerRecord; ++k) {
             const int value = loto6::fieldValue(line, k);
             check(value >= 0 && value <= 99);
-        }
-        for (const int k : outOfRange) {
-            const int value = loto6::fieldValue(line, k);
-            check(value >= 0 && value <= 99);
-            if (k < 0 || 3 * static_cast<std::size_t>(k) >= line.size()) {
-                check(value == 0);
-            }
+            check(3 * static_cast<std::size_t>(k) < line.size() || value == 0);
+            rows[slot][k] = value;
         }
     }
+    constexpr std::array<int, 6> outside = {INT_MIN, -7, -1, 7, 40, INT_MAX};
+    const std::string_view newest =
+        table.drawCount > 0 ? std::string_view(table.drawLines[table.drawCount - 1]) : "";
+    for (const int k : outside) {
+        const int value = loto6::fieldValue(newest, k);
+        check(value >= 0 && value <= 99);
+        check((k >= 0 && 3 * static_cast<std::size_t>(k) < newest.size()) || value == 0);
+    }
+    return rows;
 }
 
-void checkCycle(const loto6::DrawTable &table, LcgRandom &random)
+// Rows 0 to N - 1 hold the stored draws' fields; row N, the next draw, is zero.
+void checkFieldTable(const std::vector<loto6::FieldRow> &rows, const loto6::FieldTable &fields)
 {
-    check(loto6::cyclePick(table, 0, random).outcome == loto6::CycleOutcome::NoPeriod);
+    check(fields.size() == rows.size() + 1);
+    check(std::equal(rows.begin(), rows.end(), fields.begin()));
+    check(fields.back() == loto6::FieldRow{});
+}
+
+// Outcomes other than a pick must not draw at all.
+class NoDraws final : public loto6::RandomSource
+{
+public:
+    double next() override
+    {
+        check(false);
+        return 0;
+    }
+};
+
+// Seven bits a field: fieldValue gives 0 to 99.
+std::uint64_t keyOf(const Record &record)
+{
+    std::uint64_t key = 0;
+    for (const int value : record) {
+        key = (key << 7) | static_cast<std::uint64_t>(value);
+    }
+    return key;
+}
+
+// The reference records whose cycle pick this process has checked. A pick
+// depends on the table only through its reference record, and with the random
+// sequence seeded by the record, a record met again would run exactly the
+// same pick; a pick costs some 84,000 random draws, more than all the other
+// checks of an input together. The keys live in one table made once: memory
+// taken during a run makes libFuzzer look for a leak after it.
+class CheckedRecords
+{
+public:
+    bool contains(std::uint64_t key) const { return m_slots[find(key)] == key + 1; }
+
+    void add(std::uint64_t key)
+    {
+        if (m_used >= kSlots / 2) {
+            std::fill(m_slots.begin(), m_slots.end(), 0);
+            m_used = 0;
+        }
+        std::uint64_t &slot = m_slots[find(key)];
+        if (slot == 0) {
+            slot = key + 1;
+            ++m_used;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSlots = std::size_t{1} << 20;
+
+    // The key's slot, or the empty slot where it would go.
+    std::size_t find(std::uint64_t key) const
+    {
+        std::size_t i = (key * 0x9E3779B97F4A7C15ULL) >> 44;
+        while (m_slots[i] != 0 && m_slots[i] != key + 1) {
+            i = (i + 1) % kSlots;
+        }
+        return i;
+    }
+
+    std::vector<std::uint64_t> m_slots = std::vector<std::uint64_t>(kSlots);
+    std::size_t m_used = 0;
+};
+
+void checkPick(const loto6::DrawTable &table, int period, const Record &reference)
+{
+    fuzz::LcgRandom random(keyOf(reference) * 0x9E3779B97F4A7C15ULL + 1);
+    const loto6::CycleResult result = loto6::cyclePick(table, period, random);
+    check(result.outcome == loto6::CycleOutcome::Picked);
+    // Sorted; carried numbers come from the record (0 to 99), the rest from
+    // the pool (1 to 43); the record's first number is always carried.
+    for (std::size_t i = 0; i < result.candidates.size(); ++i) {
+        const int candidate = result.candidates[i];
+        const bool fromPool = candidate >= 1 && candidate <= loto6::kHighestNumber;
+        check(fromPool ||
+              std::find(reference.begin(), reference.end(), candidate) != reference.end());
+        if (i > 0) {
+            check(result.candidates[i - 1] <= candidate);
+        }
+    }
+    check(std::find(result.candidates.begin(), result.candidates.end(), reference[0]) !=
+          result.candidates.end());
+}
+
+// Nearly every fuzzed input brings a reference record not met before, and
+// one pick costs as much as ten inputs' other checks: while fuzzing, one input
+// in this many, chosen by its hash, checks a pick. The replay checks one on
+// every input.
+#ifdef LOTO6_FUZZ_REPLAY
+constexpr std::uint64_t kInputsPerPick = 1;
+#else
+constexpr std::uint64_t kInputsPerPick = 8;
+#endif
+
+// Every period's outcome, and on a picking input the pick for the newest
+// reference record not checked before: one pick an input at most, so that the
+// other checks keep their pace; a record left over comes back in the inputs
+// made from this one.
+void checkCycle(const loto6::DrawTable &table, const std::vector<loto6::FieldRow> &rows,
+                std::uint64_t inputHash)
+{
+    static CheckedRecords checked;
+    NoDraws noDraws;
+    check(loto6::cyclePick(table, 0, noDraws).outcome == loto6::CycleOutcome::NoPeriod);
+    bool mayPick = inputHash % kInputsPerPick == 0;
     for (int period = 2; period <= 20; ++period) {
-        const loto6::CycleResult result = loto6::cyclePick(table, period, random);
         if (period > table.drawCount) {
-            check(result.outcome == loto6::CycleOutcome::PeriodTooLong);
+            check(loto6::cyclePick(table, period, noDraws).outcome ==
+                  loto6::CycleOutcome::PeriodTooLong);
             continue;
         }
-        check(result.outcome == loto6::CycleOutcome::Picked);
-        // Carried numbers come from the file (0 to 99), the rest from the pool.
-        for (std::size_t i = 0; i < result.candidates.size(); ++i) {
-            check(result.candidates[i] >= 0 && result.candidates[i] <= 99);
-            if (i > 0) {
-                check(result.candidates[i - 1] <= result.candidates[i]);
-            }
+        const Record &reference = rows[table.drawCount - period];
+        const std::uint64_t key = keyOf(reference);
+        if (mayPick && !checked.contains(key)) {
+            checkPick(table, period, reference);
+            checked.add(key);
+            mayPick = false;
         }
     }
 }
@@ -183,13 +236,50 @@ void checkElimination(const loto6::DrawTable &table, int lagDepth)
     check(std::count(result->list.begin(), result->list.end(), '\n') == loto6::kHighestNumber);
 }
 
-void compareTallies(const loto6::FieldTable &fields, int lagDepth)
+// The elimination at one of the window's lag depths (one, five and all),
+// chosen by the input: a run's cost is mostly the same whatever the depth,
+// and the tallies at every depth are held against the literal loop below.
+void checkEliminations(const loto6::DrawTable &table, std::uint64_t inputHash)
 {
-    const std::optional<loto6::Tally> fast = loto6::fastTally(fields, lagDepth);
-    check(fast.has_value());
-    check(*fast == loto6::literalTally(fields, lagDepth));
+    const std::array<int, 3> depths = {1, 5, table.drawCount - 1};
+    checkElimination(table, depths[inputHash % depths.size()]);
+}
 
-    // Asked at every step and always told to go on, the result is the same.
+// The literal tally's loop for lag i alone: the literal tally of depth d is
+// the sum of these for i = 1 to d, so one pass gives the reference for every
+// depth.
+loto6::Tally literalTallyOfLag(const loto6::FieldTable &fields, int i)
+{
+    loto6::Tally tally{};
+    const int n = static_cast<int>(fields.size()) - 1;
+    for (int a = 1; a <= 42; ++a) {
+        for (int t = n; t >= i; --t) {
+            for (const int later : fields[t]) {
+                for (const int earlier : fields[t - i]) {
+                    const int j = earlier + a > loto6::kHighestNumber
+                                      ? earlier + a - loto6::kHighestNumber
+                                      : earlier + a;
+                    if (later == j && j >= 1 && j <= loto6::kHighestNumber) {
+                        ++tally[j - 1];
+                    }
+                }
+            }
+        }
+    }
+    return tally;
+}
+
+void add(loto6::Tally &sum, const loto6::Tally &part)
+{
+    for (std::size_t v = 0; v < sum.size(); ++v) {
+        sum[v] += part[v];
+    }
+}
+
+// Asked at every step and always told to go on, the run gives the same
+// tally; told to stop, a run with any work to do gives nothing.
+void checkPacing(const loto6::FieldTable &fields, int lagDepth, const loto6::Tally &expected)
+{
     int asked = 0;
     const std::optional<loto6::Tally> paced = loto6::fastTally(
         fields, lagDepth,
@@ -198,15 +288,47 @@ void compareTallies(const loto6::FieldTable &fields, int lagDepth)
             return true;
         },
         std::chrono::microseconds(0));
-    check(paced.has_value() && *paced == *fast);
+    check(paced.has_value() && *paced == expected);
     const int n = static_cast<int>(fields.size()) - 1;
     const bool hasWork = std::min(lagDepth, n) >= 1;
     check((asked > 0) == hasWork);
 
-    // Told to stop, a run with any work to do gives nothing.
     const std::optional<loto6::Tally> stopped =
         loto6::fastTally(fields, lagDepth, [] { return false; }, std::chrono::microseconds(0));
     check(stopped.has_value() == !hasWork);
+}
+
+// The literal loop costs about two thousand steps per draw and lag, so the
+// fast tally is held against it on the newest rows only, the whole table
+// when it is that small, at every lag depth from none to past the table.
+constexpr int kLiteralDraws = 4;
+
+void compareTallies(const loto6::FieldTable &fields)
+{
+    const std::size_t rows = std::min<std::size_t>(fields.size(), kLiteralDraws + 1);
+    const loto6::FieldTable newest(fields.end() - static_cast<std::ptrdiff_t>(rows),
+                                   fields.end());
+    const int n = static_cast<int>(rows) - 1;
+
+    loto6::Tally literal{};
+    for (int lagDepth = 0; lagDepth <= n + 2; ++lagDepth) {
+        if (lagDepth >= 1 && lagDepth <= n) {
+            add(literal, literalTallyOfLag(newest, lagDepth));
+        }
+        const std::optional<loto6::Tally> fast = loto6::fastTally(newest, lagDepth);
+        check(fast.has_value() && *fast == literal);
+    }
+    check(loto6::literalTally(newest, n + 2) == literal);
+    checkPacing(newest, n, literal);
+}
+
+std::uint64_t hashOf(std::string_view bytes)
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    for (const char c : bytes) {
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return h;
 }
 
 } // namespace
@@ -214,38 +336,27 @@ void compareTallies(const loto6::FieldTable &fields, int lagDepth)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view contents(reinterpret_cast<const char *>(data), size);
-    const std::filesystem::path &folder = workFolder();
-    writeHistory(folder, contents);
+    const std::filesystem::path file = loto6::historyPath(fuzz::workFolder());
+    fuzz::writeFile(file, contents);
 
     const std::vector<std::string> split = loto6::splitLines(contents);
     checkLines(contents, split);
 
-    const loto6::HistoryLines read = loto6::readHistoryLines(loto6::historyPath(folder));
+    const loto6::HistoryLines read = loto6::readHistoryLines(file);
     check(read.status == loto6::ReadStatus::Ok);
     check(read.lines == split);
 
     loto6::DrawTable table;
-    check(loto6::loadHistory(loto6::historyPath(folder), table) == loto6::ReadStatus::Ok);
+    check(loto6::loadHistory(file, table) == loto6::ReadStatus::Ok);
     checkTable(table, split);
-    checkFields(table);
+    const std::vector<loto6::FieldRow> rows = checkFields(table);
 
-    LcgRandom random(hashOf(contents));
-    checkCycle(table, random);
-
-    for (const int lagDepth : {1, 5, table.drawCount - 1}) {
-        checkElimination(table, lagDepth);
-    }
+    const std::uint64_t inputHash = hashOf(contents);
+    checkCycle(table, rows, inputHash);
+    checkEliminations(table, inputHash);
 
     const loto6::FieldTable fields = loto6::parseFieldTable(table);
-    check(static_cast<int>(fields.size()) == table.drawCount + 1);
-    compareTallies(fields, 1);
-    // The literal tally costs about two thousand steps per draw and lag, so
-    // the deeper comparisons are kept to small tables.
-    if (table.drawCount <= 24) {
-        for (const int lagDepth : {0, 2, 3, 7, table.drawCount - 1, table.drawCount,
-                                   table.drawCount + 3}) {
-            compareTallies(fields, lagDepth);
-        }
-    }
+    checkFieldTable(rows, fields);
+    compareTallies(fields);
     return 0;
 }
