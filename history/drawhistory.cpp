@@ -9,7 +9,10 @@ namespace loto6 {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // True when the file exists, is not empty and its last byte ends no line.
 bool lacksFinalLineEnd(const std::filesystem::path &file)
