@@ -113,10 +113,12 @@ bool isDate(std::string_view field)
     });
 }
 
-// Splits at the commas outside double quotes ("1,234,567" is one field).
+// The first columns of a CSV row, split at the commas outside double quotes
+// ("1,234,567" is one field). Later columns are not looked at.
 std::vector<std::string_view> csvFields(std::string_view line)
 {
     std::vector<std::string_view> fields;
+    fields.reserve(kCsvColumns);
     bool quoted = false;
     std::size_t start = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -124,6 +126,9 @@ std::vector<std::string_view> csvFields(std::string_view line)
             quoted = !quoted;
         } else if (line[i] == ',' && !quoted) {
             fields.push_back(line.substr(start, i - start));
+            if (fields.size() == kCsvColumns) {
+                return fields;
+            }
             start = i + 1;
         }
     }
