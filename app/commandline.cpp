@@ -123,7 +123,8 @@ int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream 
     }
     const loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
     if (history.status != loto6::ReadStatus::Ok) {
-        err << QStringLiteral("履歴ファイルを読み込めませんでした: %1\n").arg(fromPath(historyFile));
+        err << QStringLiteral("履歴ファイルを読み込めませんでした: %1\n")
+                   .arg(fromPath(historyFile));
         return static_cast<int>(Status::Refused);
     }
     const loto6::NumberStatistics statistics =

@@ -70,17 +70,22 @@ private slots:
         QTest::addColumn<QString>("chiSquare");
         // All 51 draws: expected 51 × 6/43 = 7.12; χ² = Σc²·43/306 − 306; p is below 0.00005.
         QTest::newRow("default is all") << QStringList{} << "1\t1\t0\t7.12\t50\t50"
-                                        << "2\t51\t0\t7.12\t0\t0" << "7\t50\t1\t7.12\t0\t1"
+                                        << "2\t51\t0\t7.12\t0\t0"
+                                        << "7\t50\t1\t7.12\t0\t1"
                                         << "カイ二乗\t1872.95\t自由度 42\tp\t0.0000";
         QTest::newRow("all") << QStringList{"--span", "all"} << "1\t1\t0\t7.12\t50\t50"
-                             << "2\t51\t0\t7.12\t0\t0" << "7\t50\t1\t7.12\t0\t1"
+                             << "2\t51\t0\t7.12\t0\t0"
+                             << "7\t50\t1\t7.12\t0\t1"
                              << "カイ二乗\t1872.95\t自由度 42\tp\t0.0000";
         QTest::newRow("newest 50") << QStringList{"--span", "50"} << "1\t0\t0\t6.98\t50\t50"
-                                   << "2\t50\t0\t6.98\t0\t0" << "7\t50\t0\t6.98\t0\t0"
+                                   << "2\t50\t0\t6.98\t0\t0"
+                                   << "7\t50\t0\t6.98\t0\t0"
                                    << "カイ二乗\t1850.00\t自由度 42\tp\t0.0000";
         QTest::newRow("longer than the history")
-            << QStringList{"--span", "601"} << "1\t1\t0\t7.12\t50\t50" << "2\t51\t0\t7.12\t0\t0"
-            << "7\t50\t1\t7.12\t0\t1" << "カイ二乗\t1872.95\t自由度 42\tp\t0.0000";
+            << QStringList{"--span", "601"} << "1\t1\t0\t7.12\t50\t50"
+            << "2\t51\t0\t7.12\t0\t0"
+            << "7\t50\t1\t7.12\t0\t1"
+            << "カイ二乗\t1872.95\t自由度 42\tp\t0.0000";
     }
 
     void table()
@@ -94,7 +99,8 @@ private slots:
         QCOMPARE(run.status, 0);
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.lines.size(), 46); // 45 lines and the empty rest after the last line end
-        QCOMPARE(run.lines[0], QStringLiteral("数字\t本数字\tボーナス\t期待回数\t前回から\t最長間隔"));
+        QCOMPARE(run.lines[0],
+                 QStringLiteral("数字\t本数字\tボーナス\t期待回数\t前回から\t最長間隔"));
         QCOMPARE(run.lines[1], one);
         QCOMPARE(run.lines[2], two);
         QCOMPARE(run.lines[7], seven);
@@ -108,10 +114,12 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("span not offered") << QStringList{"--stats", "--span", "60"} << 2
-                                          << "--span には 50、100、601、all のどれかを指定して下さい: 60";
-        QTest::newRow("span in capitals") << QStringList{"--stats", "--span", "ALL"} << 2
-                                          << "--span には 50、100、601、all のどれかを指定して下さい: ALL";
+        QTest::newRow("span not offered")
+            << QStringList{"--stats", "--span", "60"} << 2
+            << "--span には 50、100、601、all のどれかを指定して下さい: 60";
+        QTest::newRow("span in capitals")
+            << QStringList{"--stats", "--span", "ALL"} << 2
+            << "--span には 50、100、601、all のどれかを指定して下さい: ALL";
         QTest::newRow("span without stats")
             << QStringList{"--span", "50"} << 2 << "--span は --stats と一緒に使って下さい。";
     }
