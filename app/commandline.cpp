@@ -1,5 +1,9 @@
 #include "app/commandline.h"
 
+#include "analysis/numberstats.h"
+#include "history/draw.h"
+#include "history/drawhistory.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -22,7 +26,13 @@ CommandLine::CommandLine()
       m_version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                 QStringLiteral("版と履歴ファイルの場所を表示して終わります。")),
       m_history(QStringLiteral("history"), QStringLiteral("履歴ファイルとして FILE を使います。"),
-                QStringLiteral("FILE"))
+                QStringLiteral("FILE")),
+      m_stats(QStringLiteral("stats"),
+              QStringLiteral("数字ごとの出現回数、前回からの回数、最長間隔とカイ二乗検定を"
+                             "タブ区切りで表示します。")),
+      m_span(QStringLiteral("span"),
+             QStringLiteral("--stats で数える範囲: 最新の 50、100、601 回か all（全て、既定）。"),
+             QStringLiteral("SPAN"), QStringLiteral("all"))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("スウヨミ　予想支援ソフト — ロト６の予想と抽選結果の記録"));
@@ -30,6 +40,8 @@ CommandLine::CommandLine()
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
     m_parser.addOption(m_history);
+    m_parser.addOption(m_stats);
+    m_parser.addOption(m_span);
 }
 
 bool CommandLine::parse(const QStringList &arguments)
@@ -66,7 +78,8 @@ bool CommandLine::wantsVersion() const
 
 bool CommandLine::isAction() const
 {
-    return false;
+    // --span alone is an action too, so that it is refused rather than ignored.
+    return m_parser.isSet(m_stats) || m_parser.isSet(m_span);
 }
 
 std::filesystem::path CommandLine::historyOverride() const
@@ -89,8 +102,33 @@ QString CommandLine::versionText(const std::filesystem::path &historyFile) const
 int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream &out,
                            QTextStream &err) const
 {
-    Q_UNUSED(historyFile);
-    Q_UNUSED(out);
-    Q_UNUSED(err);
+    if (m_parser.isSet(m_stats) || m_parser.isSet(m_span)) {
+        return runStats(historyFile, out, err);
+    }
+    return static_cast<int>(Status::Ok);
+}
+
+int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream &out,
+                          QTextStream &err) const
+{
+    if (!m_parser.isSet(m_stats)) {
+        err << QStringLiteral("--span は --stats と一緒に使って下さい。\n");
+        return static_cast<int>(Status::UsageError);
+    }
+    const std::optional<int> span = loto6::spanFromText(m_parser.value(m_span).toStdString());
+    if (!span) {
+        err << QStringLiteral("--span には 50、100、601、all のどれかを指定して下さい: %1\n")
+                   .arg(m_parser.value(m_span));
+        return static_cast<int>(Status::UsageError);
+    }
+    const loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
+    if (history.status != loto6::ReadStatus::Ok) {
+        err << QStringLiteral("履歴ファイルを読み込めませんでした: %1\n")
+                   .arg(fromPath(historyFile));
+        return static_cast<int>(Status::Refused);
+    }
+    const loto6::NumberStatistics statistics =
+        loto6::numberStatistics(loto6::drawsFromLines(history.lines), *span);
+    out << QString::fromStdString(loto6::statisticsReport(statistics));
     return static_cast<int>(Status::Ok);
 }

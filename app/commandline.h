@@ -46,8 +46,13 @@ public:
                   QTextStream &err) const;
 
 private:
+    int runStats(const std::filesystem::path &historyFile, QTextStream &out,
+                 QTextStream &err) const;
+
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_history;
+    QCommandLineOption m_stats;
+    QCommandLineOption m_span;
 };
