@@ -1,0 +1,105 @@
+#include "analysis/ticketcheck.h"
+
+#include "history/draw.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+namespace loto6 {
+
+namespace {
+
+std::string twoDigits(int number)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", number);
+    return text;
+}
+
+template<typename Numbers> std::string joinedTwoDigits(const Numbers &numbers)
+{
+    std::string text;
+    for (const int n : numbers) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += twoDigits(n);
+    }
+    return text;
+}
+
+// Tier::First is 1, ..., Tier::Fifth is 5.
+std::size_t slotOf(Tier tier)
+{
+    return static_cast<std::size_t>(tier) - 1;
+}
+
+bool isBetter(Tier tier, Tier than)
+{
+    return than == Tier::None || (tier != Tier::None && tier < than);
+}
+
+} // namespace
+
+int AllDrawsCheck::winsOf(Tier tier) const
+{
+    return tier == Tier::None ? 0 : wins[slotOf(tier)];
+}
+
+DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw)
+{
+    DrawCheck check;
+    check.numbers = ticket;
+    std::sort(check.numbers.begin(), check.numbers.end());
+    std::copy_if(check.numbers.begin(), check.numbers.end(), std::back_inserter(check.matched),
+                 [&draw](int n) { return draw.contains(n); });
+    check.bonusMatched = std::find(ticket.begin(), ticket.end(), draw.bonus) != ticket.end();
+    check.tier = tierOf(ticket, draw);
+    return check;
+}
+
+AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw> &draws)
+{
+    AllDrawsCheck check;
+    check.numbers = ticket;
+    std::sort(check.numbers.begin(), check.numbers.end());
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const Tier tier = tierOf(ticket, draws[i]);
+        if (tier == Tier::None) {
+            continue;
+        }
+        ++check.wins[slotOf(tier)];
+        if (isBetter(tier, check.bestTier)) {
+            check.bestTier = tier;
+            check.bestDraws.clear();
+        }
+        if (tier == check.bestTier) {
+            check.bestDraws.push_back(static_cast<int>(i) + 1);
+        }
+    }
+    return check;
+}
+
+std::string ticketText(const Ticket &ticket)
+{
+    return joinedTwoDigits(ticket);
+}
+
+std::string drawCheckLine(const DrawCheck &check, int drawNumber)
+{
+    return ticketText(check.numbers) + "\t第" + std::to_string(drawNumber) + "回\t一致 " +
+           std::to_string(check.hits()) + '\t' + std::string(tierName(check.tier)) + '\t' +
+           joinedTwoDigits(check.matched);
+}
+
+std::string allDrawsCheckLine(const AllDrawsCheck &check)
+{
+    std::string line = ticketText(check.numbers);
+    for (const Tier tier : {Tier::First, Tier::Second, Tier::Third, Tier::Fourth, Tier::Fifth}) {
+        line += '\t' + std::string(tierName(tier)) + ' ' + std::to_string(check.winsOf(tier));
+    }
+    return line;
+}
+
+} // namespace loto6
