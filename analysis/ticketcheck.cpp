@@ -3,6 +3,7 @@
 #include "history/draw.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 
@@ -35,6 +36,31 @@ std::size_t slotOf(Tier tier)
     return static_cast<std::size_t>(tier) - 1;
 }
 
+// Bit n set for each number n of the ticket.
+std::uint64_t maskOf(const Ticket &ticket)
+{
+    std::uint64_t mask = 0;
+    for (const int n : ticket) {
+        if (n >= 0 && n < 64) {
+            mask |= std::uint64_t{1} << static_cast<unsigned>(n);
+        }
+    }
+    return mask;
+}
+
+// At least countHits (a hand-edited draw may repeat a number), cheap enough
+// to run for every stored draw.
+int hitsOf(std::uint64_t ticketMask, const Draw &draw)
+{
+    int hits = 0;
+    for (const int n : draw.main) {
+        if (n >= 0 && n < 64) {
+            hits += static_cast<int>((ticketMask >> static_cast<unsigned>(n)) & 1U);
+        }
+    }
+    return hits;
+}
+
 bool isBetter(Tier tier, Tier than)
 {
     return than == Tier::None || (tier != Tier::None && tier < than);
@@ -64,8 +90,13 @@ AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw>
     AllDrawsCheck check;
     check.numbers = ticket;
     std::sort(check.numbers.begin(), check.numbers.end());
+    const std::uint64_t mask = maskOf(check.numbers);
     for (std::size_t i = 0; i < draws.size(); ++i) {
-        const Tier tier = tierOf(ticket, draws[i]);
+        // Fewer than three hits win nothing; the rest goes through the tier rule.
+        if (hitsOf(mask, draws[i]) < 3) {
+            continue;
+        }
+        const Tier tier = tierOf(check.numbers, draws[i]);
         if (tier == Tier::None) {
             continue;
         }
