@@ -3,6 +3,7 @@
 #include "history/draw.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -13,9 +14,9 @@ namespace {
 
 std::string twoDigits(int number)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", number);
-    return text;
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "%02d", number);
+    return text.data();
 }
 
 template<typename Numbers> std::string joinedTwoDigits(const Numbers &numbers)
