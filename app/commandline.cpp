@@ -2,6 +2,7 @@
 
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketparser.h"
+#include "analysis/numberstats.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
 
@@ -46,7 +47,13 @@ CommandLine::CommandLine()
              QStringLiteral("N")),
       m_allDraws(QStringLiteral("all-draws"),
                  QStringLiteral("--check で保存されている全ての回と照らし、等級ごとの回数を"
-                                "表示します。"))
+                                "表示します。")),
+      m_stats(QStringLiteral("stats"),
+              QStringLiteral("数字ごとの出現回数、前回からの回数、最長間隔とカイ二乗検定を"
+                             "タブ区切りで表示します。")),
+      m_span(QStringLiteral("span"),
+             QStringLiteral("--stats で数える範囲: 最新の 50、100、601 回か all（全て、既定）。"),
+             QStringLiteral("SPAN"), QStringLiteral("all"))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("スウヨミ　予想支援ソフト — ロト６の予想と抽選結果の記録"));
@@ -57,6 +64,8 @@ CommandLine::CommandLine()
     m_parser.addOption(m_check);
     m_parser.addOption(m_draw);
     m_parser.addOption(m_allDraws);
+    m_parser.addOption(m_stats);
+    m_parser.addOption(m_span);
 }
 
 bool CommandLine::parse(const QStringList &arguments)
@@ -99,7 +108,8 @@ bool CommandLine::wantsVersion() const
 
 bool CommandLine::isAction() const
 {
-    return m_parser.isSet(m_check);
+    // --span alone is an action too, so that it is refused rather than ignored.
+    return m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span);
 }
 
 std::filesystem::path CommandLine::historyOverride() const
@@ -125,6 +135,34 @@ int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream
     if (m_parser.isSet(m_check)) {
         return runCheck(historyFile, out, err);
     }
+    if (m_parser.isSet(m_stats) || m_parser.isSet(m_span)) {
+        return runStats(historyFile, out, err);
+    }
+    return static_cast<int>(Status::Ok);
+}
+
+int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream &out,
+                          QTextStream &err) const
+{
+    if (!m_parser.isSet(m_stats)) {
+        err << QStringLiteral("--span は --stats と一緒に使って下さい。\n");
+        return static_cast<int>(Status::UsageError);
+    }
+    const std::optional<int> span = loto6::spanFromText(m_parser.value(m_span).toStdString());
+    if (!span) {
+        err << QStringLiteral("--span には 50、100、601、all のどれかを指定して下さい: %1\n")
+                   .arg(m_parser.value(m_span));
+        return static_cast<int>(Status::UsageError);
+    }
+    const loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
+    if (history.status != loto6::ReadStatus::Ok) {
+        err << QStringLiteral("履歴ファイルを読み込めませんでした: %1\n")
+                   .arg(fromPath(historyFile));
+        return static_cast<int>(Status::Refused);
+    }
+    const loto6::NumberStatistics statistics =
+        loto6::numberStatistics(loto6::drawsFromLines(history.lines), *span);
+    out << QString::fromStdString(loto6::statisticsReport(statistics));
     return static_cast<int>(Status::Ok);
 }
 

@@ -50,6 +50,8 @@ private:
     QString checkUsageError() const;
     int runCheck(const std::filesystem::path &historyFile, QTextStream &out,
                  QTextStream &err) const;
+    int runStats(const std::filesystem::path &historyFile, QTextStream &out,
+                 QTextStream &err) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -58,4 +60,6 @@ private:
     QCommandLineOption m_check;
     QCommandLineOption m_draw;
     QCommandLineOption m_allDraws;
+    QCommandLineOption m_stats;
+    QCommandLineOption m_span;
 };

@@ -36,7 +36,7 @@ Run runProgram(const QStringList &arguments)
 
 } // namespace
 
-class CheckCommandTest : public QObject
+class CommandLineCheckTest : public QObject
 {
     Q_OBJECT
 
@@ -119,5 +119,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_GUILESS_MAIN(CheckCommandTest)
-#include "checkcommand_test.moc"
+QTEST_GUILESS_MAIN(CommandLineCheckTest)
+#include "commandline_check_test.moc"
