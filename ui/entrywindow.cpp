@@ -144,6 +144,13 @@ void EntryWindow::startAfresh()
     m_digitKeys[0]->setFocus();
 }
 
+void EntryWindow::refreshListing()
+{
+    if (isVisible()) {
+        showListing();
+    }
+}
+
 void EntryWindow::showListing()
 {
     const loto6::HistoryLines read = loto6::readHistoryLines(m_historyFile);
