@@ -103,6 +103,11 @@ int fieldValue(std::string_view line, int k)
 
 bool appendRecord(const std::filesystem::path &file, std::string_view text)
 {
+    // The first draw saved into the user's data folder creates that folder;
+    // when this fails, opening the file below fails and says so.
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+
     std::string chunk = lacksFinalLineEnd(file) ? "\r\n" : "";
     chunk.append(text);
     chunk.append("\r\n");

@@ -54,8 +54,9 @@ ReadStatus loadHistory(const std::filesystem::path &file, DrawTable &table);
 // skipped, digits up to the first non-digit, 0 when there are none.
 int fieldValue(std::string_view line, int k);
 
-// Appends text and CR LF in one write. Returns false when nothing could be
-// written for certain (folder not writable, disk full).
+// Appends text and CR LF in one write, creating the file and any missing
+// folders above it. Returns false when nothing could be written for certain
+// (folder not writable, disk full).
 bool appendRecord(const std::filesystem::path &file, std::string_view text);
 
 } // namespace loto6
