@@ -15,7 +15,10 @@ namespace loto6 {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 

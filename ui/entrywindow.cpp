@@ -207,6 +207,7 @@ void EntryWindow::saveRecord()
     m_record.startNextDraw();
     showState();
     m_digitKeys[0]->setFocus();
+    emit recordSaved();
 }
 
 // Writes the keypad's state into the controls: entry, slots, prompt and which
