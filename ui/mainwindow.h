@@ -7,21 +7,28 @@
 // the cycle period from the drop-down and the lag depth from the options.
 #pragma once
 
+#include "analysis/prize.h"
 #include "history/drawhistory.h"
 #include "predict/pool.h"
 #include "predict/randomsource.h"
+#include "ui/layouttable.h"
 
 #include <QWidget>
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <vector>
 
 class QComboBox;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWindow;
+class CheckWindow;
 class EntryWindow;
 class Prompter;
 
@@ -40,8 +47,24 @@ public:
     int lagDepth() const { return m_lagDepth; }
     int cyclePeriod() const { return m_cyclePeriod; }
     EntryWindow *entryWindow() const { return m_entryWindow.get(); }
+    CheckWindow *checkWindow() const { return m_checkWindow.get(); }
+    // The rows that hold a proposal: random pick, elimination, cycle method.
+    std::vector<loto6::Ticket> proposals() const;
+
+    // The form's controls, in twips from the top left of the area below the menu bar.
+    static std::span<const layout::Control> controlTable();
+
+signals:
+    // The history file was changed from inside the program.
+    void historyChanged();
 
 private:
+    void createMenus();
+    void placeFormBelowMenuBar();
+    void showHelp();
+    void showAbout();
+    QString historyFileText() const;
+
     void findControls();
     void connectControls();
     void setTabOrder();
@@ -54,6 +77,7 @@ private:
     void setEliminationLocked(bool locked);
     void chooseAllLags();
     void openEntryWindow();
+    void openCheckWindow();
     void endProgram();
 
     std::filesystem::path m_historyFile;
@@ -67,7 +91,13 @@ private:
     bool m_entryWasActive = false;
     bool m_ending = false;
     std::unique_ptr<EntryWindow> m_entryWindow;
+    std::unique_ptr<CheckWindow> m_checkWindow;
 
+    QMenuBar *m_menuBar = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_analysisMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QWidget *m_form = nullptr; // the area below the menu bar that holds the controls
     QLabel *m_header = nullptr;
     std::array<QLabel *, 6> m_randomRow{};
     std::array<QLabel *, 6> m_eliminationRow{};

@@ -10,6 +10,7 @@
 
 using loto6::DrawTable;
 using loto6::ReadStatus;
+using loto6::WriteResult;
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_P(AppendRecordTest, RecordStartsALineOfItsOwn)
     if (c.before) {
         folder.writeHistory(*c.before);
     }
-    ASSERT_TRUE(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"));
+    ASSERT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"), WriteResult::Ok);
     EXPECT_EQ(folder.readHistory(), c.after);
 }
 
@@ -192,7 +193,8 @@ TEST(AppendRecordFailure, FolderThatIsNotAFolder)
     TempFolder folder;
     const auto notAFolder = folder.path() / "file";
     std::ofstream(notAFolder) << "x";
-    EXPECT_FALSE(loto6::appendRecord(notAFolder / "loto.dat", "05,32,11,40,07,23,18,"));
+    EXPECT_EQ(loto6::appendRecord(notAFolder / "loto.dat", "05,32,11,40,07,23,18,"),
+              WriteResult::Failed);
 }
 
 // The history's folder in the user's data folder appears with the first draw.
@@ -200,7 +202,7 @@ TEST(AppendRecord, CreatesMissingFolders)
 {
     TempFolder folder;
     const auto file = folder.path() / "share" / "loto6" / "loto.dat";
-    ASSERT_TRUE(loto6::appendRecord(file, "05,32,11,40,07,23,18,"));
+    ASSERT_EQ(loto6::appendRecord(file, "05,32,11,40,07,23,18,"), WriteResult::Ok);
     std::ifstream in(file, std::ios::binary);
     const std::string contents{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
@@ -214,7 +216,7 @@ TEST(AppendRecordFailure, FullDisk)
     }
     TempFolder folder;
     std::filesystem::create_symlink("/dev/full", folder.history());
-    EXPECT_FALSE(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"));
+    EXPECT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"), WriteResult::Failed);
 }
 
 TEST(HistoryPath, IsTheFileBesideTheGivenFolder)
