@@ -15,12 +15,12 @@ inline constexpr int kSwapRounds = 20951;
 // The values are drawn in chunks, never beyond the last pair.
 template<typename Exchange> void forEachPair(RandomSource &random, int rounds, Exchange exchange)
 {
-    constexpr int kChunkPairs = 512;
-    std::array<double, 2 * kChunkPairs> values; // NOLINT(cppcoreguidelines-pro-type-member-init)
-    for (int done = 0; done < rounds; done += kChunkPairs) {
-        const int pairs = std::min(kChunkPairs, rounds - done);
-        random.fill(std::span<double>(values.data(), 2 * static_cast<std::size_t>(pairs)));
-        for (int i = 0; i < pairs; ++i) {
+    constexpr std::size_t kChunkPairs = 512;
+    std::array<double, 2 * kChunkPairs> values; // filled before use
+    for (int done = 0; done < rounds; done += static_cast<int>(kChunkPairs)) {
+        const auto pairs = std::min(kChunkPairs, static_cast<std::size_t>(rounds - done));
+        random.fill(std::span<double>(values.data(), 2 * pairs));
+        for (std::size_t i = 0; i < pairs; ++i) {
             exchange(values[2 * i], values[2 * i + 1]);
         }
     }
