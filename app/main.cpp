@@ -51,7 +51,7 @@ int runWithoutWindow(int argc, char *argv[], const CommandLine &commandLine)
         return 0;
     }
     if (commandLine.wantsVersion()) {
-        out << commandLine.versionText(historyFile(commandLine));
+        out << CommandLine::versionText(historyFile(commandLine));
         return 0;
     }
     return commandLine.runAction(historyFile(commandLine), out, err);

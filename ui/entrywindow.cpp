@@ -150,8 +150,7 @@ void EntryWindow::showListing()
     m_listing->setPlainText(listingText(read.lines));
     if (read.status == loto6::ReadStatus::Unreadable) {
         m_prompter.tell(this, QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
-                                  .arg(QString::fromStdU16String(
-                                      m_historyFile.u16string())));
+                                  .arg(QString::fromStdU16String(m_historyFile.u16string())));
     }
 }
 
@@ -188,18 +187,27 @@ void EntryWindow::confirmEntry()
 
 void EntryWindow::saveRecord()
 {
-    if (!loto6::appendRecord(m_historyFile, m_record.pendingRecord())) {
+    switch (loto6::appendRecord(m_historyFile, m_record.pendingRecord())) {
+    case loto6::WriteResult::Ok:
+        break;
+    case loto6::WriteResult::Busy:
+        m_prompter.tell(this, QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが"
+                                             "使っています。\n"
+                                             "しばらくしてから、もう一度「データー入力」を"
+                                             "押して下さい。"));
+        return;
+    case loto6::WriteResult::Failed:
         m_prompter.tell(
-            this,
-            QStringLiteral("抽選結果を保存できませんでした。\n%1\n"
-                           "保存先を確かめてから、もう一度「データー入力」を押して下さい。")
-                .arg(QString::fromStdU16String(m_historyFile.u16string())));
+            this, QStringLiteral("抽選結果を保存できませんでした。\n%1\n"
+                                 "保存先を確かめてから、もう一度「データー入力」を押して下さい。")
+                      .arg(QString::fromStdU16String(m_historyFile.u16string())));
         return;
     }
     showListing();
     m_record.startNextDraw();
     showState();
     m_digitKeys[0]->setFocus();
+    emit recordSaved();
 }
 
 // Writes the keypad's state into the controls: entry, slots, prompt and which

@@ -24,6 +24,10 @@ public:
 
     const loto6::RecordEntry &recordEntry() const { return m_record; }
 
+signals:
+    // A draw was appended to the history file.
+    void recordSaved();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

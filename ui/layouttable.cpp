@@ -112,6 +112,11 @@ void setTabOrder(std::initializer_list<QWidget *> order)
 void fixAndCentre(QWidget *window, int widthTwips, int heightTwips)
 {
     window->setFixedSize(pixels(widthTwips), pixels(heightTwips));
+    centre(window);
+}
+
+void centre(QWidget *window)
+{
     if (const QScreen *screen = window->screen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

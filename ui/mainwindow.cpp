@@ -12,9 +12,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <array>
 
@@ -112,9 +115,12 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(layout::defaultUiFont());
-    layout::build(this, kControls);
+    m_form = new QWidget(this);
+    m_form->setObjectName(QStringLiteral("form"));
+    layout::build(m_form, kControls);
     findControls();
-    layout::fixAndCentre(this, kClientWidth, kClientHeight);
+    createMenus();
+    placeFormBelowMenuBar();
 
     for (int period = 2; period <= 20; ++period) {
         m_periods->addItem(QString::number(period));
@@ -133,6 +139,90 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
 }
 
 MainWindow::~MainWindow() = default;
+
+std::span<const layout::Control> MainWindow::controlTable()
+{
+    return kControls;
+}
+
+// Each menu's entries in the order they appear.
+void MainWindow::createMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false); // always across the top of this window
+
+    m_fileMenu = m_menuBar->addMenu(QStringLiteral("ファイル(&F)"));
+    QAction *end = m_fileMenu->addAction(QStringLiteral("終了(&X)"));
+    end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(end, &QAction::triggered, this, &MainWindow::endProgram);
+
+    m_analysisMenu = m_menuBar->addMenu(QStringLiteral("分析(&A)"));
+
+    m_helpMenu = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QAction *help = m_helpMenu->addAction(QStringLiteral("使い方(&H)"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help, &QAction::triggered, this, &MainWindow::showHelp);
+    QAction *about = m_helpMenu->addAction(QStringLiteral("このソフトについて(&A)"));
+    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+
+    m_analysisMenu->menuAction()->setVisible(!m_analysisMenu->isEmpty());
+}
+
+// The form keeps the size and positions of its table; the window is the menu
+// bar and the form, one above the other, and cannot be resized.
+void MainWindow::placeFormBelowMenuBar()
+{
+    m_form->setFixedSize(layout::pixels(kClientWidth), layout::pixels(kClientHeight));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->setMenuBar(m_menuBar);
+    column->addWidget(m_form);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->activate();
+    layout::centre(this);
+}
+
+QString MainWindow::historyFileText() const
+{
+    return QString::fromStdU16String(m_historyFile.u16string());
+}
+
+void MainWindow::showHelp()
+{
+    m_prompter.inform(
+        this, QStringLiteral("使い方"),
+        QStringLiteral(
+            "次の抽選の数字を三つのやり方で六つずつ選びます。\n"
+            "\n"
+            "・神　頼　み: 1から43までの数字からでたらめに六つ選びます。\n"
+            "・消去法予想: 過去の抽選結果で、各回の数字と前の回の数字の関係を集計し、"
+            "集計の多い六つを選びます。「データ」で何回前までを比べるか"
+            "（１回差前・５回差前・全て）を選びます。\n"
+            "・周期法予想: 「周期回数」で選んだ回数だけ前の抽選結果から二つから四つを引き継ぎ、"
+            "残りをでたらめに選びます。\n"
+            "\n"
+            "新しい抽選結果は「抽選結果入力」で一つずつ入力して保存します。\n"
+            "\n"
+            "過去の抽選結果は、公表されている過去の抽選結果のCSVファイルを手に入れて取り込めます:\n"
+            "・ファイル > 過去の抽選結果を取り込む… でファイルを選ぶ\n"
+            "・ファイルをこのウィンドウにドロップする\n"
+            "・コマンドラインで loto6 --import ファイル\n"
+            "\n"
+            "抽選結果を保存している履歴ファイル:\n%1")
+            .arg(historyFileText()));
+}
+
+void MainWindow::showAbout()
+{
+    m_prompter.inform(this, QStringLiteral("このソフトについて"),
+                      QStringLiteral("スウヨミ　予想支援ソフト\n"
+                                     "バージョン %1\n"
+                                     "ライセンス: GPL-3.0-or-later\n"
+                                     "\n"
+                                     "履歴ファイル:\n%2")
+                          .arg(QCoreApplication::applicationVersion(), historyFileText()));
+}
 
 void MainWindow::findControls()
 {
@@ -181,11 +271,9 @@ void MainWindow::reloadHistory()
     const loto6::ReadStatus status = loto6::loadHistory(m_historyFile, m_table);
     m_header->setText(headerText(m_table.nextDrawNumber()));
     if (status != loto6::ReadStatus::Ok) {
-        const QString file =
-            QString::fromStdU16String(m_historyFile.u16string());
         m_prompter.tell(this, QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
                                              "抽選結果のない状態で続けます。")
-                                  .arg(file));
+                                  .arg(historyFileText()));
     } else if (m_table.outgrewTable() && !m_toldOutgrown) {
         m_toldOutgrown = true;
         m_prompter.tell(this, QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
@@ -281,6 +369,7 @@ void MainWindow::openEntryWindow()
 {
     if (!m_entryWindow) {
         m_entryWindow = std::make_unique<EntryWindow>(m_historyFile, m_prompter);
+        connect(m_entryWindow.get(), &EntryWindow::recordSaved, this, &MainWindow::historyChanged);
     }
     m_entryWindow->show();
     m_entryWindow->raise();

@@ -10,14 +10,18 @@
 #include "history/drawhistory.h"
 #include "predict/pool.h"
 #include "predict/randomsource.h"
+#include "ui/layouttable.h"
 
 #include <QWidget>
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <span>
 
 class QComboBox;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -41,7 +45,20 @@ public:
     int cyclePeriod() const { return m_cyclePeriod; }
     EntryWindow *entryWindow() const { return m_entryWindow.get(); }
 
+    // The form's controls, in twips from the top left of the area below the menu bar.
+    static std::span<const layout::Control> controlTable();
+
+signals:
+    // The history file was changed from inside the program.
+    void historyChanged();
+
 private:
+    void createMenus();
+    void placeFormBelowMenuBar();
+    void showHelp();
+    void showAbout();
+    QString historyFileText() const;
+
     void findControls();
     void connectControls();
     void setTabOrder();
@@ -68,6 +85,11 @@ private:
     bool m_ending = false;
     std::unique_ptr<EntryWindow> m_entryWindow;
 
+    QMenuBar *m_menuBar = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_analysisMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QWidget *m_form = nullptr; // the area below the menu bar that holds the controls
     QLabel *m_header = nullptr;
     std::array<QLabel *, 6> m_randomRow{};
     std::array<QLabel *, 6> m_eliminationRow{};

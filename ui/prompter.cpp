@@ -12,3 +12,12 @@ Prompter::Answer MessageBoxPrompter::ask(QWidget *parent, const QString &text, I
                     parent);
     return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
+
+void MessageBoxPrompter::inform(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    if (parent) {
+        box.setIconPixmap(parent->windowIcon().pixmap(48));
+    }
+    box.exec();
+}

@@ -27,6 +27,8 @@ public:
 
     virtual ~Prompter() = default;
     virtual Answer ask(QWidget *parent, const QString &text, Icon icon, Buttons buttons) = 0;
+    // A text to read (help, about) under a title of its own, with an OK button.
+    virtual void inform(QWidget *parent, const QString &title, const QString &text) = 0;
 
     void tell(QWidget *parent, const QString &text, Icon icon = Icon::Exclamation)
     {
@@ -38,4 +40,5 @@ class MessageBoxPrompter final : public Prompter
 {
 public:
     Answer ask(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override;
+    void inform(QWidget *parent, const QString &title, const QString &text) override;
 };

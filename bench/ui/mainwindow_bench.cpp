@@ -20,6 +20,7 @@ class AlwaysOk final : public Prompter
 {
 public:
     Answer ask(QWidget *, const QString &, Icon, Buttons) override { return Answer::Ok; }
+    void inform(QWidget *, const QString &, const QString &) override {}
 };
 
 void BM_EliminationClickToList(benchmark::State &state)

@@ -6,6 +6,7 @@
 
 using loto6::DrawTable;
 using loto6::ReadStatus;
+using loto6::WriteResult;
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_P(AppendRecordTest, RecordStartsALineOfItsOwn)
     if (c.before) {
         folder.writeHistory(*c.before);
     }
-    ASSERT_TRUE(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"));
+    ASSERT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"), WriteResult::Ok);
     EXPECT_EQ(folder.readHistory(), c.after);
 }
 
@@ -188,13 +189,15 @@ TEST(AppendRecordFailure, FolderThatIsNotAFolder)
     TempFolder folder;
     const auto notAFolder = folder.path() / "file";
     std::ofstream(notAFolder) << "x";
-    EXPECT_FALSE(loto6::appendRecord(notAFolder / "loto.dat", "05,32,11,40,07,23,18,"));
+    EXPECT_EQ(loto6::appendRecord(notAFolder / "loto.dat", "05,32,11,40,07,23,18,"),
+              WriteResult::Failed);
 }
 
 TEST(AppendRecordFailure, FolderThatDoesNotExist)
 {
     TempFolder folder;
-    EXPECT_FALSE(loto6::appendRecord(folder.path() / "gone" / "loto.dat", "05,32,11,40,07,23,18,"));
+    EXPECT_EQ(loto6::appendRecord(folder.path() / "gone" / "loto.dat", "05,32,11,40,07,23,18,"),
+              WriteResult::Failed);
 }
 
 TEST(AppendRecordFailure, FullDisk)
@@ -204,7 +207,7 @@ TEST(AppendRecordFailure, FullDisk)
     }
     TempFolder folder;
     std::filesystem::create_symlink("/dev/full", folder.history());
-    EXPECT_FALSE(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"));
+    EXPECT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"), WriteResult::Failed);
 }
 
 TEST(HistoryPath, IsTheFileBesideTheGivenFolder)

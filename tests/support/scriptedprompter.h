@@ -22,6 +22,11 @@ public:
         return answers.isEmpty() ? Answer::Ok : answers.takeFirst();
     }
 
+    void inform(QWidget *, const QString &title, const QString &text) override
+    {
+        informed.append({title, text});
+    }
+
     QStringList texts() const
     {
         QStringList list;
@@ -31,6 +36,13 @@ public:
         return list;
     }
 
+    struct Informed
+    {
+        QString title;
+        QString text;
+    };
+
     QList<Asked> asked;
-    QList<Answer> answers; // given in turn; OK once they run out
+    QList<Informed> informed; // help and about texts
+    QList<Answer> answers;    // given in turn; OK once they run out
 };

@@ -1,3 +1,4 @@
+#include "history/historylock.h"
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
@@ -9,7 +10,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -219,8 +222,10 @@ private slots:
     void failedSaveKeepsTheRecord()
     {
         Session s({}, QStringLiteral("not-there-yet"));
+        const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
         s.press(kFullDraw);
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(saved.size(), 0);
         QCOMPARE(s.prompter.asked.size(), 1);
         QVERIFY(s.prompter.asked[0].text.contains(QStringLiteral("保存できませんでした")));
         QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
@@ -231,6 +236,29 @@ private slots:
         QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("not-there-yet")));
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
+        QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
+        QCOMPARE(saved.size(), 1);
+    }
+
+    void busyHistoryKeepsTheRecord()
+    {
+        Session s("01,02,03,04,05,06,07,");
+        s.press(kFullDraw);
+        auto otherCopy = std::make_unique<loto6::HistoryLock>(s.historyFile().toStdString());
+        QVERIFY(otherCopy->held());
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(s.prompter.texts(),
+                 QStringList{QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが使って"
+                                            "います。\nしばらくしてから、もう一度「データー入力」"
+                                            "を押して下さい。")});
+        QCOMPARE(readFile(s.historyFile()), QByteArray("01,02,03,04,05,06,07,"));
+        QCOMPARE(s.prompt(), kPressSave);
+        QCOMPARE(s.filledSlots().size(), 7);
+
+        otherCopy.reset();
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(readFile(s.historyFile()),
+                 QByteArray("01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n"));
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
     }
 
@@ -290,6 +318,7 @@ private slots:
         Session s("05,32,11,40,07,23,18,\r\n");
         QCOMPARE(s.window->windowTitle(), QStringLiteral("抽選結果入力"));
         QCOMPARE(s.window->size(), QSize(525, 373));
+        QVERIFY(!s.window->findChild<QMenuBar *>());
         QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
         QCOMPARE(s.window->windowIcon().pixmap(32).size(), QSize(32, 32));
         QCOMPARE(controlsWithoutJapaneseFace(s.window.get()).join(' '), QString());
@@ -335,6 +364,7 @@ private slots:
         QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
+        const QSignalSpy changed(&main, &MainWindow::historyChanged);
         for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
                                  "command4", "Command2_4", "command4", "Command2_5", "command4",
                                  "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
@@ -342,6 +372,7 @@ private slots:
                               Qt::LeftButton);
         }
         QCOMPARE(header->text(), QStringLiteral("第126回　ロト６予想"));
+        QCOMPARE(changed.size(), 1);
 
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
