@@ -183,7 +183,7 @@ ImportResult importResults(const std::filesystem::path &resultFile,
         break;
     case ImportStatus::Imported:
     case ImportStatus::WriteFailed:
-        if (!appendRecord(historyFile, plan.records)) {
+        if (appendRecord(historyFile, plan.records) != WriteResult::Ok) {
             result.status = ImportStatus::WriteFailed;
             result.message = "抽選結果を履歴ファイルに書き込めませんでした。\n" +
                              displayed(historyFile) + "\n保存先を確かめて下さい。";
