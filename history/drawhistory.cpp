@@ -117,6 +117,14 @@ std::filesystem::path historyPath(const std::filesystem::path &folder)
     return folder / kHistoryFileName;
 }
 
+std::string_view withoutByteOrderMark(std::string_view contents)
+{
+    if (contents.starts_with(kByteOrderMark)) {
+        contents.remove_prefix(kByteOrderMark.size());
+    }
+    return contents;
+}
+
 std::vector<std::string> splitLines(std::string_view contents)
 {
     std::vector<std::string> lines;
@@ -154,7 +162,7 @@ HistoryLines readHistoryLines(const std::filesystem::path &file)
     if (in.bad()) {
         return {ReadStatus::Unreadable, {}};
     }
-    return {ReadStatus::Ok, splitLines(contents)};
+    return {ReadStatus::Ok, splitLines(withoutByteOrderMark(contents))};
 }
 
 ReadStatus loadHistory(const std::filesystem::path &file, DrawTable &table)
