@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 using loto6::DrawTable;
 using loto6::ReadStatus;
 using loto6::WriteResult;
@@ -223,11 +227,16 @@ TEST(AppendRecordFailure, FolderThatIsNotAFolder)
               WriteResult::Failed);
 }
 
-TEST(AppendRecordFailure, FolderThatDoesNotExist)
+// The history's folder in the user's data folder appears with the first draw.
+TEST(AppendRecord, CreatesMissingFolders)
 {
     TempFolder folder;
-    EXPECT_EQ(loto6::appendRecord(folder.path() / "gone" / "loto.dat", "05,32,11,40,07,23,18,"),
-              WriteResult::Failed);
+    const auto file = folder.path() / "share" / "loto6" / "loto.dat";
+    ASSERT_EQ(loto6::appendRecord(file, "05,32,11,40,07,23,18,"), WriteResult::Ok);
+    std::ifstream in(file, std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+    EXPECT_EQ(contents, "05,32,11,40,07,23,18,\r\n");
 }
 
 TEST(AppendRecordFailure, FullDisk)

@@ -232,7 +232,9 @@ private slots:
 
     void failedSaveKeepsTheRecord()
     {
-        Session s({}, QStringLiteral("not-there-yet"));
+        // A file where the history's folder should be: the folder cannot be made.
+        Session s({}, QStringLiteral("not-a-folder"));
+        writeFile(s.folder, "x");
         const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
         s.press(kFullDraw);
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
@@ -244,7 +246,7 @@ private slots:
         QCOMPARE(s.filledSlots().size(), 7);
         QVERIFY(s.enabled(QStringLiteral("Command1")));
 
-        QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("not-there-yet")));
+        QVERIFY(QFile::remove(s.folder));
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
