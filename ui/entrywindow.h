@@ -10,8 +10,9 @@
 #include <filesystem>
 
 class QLabel;
-class QPlainTextEdit;
+class QListView;
 class QPushButton;
+class ListingModel;
 class Prompter;
 
 class EntryWindow : public QWidget
@@ -34,6 +35,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -62,5 +64,6 @@ private:
     QPushButton *m_okKey = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_closeButton = nullptr;
-    QPlainTextEdit *m_listing = nullptr;
+    QListView *m_listing = nullptr;
+    ListingModel *m_listingModel = nullptr;
 };
