@@ -8,6 +8,7 @@
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -393,13 +394,16 @@ private slots:
         QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("Command2_4")),
                           Qt::LeftButton);
         QCOMPARE(entry->recordEntry().entry(), std::string("4"));
-        auto *listing = entry->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-        QVERIFY(listing->toPlainText().startsWith(QStringLiteral("第1197回　")));
+        const QAbstractItemModel *listing =
+            entry->findChild<QAbstractItemView *>(QStringLiteral("Text1"))->model();
+        const auto newestListed = [listing] {
+            return listing->index(0, 0).data().toString();
+        };
+        QVERIFY(newestListed().startsWith(QStringLiteral("第1197回　")));
 
         QVERIFY(
             dropFiles(s.control("Label17"), {s.put("all.csv", realData("loto6-real-2097.csv"))}));
-        QTRY_VERIFY(
-            listing->toPlainText().startsWith(QStringLiteral("第2097回　03,20,24,27,34,42,37,\n")));
+        QTRY_COMPARE(newestListed(), QStringLiteral("第2097回　03,20,24,27,34,42,37,"));
         QCOMPARE(entry->recordEntry().entry(), std::string("4"));
         QCOMPARE(s.header(), QStringLiteral("第2098回　ロト６予想"));
     }
