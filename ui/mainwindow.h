@@ -27,6 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QWindow;
 class EntryWindow;
+class StatsWindow;
 class Prompter;
 
 class MainWindow : public QWidget
@@ -44,6 +45,7 @@ public:
     int lagDepth() const { return m_lagDepth; }
     int cyclePeriod() const { return m_cyclePeriod; }
     EntryWindow *entryWindow() const { return m_entryWindow.get(); }
+    StatsWindow *statsWindow() const { return m_statsWindow.get(); }
 
     // The form's controls, in twips from the top left of the area below the menu bar.
     static std::span<const layout::Control> controlTable();
@@ -71,6 +73,7 @@ private:
     void setEliminationLocked(bool locked);
     void chooseAllLags();
     void openEntryWindow();
+    void openStatsWindow();
     void endProgram();
 
     std::filesystem::path m_historyFile;
@@ -84,6 +87,7 @@ private:
     bool m_entryWasActive = false;
     bool m_ending = false;
     std::unique_ptr<EntryWindow> m_entryWindow;
+    std::unique_ptr<StatsWindow> m_statsWindow;
 
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;
