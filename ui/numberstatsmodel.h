@@ -1,7 +1,7 @@
 // The number statistics as a table of 43 rows, one for each number, with the
-// columns of loto6 --stats. Qt::DisplayRole is the text shown, SortRole the
-// value to sort by; the rows of the ten most and the ten least frequent
-// numbers carry the colours of their bars in the chart.
+// columns of loto6 --stats. The counts are given as numbers, so that a sort
+// proxy orders them as numbers; the rows of the ten most and the ten least
+// frequent numbers carry the colours of their bars in the chart.
 #pragma once
 
 #include "analysis/numberstats.h"
@@ -23,7 +23,6 @@ public:
         LongestGapColumn,
         ColumnCount
     };
-    static constexpr int SortRole = Qt::UserRole;
 
     explicit NumberStatsModel(QObject *parent = nullptr);
 
@@ -38,8 +37,6 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    QVariant value(const loto6::NumberFigures &figures, int column) const;
-
     loto6::NumberStatistics m_statistics;
     std::array<loto6::FrequencyBand, loto6::kHighestNumber> m_bands{};
 };

@@ -54,7 +54,6 @@ StatsWindow::StatsWindow(std::filesystem::path historyFile, QWidget *parent)
     setFont(layout::defaultUiFont());
 
     m_sorted->setSourceModel(m_model);
-    m_sorted->setSortRole(NumberStatsModel::SortRole);
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("summary"));
