@@ -7,6 +7,7 @@
 // the cycle period from the drop-down and the lag depth from the options.
 #pragma once
 
+#include "analysis/prize.h"
 #include "history/drawhistory.h"
 #include "predict/pool.h"
 #include "predict/randomsource.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -26,6 +28,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWindow;
+class CheckWindow;
 class EntryWindow;
 class StatsWindow;
 class Prompter;
@@ -45,6 +48,9 @@ public:
     int lagDepth() const { return m_lagDepth; }
     int cyclePeriod() const { return m_cyclePeriod; }
     EntryWindow *entryWindow() const { return m_entryWindow.get(); }
+    CheckWindow *checkWindow() const { return m_checkWindow.get(); }
+    // The rows that hold a proposal: random pick, elimination, cycle method.
+    std::vector<loto6::Ticket> proposals() const;
     StatsWindow *statsWindow() const { return m_statsWindow.get(); }
 
     // The form's controls, in twips from the top left of the area below the menu bar.
@@ -73,6 +79,7 @@ private:
     void setEliminationLocked(bool locked);
     void chooseAllLags();
     void openEntryWindow();
+    void openCheckWindow();
     void openStatsWindow();
     void endProgram();
 
@@ -87,6 +94,7 @@ private:
     bool m_entryWasActive = false;
     bool m_ending = false;
     std::unique_ptr<EntryWindow> m_entryWindow;
+    std::unique_ptr<CheckWindow> m_checkWindow;
     std::unique_ptr<StatsWindow> m_statsWindow;
 
     QMenuBar *m_menuBar = nullptr;

@@ -4,6 +4,29 @@
 
 #include <QBrush>
 
+namespace {
+
+// A count as a number, so that the sort proxy orders it as one.
+QVariant value(const loto6::NumberFigures &figures, int column)
+{
+    switch (column) {
+    case NumberStatsModel::NumberColumn:
+        return figures.number;
+    case NumberStatsModel::MainColumn:
+        return figures.mainCount;
+    case NumberStatsModel::BonusColumn:
+        return figures.bonusCount;
+    case NumberStatsModel::SinceColumn:
+        return figures.drawsSinceLast;
+    case NumberStatsModel::LongestGapColumn:
+        return figures.longestGap;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 NumberStatsModel::NumberStatsModel(QObject *parent)
     : QAbstractTableModel(parent), m_bands(loto6::frequencyBands(m_statistics))
 {
@@ -39,8 +62,6 @@ QVariant NumberStatsModel::data(const QModelIndex &index, int role) const
             return QString::number(m_statistics.expectedCount, 'f', 2);
         }
         return value(figures, index.column());
-    case SortRole:
-        return value(figures, index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole: {
@@ -54,26 +75,6 @@ QVariant NumberStatsModel::data(const QModelIndex &index, int role) const
         const loto6::FrequencyBand band = m_bands.at(index.row());
         return band == loto6::FrequencyBand::Middle ? QVariant() : statscolours::bandName(band);
     }
-    default:
-        return {};
-    }
-}
-
-QVariant NumberStatsModel::value(const loto6::NumberFigures &figures, int column) const
-{
-    switch (column) {
-    case NumberColumn:
-        return figures.number;
-    case MainColumn:
-        return figures.mainCount;
-    case BonusColumn:
-        return figures.bonusCount;
-    case ExpectedColumn:
-        return m_statistics.expectedCount;
-    case SinceColumn:
-        return figures.drawsSinceLast;
-    case LongestGapColumn:
-        return figures.longestGap;
     default:
         return {};
     }
