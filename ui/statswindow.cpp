@@ -177,7 +177,7 @@ QChartView *StatsWindow::createChart()
     auto *view = new QChartView(m_chart, this);
     view->setObjectName(QStringLiteral("chart"));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(480, 320);
+    view->setMinimumSize(640, 340); // narrower, the numbers under the bars would not fit
     return view;
 }
 
