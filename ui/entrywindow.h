@@ -10,8 +10,9 @@
 #include <filesystem>
 
 class QLabel;
-class QPlainTextEdit;
+class QListView;
 class QPushButton;
+class ListingModel;
 class Prompter;
 
 class EntryWindow : public QWidget
@@ -24,8 +25,17 @@ public:
 
     const loto6::RecordEntry &recordEntry() const { return m_record; }
 
+    // Lists the history file again when it was changed elsewhere (an import);
+    // the draw being typed stays as it is.
+    void refreshListing();
+
+signals:
+    // A draw was appended to the history file.
+    void recordSaved();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -54,5 +64,6 @@ private:
     QPushButton *m_okKey = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_closeButton = nullptr;
-    QPlainTextEdit *m_listing = nullptr;
+    QListView *m_listing = nullptr;
+    ListingModel *m_listingModel = nullptr;
 };

@@ -22,7 +22,8 @@ enum class Kind
     Frame,
     Option,
     Combo,
-    TextBox
+    TextBox,
+    ListBox // rows from a model, made only as they are shown
 };
 enum class Align
 {
@@ -68,5 +69,7 @@ void setTabOrder(std::initializer_list<QWidget *> order);
 
 // Fixes the window's client size and puts it in the middle of its screen.
 void fixAndCentre(QWidget *window, int widthTwips, int heightTwips);
+// Puts the window, at its present size, in the middle of its screen.
+void centre(QWidget *window);
 
 } // namespace layout

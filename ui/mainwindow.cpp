@@ -1,21 +1,30 @@
 #include "ui/mainwindow.h"
 
+#include "history/resultimport.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 #include "predict/randomsource.h"
+#include "ui/checkwindow.h"
 #include "ui/entrywindow.h"
+#include "ui/filedroptarget.h"
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
+#include "ui/statswindow.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -112,9 +121,12 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(layout::defaultUiFont());
-    layout::build(this, kControls);
+    m_form = new QWidget(this);
+    m_form->setObjectName(QStringLiteral("form"));
+    layout::build(m_form, kControls);
     findControls();
-    layout::fixAndCentre(this, kClientWidth, kClientHeight);
+    createMenus();
+    placeFormBelowMenuBar();
 
     for (int period = 2; period <= 20; ++period) {
         m_periods->addItem(QString::number(period));
@@ -128,11 +140,105 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
     connectControls();
     setTabOrder();
     m_randomButton->setFocus();
+    connect(new FileDropTarget(this), &FileDropTarget::fileDropped, this,
+            &MainWindow::importResultFile);
 
     reloadHistory();
 }
 
 MainWindow::~MainWindow() = default;
+
+std::span<const layout::Control> MainWindow::controlTable()
+{
+    return kControls;
+}
+
+// Each menu's entries in the order they appear.
+void MainWindow::createMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false); // always across the top of this window
+
+    m_fileMenu = m_menuBar->addMenu(QStringLiteral("ファイル(&F)"));
+    m_importAction = m_fileMenu->addAction(QStringLiteral("過去の抽選結果を取り込む(&I)…"));
+    m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(m_importAction, &QAction::triggered, this, &MainWindow::chooseAndImport);
+    m_fileMenu->addSeparator();
+    QAction *end = m_fileMenu->addAction(QStringLiteral("終了(&X)"));
+    end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(end, &QAction::triggered, this, &MainWindow::endProgram);
+
+    m_analysisMenu = m_menuBar->addMenu(QStringLiteral("分析(&A)"));
+    QAction *stats = m_analysisMenu->addAction(QStringLiteral("出現傾向(&S)…"));
+    connect(stats, &QAction::triggered, this, &MainWindow::openStatsWindow);
+    QAction *check = m_analysisMenu->addAction(QStringLiteral("当せん確認(&C)…"));
+    connect(check, &QAction::triggered, this, &MainWindow::openCheckWindow);
+
+    m_helpMenu = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QAction *help = m_helpMenu->addAction(QStringLiteral("使い方(&H)"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help, &QAction::triggered, this, &MainWindow::showHelp);
+    QAction *about = m_helpMenu->addAction(QStringLiteral("このソフトについて(&A)"));
+    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+
+    m_analysisMenu->menuAction()->setVisible(!m_analysisMenu->isEmpty());
+}
+
+// The form keeps the size and positions of its table; the window is the menu
+// bar and the form, one above the other, and cannot be resized.
+void MainWindow::placeFormBelowMenuBar()
+{
+    m_form->setFixedSize(layout::pixels(kClientWidth), layout::pixels(kClientHeight));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->setMenuBar(m_menuBar);
+    column->addWidget(m_form);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->activate();
+    layout::centre(this);
+}
+
+QString MainWindow::historyFileText() const
+{
+    return QString::fromStdU16String(m_historyFile.u16string());
+}
+
+void MainWindow::showHelp()
+{
+    m_prompter.inform(
+        this, QStringLiteral("使い方"),
+        QStringLiteral(
+            "次の抽選の数字を三つのやり方で六つずつ選びます。\n"
+            "\n"
+            "・神　頼　み: 1から43までの数字からでたらめに六つ選びます。\n"
+            "・消去法予想: 過去の抽選結果で、各回の数字と前の回の数字の関係を集計し、"
+            "集計の多い六つを選びます。「データ」で何回前までを比べるか"
+            "（１回差前・５回差前・全て）を選びます。\n"
+            "・周期法予想: 「周期回数」で選んだ回数だけ前の抽選結果から二つから四つを引き継ぎ、"
+            "残りをでたらめに選びます。\n"
+            "\n"
+            "新しい抽選結果は「抽選結果入力」で一つずつ入力して保存します。\n"
+            "\n"
+            "過去の抽選結果は、公表されている過去の抽選結果のCSVファイルを手に入れて取り込めます:\n"
+            "・ファイル > 過去の抽選結果を取り込む… でファイルを選ぶ\n"
+            "・ファイルをこのウィンドウにドロップする\n"
+            "・コマンドラインで loto6 --import ファイル\n"
+            "\n"
+            "抽選結果を保存している履歴ファイル:\n%1")
+            .arg(historyFileText()));
+}
+
+void MainWindow::showAbout()
+{
+    m_prompter.inform(this, QStringLiteral("このソフトについて"),
+                      QStringLiteral("スウヨミ　予想支援ソフト\n"
+                                     "バージョン %1\n"
+                                     "ライセンス: GPL-3.0-or-later\n"
+                                     "\n"
+                                     "履歴ファイル:\n%2")
+                          .arg(QCoreApplication::applicationVersion(), historyFileText()));
+}
 
 void MainWindow::findControls()
 {
@@ -178,20 +284,91 @@ void MainWindow::setTabOrder()
 
 void MainWindow::reloadHistory()
 {
+    const loto6::ReadStatus status = loadTable();
+    if (status == loto6::ReadStatus::Ok) {
+        tellOutgrownOnce();
+    } else {
+        tellUnreadableOnce(status);
+    }
+}
+
+loto6::ReadStatus MainWindow::loadTable()
+{
     const loto6::ReadStatus status = loto6::loadHistory(m_historyFile, m_table);
     m_header->setText(headerText(m_table.nextDrawNumber()));
-    if (status != loto6::ReadStatus::Ok) {
-        const QString file =
-            QString::fromStdU16String(m_historyFile.u16string());
-        m_prompter.tell(this, QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
-                                             "抽選結果のない状態で続けます。")
-                                  .arg(file));
-    } else if (m_table.outgrewTable() && !m_toldOutgrown) {
-        m_toldOutgrown = true;
-        m_prompter.tell(this, QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
-                                             "予想には最新の%2回分を使います。")
-                                  .arg(m_table.fileLineCount)
-                                  .arg(loto6::kTableSlots));
+    return status;
+}
+
+// Once a run: coming back from the entry window without a save does not say it again.
+void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
+{
+    if (m_toldUnreadable) {
+        return;
+    }
+    m_toldUnreadable = true;
+    const QString text = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
+                                        "抽選結果のない状態で続けます。")
+                             .arg(historyFileText());
+    if (status != loto6::ReadStatus::Missing) {
+        m_prompter.tell(this, text);
+        return;
+    }
+    const Prompter::Answer answer = m_prompter.ask(
+        this,
+        text + QStringLiteral("\n公表されている過去の抽選結果をCSVファイルから取り込めます。"),
+        Prompter::Icon::Exclamation, Prompter::Buttons::ImportOrLater);
+    if (answer == Prompter::Answer::Import) {
+        chooseAndImport();
+    }
+}
+
+// Once for each history file, remembered from one run to the next.
+void MainWindow::tellOutgrownOnce()
+{
+    if (!m_table.outgrewTable()) {
+        return;
+    }
+    const QString file = QString::fromStdU16String(
+        std::filesystem::absolute(m_historyFile).lexically_normal().u16string());
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("loto6"),
+                       QStringLiteral("loto6"));
+    const QString key = QStringLiteral("historiesToldOutgrown");
+    QStringList told = settings.value(key).toStringList();
+    if (told.contains(file)) {
+        return;
+    }
+    told << file;
+    settings.setValue(key, told);
+    m_prompter.tell(this, QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
+                                         "予想には最新の%2回分を使います。")
+                              .arg(m_table.fileLineCount)
+                              .arg(loto6::kTableSlots));
+}
+
+void MainWindow::chooseAndImport()
+{
+    const QString file =
+        m_prompter.chooseFile(this, QStringLiteral("過去の抽選結果を取り込む"),
+                              {QStringLiteral("抽選結果ファイル (*.csv *.txt *.dat)"),
+                               QStringLiteral("すべてのファイル (*)")});
+    if (!file.isEmpty()) {
+        importResultFile(file);
+    }
+}
+
+// The header and the table show the new draws behind the message already.
+void MainWindow::importResultFile(const QString &path)
+{
+    const loto6::ImportResult result =
+        loto6::importResults(std::filesystem::path(path.toStdU16String()), m_historyFile);
+    const bool imported = result.status == loto6::ImportStatus::Imported;
+    if (imported) {
+        loadTable();
+    }
+    m_prompter.tell(this, QString::fromStdString(result.message));
+    if (imported) {
+        emit historyChanged();
+        tellOutgrownOnce();
     }
 }
 
@@ -281,10 +458,25 @@ void MainWindow::openEntryWindow()
 {
     if (!m_entryWindow) {
         m_entryWindow = std::make_unique<EntryWindow>(m_historyFile, m_prompter);
+        connect(m_entryWindow.get(), &EntryWindow::recordSaved, this, &MainWindow::historyChanged);
+        connect(this, &MainWindow::historyChanged, m_entryWindow.get(),
+                &EntryWindow::refreshListing);
     }
     m_entryWindow->show();
     m_entryWindow->raise();
     m_entryWindow->activateWindow();
+}
+
+void MainWindow::openStatsWindow()
+{
+    if (!m_statsWindow) {
+        m_statsWindow = std::make_unique<StatsWindow>(m_historyFile);
+        connect(this, &MainWindow::historyChanged, m_statsWindow.get(),
+                &StatsWindow::reloadHistory);
+    }
+    m_statsWindow->show();
+    m_statsWindow->raise();
+    m_statsWindow->activateWindow();
 }
 
 void MainWindow::endProgram()
@@ -292,4 +484,35 @@ void MainWindow::endProgram()
     m_ending = true;
     QApplication::closeAllWindows();
     QCoreApplication::quit();
+}
+
+void MainWindow::openCheckWindow()
+{
+    if (!m_checkWindow) {
+        m_checkWindow =
+            std::make_unique<CheckWindow>(m_historyFile, [this] { return proposals(); });
+        connect(this, &MainWindow::historyChanged, m_checkWindow.get(),
+                &CheckWindow::reloadHistory);
+    }
+    m_checkWindow->show();
+    m_checkWindow->raise();
+    m_checkWindow->activateWindow();
+}
+
+std::vector<loto6::Ticket> MainWindow::proposals() const
+{
+    std::vector<loto6::Ticket> filled;
+    for (const std::array<QLabel *, 6> *row : {&m_randomRow, &m_eliminationRow, &m_cycleRow}) {
+        loto6::Ticket ticket{};
+        for (std::size_t m = 0; m < row->size(); ++m) {
+            ticket[m] = (*row)[m]->text().toInt();
+        }
+        const bool complete = std::all_of(ticket.begin(), ticket.end(), [](int n) {
+            return n >= 1 && n <= loto6::kHighestNumber;
+        });
+        if (complete) {
+            filled.push_back(ticket);
+        }
+    }
+    return filled;
 }

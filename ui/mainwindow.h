@@ -7,22 +7,31 @@
 // the cycle period from the drop-down and the lag depth from the options.
 #pragma once
 
+#include "analysis/prize.h"
 #include "history/drawhistory.h"
 #include "predict/pool.h"
 #include "predict/randomsource.h"
+#include "ui/layouttable.h"
 
 #include <QWidget>
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWindow;
+class CheckWindow;
 class EntryWindow;
+class StatsWindow;
 class Prompter;
 
 class MainWindow : public QWidget
@@ -40,12 +49,37 @@ public:
     int lagDepth() const { return m_lagDepth; }
     int cyclePeriod() const { return m_cyclePeriod; }
     EntryWindow *entryWindow() const { return m_entryWindow.get(); }
+    CheckWindow *checkWindow() const { return m_checkWindow.get(); }
+    // The rows that hold a proposal: random pick, elimination, cycle method.
+    std::vector<loto6::Ticket> proposals() const;
+    StatsWindow *statsWindow() const { return m_statsWindow.get(); }
+
+    // The form's controls, in twips from the top left of the area below the menu bar.
+    static std::span<const layout::Control> controlTable();
+
+signals:
+    // The history file was changed from inside the program.
+    void historyChanged();
 
 private:
+    void createMenus();
+    void placeFormBelowMenuBar();
+    void showHelp();
+    void showAbout();
+    QString historyFileText() const;
+
     void findControls();
     void connectControls();
     void setTabOrder();
     void reloadHistory();
+    loto6::ReadStatus loadTable();
+    void tellUnreadableOnce(loto6::ReadStatus status);
+    void tellOutgrownOnce();
+
+    // Importing past results: chosen in a file dialog, dropped on the window,
+    // or offered when there is no history yet.
+    void chooseAndImport();
+    void importResultFile(const QString &path);
     void onFocusWindowChanged(QWindow *window);
 
     void pickAtRandom();
@@ -54,6 +88,8 @@ private:
     void setEliminationLocked(bool locked);
     void chooseAllLags();
     void openEntryWindow();
+    void openCheckWindow();
+    void openStatsWindow();
     void endProgram();
 
     std::filesystem::path m_historyFile;
@@ -63,11 +99,19 @@ private:
     loto6::Pool m_pool{};
     int m_cyclePeriod = 0;
     int m_lagDepth = 1;
-    bool m_toldOutgrown = false;
+    bool m_toldUnreadable = false; // the history could not be read: said once a run
     bool m_entryWasActive = false;
     bool m_ending = false;
     std::unique_ptr<EntryWindow> m_entryWindow;
+    std::unique_ptr<CheckWindow> m_checkWindow;
+    std::unique_ptr<StatsWindow> m_statsWindow;
 
+    QMenuBar *m_menuBar = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_analysisMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QAction *m_importAction = nullptr;
+    QWidget *m_form = nullptr; // the area below the menu bar that holds the controls
     QLabel *m_header = nullptr;
     std::array<QLabel *, 6> m_randomRow{};
     std::array<QLabel *, 6> m_eliminationRow{};

@@ -1,3 +1,4 @@
+#include "history/historylock.h"
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
@@ -5,11 +6,15 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QListView>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,7 +82,16 @@ struct Session
 
     QString entry() const { return control<QLabel>(QStringLiteral("Label1"))->text(); }
     QString prompt() const { return control<QLabel>(QStringLiteral("Label10"))->text(); }
-    QString listing() const { return control<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(); }
+    // The listing's rows, each followed by a line end.
+    QString listing() const
+    {
+        const QAbstractItemModel *rows = control<QListView>(QStringLiteral("Text1"))->model();
+        QString text;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            text += rows->index(row, 0).data().toString() + QLatin1Char('\n');
+        }
+        return text;
+    }
     QStringList filledSlots() const
     {
         QStringList texts;
@@ -218,9 +232,13 @@ private slots:
 
     void failedSaveKeepsTheRecord()
     {
-        Session s({}, QStringLiteral("not-there-yet"));
+        // A file where the history's folder should be: the folder cannot be made.
+        Session s({}, QStringLiteral("not-a-folder"));
+        writeFile(s.folder, "x");
+        const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
         s.press(kFullDraw);
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(saved.size(), 0);
         QCOMPARE(s.prompter.asked.size(), 1);
         QVERIFY(s.prompter.asked[0].text.contains(QStringLiteral("保存できませんでした")));
         QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
@@ -228,9 +246,32 @@ private slots:
         QCOMPARE(s.filledSlots().size(), 7);
         QVERIFY(s.enabled(QStringLiteral("Command1")));
 
-        QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("not-there-yet")));
+        QVERIFY(QFile::remove(s.folder));
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
+        QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
+        QCOMPARE(saved.size(), 1);
+    }
+
+    void busyHistoryKeepsTheRecord()
+    {
+        Session s("01,02,03,04,05,06,07,");
+        s.press(kFullDraw);
+        auto otherCopy = std::make_unique<loto6::HistoryLock>(s.historyFile().toStdString());
+        QVERIFY(otherCopy->held());
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(s.prompter.texts(),
+                 QStringList{QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが使って"
+                                            "います。\nしばらくしてから、もう一度「データー入力」"
+                                            "を押して下さい。")});
+        QCOMPARE(readFile(s.historyFile()), QByteArray("01,02,03,04,05,06,07,"));
+        QCOMPARE(s.prompt(), kPressSave);
+        QCOMPARE(s.filledSlots().size(), 7);
+
+        otherCopy.reset();
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(readFile(s.historyFile()),
+                 QByteArray("01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n"));
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
     }
 
@@ -268,11 +309,56 @@ private slots:
         QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
 
-        auto *listing = s.control<QPlainTextEdit>(QStringLiteral("Text1"));
+        const QString listed = s.listing();
+        auto *listing = s.control<QListView>(QStringLiteral("Text1"));
         listing->setFocus();
         QTest::keyClicks(listing, QStringLiteral("12"));
         QCOMPARE(s.entry(), QString());
-        QVERIFY(listing->toPlainText().contains(QStringLiteral("12")));
+        QCOMPARE(s.listing(), listed);
+    }
+
+    void listingRowIsCopied()
+    {
+        Session s("01,02,03,04,05,06,07,\r\n08,09,10,11,12,13,14,\r\n");
+        auto *listing = s.control<QListView>(QStringLiteral("Text1"));
+        listing->setFocus();
+        listing->setCurrentIndex(listing->model()->index(1, 0));
+        QTest::keySequence(listing, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("第1回　01,02,03,04,05,06,07,"));
+    }
+
+    // What a hand-edited file can hold, listed without changing the file.
+    void listingShowsTheLinesAsTheyAre_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<QString>("listed");
+        const QByteArray longLine = QByteArray("05,32,11,40,07,23,18,").repeated(50000);
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "05,32,11,40,07,23,18,\r\n")
+                                         << QStringLiteral("第1回　05,32,11,40,07,23,18,\n");
+        QTest::newRow("blank line and no final line end")
+            << QByteArray("01,02,03,04,05,06,07,\r\n\r\n08,09,")
+            << QStringLiteral("第3回　08,09,\n第2回　\n第1回　01,02,03,04,05,06,07,\n");
+        QTest::newRow("lone LF and CR") << QByteArray("01,\n02,\r03,")
+                                        << QStringLiteral("第3回　03,\n第2回　02,\n第1回　01,\n");
+        QTest::newRow("100 characters shown whole")
+            << longLine.left(100)
+            << QStringLiteral("第1回　") + QString::fromLatin1(longLine.left(100)) + "\n";
+        QTest::newRow("a 1 MB line shown cut")
+            << longLine + "\r\n01,02,03,04,05,06,07,\r\n"
+            << QStringLiteral("第2回　01,02,03,04,05,06,07,\n第1回　") +
+                   QString::fromLatin1(longLine.left(100)) + QStringLiteral("…\n");
+    }
+
+    void listingShowsTheLinesAsTheyAre()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(QString, listed);
+        Session s(history);
+        QCOMPARE(s.listing(), listed);
+        QCOMPARE(readFile(s.historyFile()), history);
+        QVERIFY(s.prompter.asked.isEmpty());
     }
 
     void longListingOpensWhole()
@@ -290,6 +376,7 @@ private slots:
         Session s("05,32,11,40,07,23,18,\r\n");
         QCOMPARE(s.window->windowTitle(), QStringLiteral("抽選結果入力"));
         QCOMPARE(s.window->size(), QSize(525, 373));
+        QVERIFY(!s.window->findChild<QMenuBar *>());
         QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
         QCOMPARE(s.window->windowIcon().pixmap(32).size(), QSize(32, 32));
         QCOMPARE(controlsWithoutJapaneseFace(s.window.get()).join(' '), QString());
@@ -335,6 +422,7 @@ private slots:
         QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
+        const QSignalSpy changed(&main, &MainWindow::historyChanged);
         for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
                                  "command4", "Command2_4", "command4", "Command2_5", "command4",
                                  "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
@@ -342,6 +430,7 @@ private slots:
                               Qt::LeftButton);
         }
         QCOMPARE(header->text(), QStringLiteral("第126回　ロト６予想"));
+        QCOMPARE(changed.size(), 1);
 
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));

@@ -1,6 +1,7 @@
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/scriptedrandom.h"
+#include "support/tempsettings.h"
 #include "support/windowchecks.h"
 #include "ui/entrywindow.h"
 #include "ui/mainwindow.h"
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,6 +93,39 @@ void choosePeriod(Session &s, const QString &period)
     QTRY_VERIFY(!view->isVisible());
 }
 
+// Each visible menu as "title: entry [shortcut] | ...", separators as "--".
+QStringList describeMenus(const QMenuBar *bar)
+{
+    QStringList menus;
+    for (const QAction *menuAction : bar->actions()) {
+        if (!menuAction->isVisible()) {
+            continue;
+        }
+        QStringList entries;
+        for (const QAction *entry : menuAction->menu()->actions()) {
+            QString text = entry->isSeparator() ? QStringLiteral("--") : entry->text();
+            if (!entry->shortcut().isEmpty()) {
+                text += " [" + entry->shortcut().toString() + "]";
+            }
+            entries << text;
+        }
+        menus << menuAction->text() + ": " + entries.join(QStringLiteral(" | "));
+    }
+    return menus;
+}
+
+QAction *menuEntry(const QMenuBar *bar, const QString &text)
+{
+    for (QAction *menuAction : bar->actions()) {
+        for (QAction *entry : menuAction->menu()->actions()) {
+            if (entry->text() == text) {
+                return entry;
+            }
+        }
+    }
+    qFatal("no menu entry %s", qPrintable(text));
+}
+
 } // namespace
 
 class MainWindowTest : public QObject
@@ -97,6 +133,12 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral("3.0"));
+        keepSettingsInATemporaryFolder();
+    }
+
     void header_data()
     {
         QTest::addColumn<int>("draws");
@@ -303,11 +345,83 @@ private slots:
         QCOMPARE(s.window->drawTable().drawCount, 4);
     }
 
+    // Every control sits where its table row puts it, measured from the top
+    // left of the area below the menu bar (or of its frame).
+    void formKeepsItsPlaceBelowTheMenuBar()
+    {
+        Session s("");
+        const auto *bar = s.window->findChild<QMenuBar *>();
+        QVERIFY(bar);
+        QCOMPARE(bar->geometry(), QRect(0, 0, 525, bar->sizeHint().height()));
+        QVERIFY(bar->height() > 10);
+        QCOMPARE(s.window->size(), QSize(525, 374 + bar->height()));
+        QCOMPARE(s.window->minimumSize(), s.window->maximumSize());
+
+        QStringList misplaced;
+        for (const layout::Control &row : MainWindow::controlTable()) {
+            const QWidget *widget = s.control(row.name);
+            const QPoint origin = row.parent
+                                      ? s.control(row.parent)->mapTo(s.window.get(), QPoint())
+                                      : QPoint(0, bar->height());
+            const QRect placed(widget->mapTo(s.window.get(), QPoint()) - origin, widget->size());
+            const QRect expected(layout::pixels(row.left), layout::pixels(row.top),
+                                 layout::pixels(row.width), layout::pixels(row.height));
+            if (placed != expected) {
+                misplaced << QStringLiteral("%1 at %2,%3 %4x%5")
+                                 .arg(row.name)
+                                 .arg(placed.x())
+                                 .arg(placed.y())
+                                 .arg(placed.width())
+                                 .arg(placed.height());
+            }
+        }
+        QCOMPARE(misplaced.join(QStringLiteral("; ")), QString());
+    }
+
+    void menus()
+    {
+        Session s("");
+        QCOMPARE(describeMenus(s.window->findChild<QMenuBar *>()),
+                 (QStringList{
+                     QStringLiteral("ファイル(&F): 過去の抽選結果を取り込む(&I)… [Ctrl+O] | -- | "
+                                    "終了(&X) [Ctrl+Q]"),
+                     QStringLiteral("分析(&A): 出現傾向(&S)… | 当せん確認(&C)…"),
+                     QStringLiteral("ヘルプ(&H): 使い方(&H) [F1] | このソフトについて(&A)")}));
+    }
+
+    void helpAndAbout()
+    {
+        Session s("");
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        const QString file = s.dir.filePath(QStringLiteral("loto.dat"));
+        QTest::keyClick(s.window.get(), Qt::Key_F1);
+        QCOMPARE(s.prompter.informed.size(), 1);
+        QCOMPARE(s.prompter.informed[0].title, QStringLiteral("使い方"));
+        for (const QString &part :
+             {QStringLiteral("神　頼　み"), QStringLiteral("消去法予想"),
+              QStringLiteral("周期法予想"), QStringLiteral("CSV"),
+              QStringLiteral("ファイル > 過去の抽選結果を取り込む…"), QStringLiteral("ドロップ"),
+              QStringLiteral("loto6 --import"), file}) {
+            QVERIFY2(s.prompter.informed[0].text.contains(part), qPrintable(part));
+        }
+
+        menuEntry(s.window->findChild<QMenuBar *>(), QStringLiteral("このソフトについて(&A)"))
+            ->trigger();
+        QCOMPARE(s.prompter.informed.size(), 2);
+        QCOMPARE(s.prompter.informed[1].title, QStringLiteral("このソフトについて"));
+        for (const QString &part :
+             {QStringLiteral("スウヨミ　予想支援ソフト"), QStringLiteral("3.0"),
+              QStringLiteral("GPL-3.0-or-later"), file}) {
+            QVERIFY2(s.prompter.informed[1].text.contains(part), qPrintable(part));
+        }
+        QVERIFY(s.prompter.asked.isEmpty());
+    }
+
     void looksRight()
     {
         Session s(joinLines(wellFormedLines(125, 4)));
         QCOMPARE(s.window->windowTitle(), QStringLiteral("スウヨミ　予想支援ソフト　Ver3.0"));
-        QCOMPARE(s.window->size(), QSize(525, 374));
+        QCOMPARE(s.window->size().width(), 525);
         QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
         QCOMPARE(s.window->windowIcon().pixmap(32).size(), QSize(32, 32));
         QCOMPARE(controlsWithoutJapaneseFace(s.window.get()), QStringList());
@@ -322,12 +436,29 @@ private slots:
     }
 
     // Last: it ends the application's event processing.
+    void endClosesEveryWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("終　　了") << QStringLiteral("button");
+        QTest::newRow("Ctrl+Q") << QStringLiteral("keys");
+        QTest::newRow("ファイル > 終了") << QStringLiteral("menu");
+    }
+
     void endClosesEveryWindow()
     {
+        QFETCH(QString, how);
         Session s(joinLines(wellFormedLines(3, 1)));
         s.click("Command2");
         QVERIFY(s.window->entryWindow() && s.window->entryWindow()->isVisible());
-        s.click("Command3");
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        if (how == "button") {
+            s.click("Command3");
+        } else if (how == "keys") {
+            QTest::keyClick(s.window.get(), Qt::Key_Q, Qt::ControlModifier);
+        } else {
+            menuEntry(s.window->findChild<QMenuBar *>(), QStringLiteral("終了(&X)"))->trigger();
+        }
         QVERIFY(!s.window->isVisible());
         QVERIFY(!s.window->entryWindow()->isVisible());
     }
