@@ -5,6 +5,7 @@
 
 #include "fuzz/fuzzsupport.h"
 #include "history/drawhistory.h"
+#include "history/historylisting.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 #include "predict/randomsource.h"
@@ -331,16 +332,30 @@ std::uint64_t hashOf(std::string_view bytes)
     return h;
 }
 
+// The listing's index splits as splitLines does.
+void checkListing(std::string_view contents, const std::vector<std::string> &lines)
+{
+    const loto6::HistoryListing listing{std::string(contents)};
+    check(listing.status() == loto6::ReadStatus::Ok);
+    check(listing.lineCount() == lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        check(listing.line(i) == lines[i]);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::string_view contents(reinterpret_cast<const char *>(data), size);
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const std::filesystem::path file = loto6::historyPath(fuzz::workFolder());
-    fuzz::writeFile(file, contents);
+    fuzz::writeFile(file, bytes);
 
+    // A leading byte-order mark is no part of the first line.
+    const std::string_view contents = loto6::withoutByteOrderMark(bytes);
     const std::vector<std::string> split = loto6::splitLines(contents);
     checkLines(contents, split);
+    checkListing(bytes, split);
 
     const loto6::HistoryLines read = loto6::readHistoryLines(file);
     check(read.status == loto6::ReadStatus::Ok);
@@ -351,7 +366,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkTable(table, split);
     const std::vector<loto6::FieldRow> rows = checkFields(table);
 
-    const std::uint64_t inputHash = hashOf(contents);
+    const std::uint64_t inputHash = hashOf(bytes);
     checkCycle(table, rows, inputHash);
     checkEliminations(table, inputHash);
 

@@ -1,0 +1,205 @@
+// Fuzz target for importing past results: the input is a result file, then,
+// after a line "@@loto.dat@@", the stored history (no such line: there is no
+// history file yet). The parsed rows must be what the checks promise, the plan
+// must agree with the rows and the stored lines, and the import itself must
+// append exactly the planned records, or leave the history byte for byte as
+// it was.
+
+#include "fuzz/fuzzsupport.h"
+#include "history/draw.h"
+#include "history/drawhistory.h"
+#include "history/resultfile.h"
+#include "history/resultimport.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+using fuzz::check;
+
+constexpr std::string_view kHistoryMark = "\n@@loto.dat@@\n";
+
+bool isNumber(int v)
+{
+    return v >= 1 && v <= loto6::kHighestNumber;
+}
+
+// Six different main numbers and a bonus that is none of them, all 1 to 43.
+void checkDraw(const loto6::Draw &draw)
+{
+    for (std::size_t i = 0; i < draw.main.size(); ++i) {
+        check(isNumber(draw.main[i]));
+        check(std::count(draw.main.begin(), draw.main.end(), draw.main[i]) == 1);
+    }
+    check(isNumber(draw.bonus) && !draw.contains(draw.bonus));
+}
+
+// A readable file's rows are whole draws on lines in the file's order, their
+// numbers one after the other, up or down; an unreadable one says why.
+void checkParsed(const loto6::ResultFile &file)
+{
+    if (!file.readable()) {
+        check(file.refusedLine >= 0);
+        return;
+    }
+    check(file.kind != loto6::ResultFileKind::None);
+    check(!file.rows.empty());
+    const int step = file.rows.size() > 1 && file.rows[1].drawNumber < file.rows[0].drawNumber
+                         ? -1
+                         : 1;
+    for (std::size_t i = 0; i < file.rows.size(); ++i) {
+        const loto6::ResultRow &row = file.rows[i];
+        check(row.drawNumber >= 1);
+        check(row.line >= 1);
+        checkDraw(row.draw);
+        if (i > 0) {
+            check(row.line > file.rows[i - 1].line);
+            check(row.drawNumber == file.rows[i - 1].drawNumber + step);
+        }
+    }
+}
+
+std::string recordText(const loto6::Draw &draw)
+{
+    std::string text;
+    for (const int n : draw.main) {
+        text += static_cast<char>('0' + n / 10);
+        text += static_cast<char>('0' + n % 10);
+        text += ',';
+    }
+    text += static_cast<char>('0' + draw.bonus / 10);
+    text += static_cast<char>('0' + draw.bonus % 10);
+    text += ',';
+    return text;
+}
+
+bool sameDraw(const loto6::Draw &a, const loto6::Draw &b)
+{
+    return std::is_permutation(a.main.begin(), a.main.end(), b.main.begin()) && a.bonus == b.bonus;
+}
+
+// The rows as the plan should come out of them: refused at the first stored
+// draw that differs, or at a gap after the stored ones; otherwise every row
+// past them, oldest first, in the program's own record format.
+void checkPlan(const loto6::ResultFile &file, const std::vector<std::string> &stored,
+               const loto6::ImportPlan &plan)
+{
+    const int storedCount = static_cast<int>(stored.size());
+    if (!file.readable()) {
+        check(plan.status == loto6::ImportStatus::Refused);
+        check(plan.refusal == file.refusal);
+        return;
+    }
+    check(plan.storedCount == storedCount);
+    const bool differs = std::any_of(file.rows.begin(), file.rows.end(), [&](const auto &row) {
+        return row.drawNumber <= storedCount &&
+               !sameDraw(loto6::drawFromLine(stored[row.drawNumber - 1]), row.draw);
+    });
+    int oldest = file.rows.front().drawNumber;
+    int newest = oldest;
+    for (const loto6::ResultRow &row : file.rows) {
+        oldest = std::min(oldest, row.drawNumber);
+        newest = std::max(newest, row.drawNumber);
+    }
+    if (differs || oldest > storedCount + 1) {
+        check(plan.status == loto6::ImportStatus::Refused);
+        check(!plan.refusal.empty() && plan.refusedLine >= 1);
+        return;
+    }
+    if (newest <= storedCount) {
+        check(plan.status == loto6::ImportStatus::NothingNew);
+        check(plan.records.empty());
+        return;
+    }
+    check(plan.status == loto6::ImportStatus::Imported);
+    check(plan.firstNew == storedCount + 1 && plan.lastNew == newest);
+    std::vector<loto6::ResultRow> fresh;
+    std::copy_if(file.rows.begin(), file.rows.end(), std::back_inserter(fresh),
+                 [&](const auto &row) { return row.drawNumber > storedCount; });
+    std::sort(fresh.begin(), fresh.end(),
+              [](const auto &a, const auto &b) { return a.drawNumber < b.drawNumber; });
+    std::string expected;
+    for (const loto6::ResultRow &row : fresh) {
+        expected += (expected.empty() ? "" : "\r\n") + recordText(row.draw);
+    }
+    check(plan.records == expected);
+}
+
+bool lacksFinalLineEnd(std::string_view history)
+{
+    const std::string_view text = loto6::withoutByteOrderMark(history);
+    return !text.empty() && text.back() != '\n' && text.back() != '\r';
+}
+
+std::optional<std::string> readIfPresent(const std::filesystem::path &file)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        return std::nullopt;
+    }
+    return fuzz::readFile(file);
+}
+
+// The real import, on files: a refused import, or one with nothing new,
+// leaves the history as it was (or absent); an imported one appends the
+// planned records and nothing else.
+void checkImport(std::string_view resultBytes, const std::optional<std::string_view> &history,
+                 const loto6::ImportPlan &plan)
+{
+    const std::filesystem::path &folder = fuzz::workFolder();
+    const std::filesystem::path resultFile = folder / "results.csv";
+    const std::filesystem::path historyFile = loto6::historyPath(folder);
+    fuzz::writeFile(resultFile, resultBytes);
+    std::error_code ignored;
+    std::filesystem::remove(historyFile, ignored);
+    if (history) {
+        fuzz::writeFile(historyFile, *history);
+    }
+
+    const loto6::ImportResult result = loto6::importResults(resultFile, historyFile);
+    check(!result.message.empty());
+    check(result.status == plan.status);
+    const std::optional<std::string> after = readIfPresent(historyFile);
+    if (result.status != loto6::ImportStatus::Imported) {
+        check(after.has_value() == history.has_value());
+        check(!after || *after == *history);
+        return;
+    }
+    check(result.firstNew == plan.firstNew && result.lastNew == plan.lastNew);
+    const std::string before(history.value_or(""));
+    const std::string expected =
+        before + (lacksFinalLineEnd(before) ? "\r\n" : "") + plan.records + "\r\n";
+    check(after.has_value() && *after == expected);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
+    const std::size_t mark = input.find(kHistoryMark);
+    const std::string_view resultBytes = input.substr(0, mark);
+    std::optional<std::string_view> history;
+    if (mark != std::string_view::npos) {
+        history = input.substr(mark + kHistoryMark.size());
+    }
+
+    const loto6::ResultFile parsed = loto6::parseResultFile(resultBytes);
+    checkParsed(parsed);
+
+    const std::vector<std::string> stored =
+        history ? loto6::splitLines(loto6::withoutByteOrderMark(*history))
+                : std::vector<std::string>{};
+    const loto6::ImportPlan plan = loto6::planImport(parsed, stored);
+    checkPlan(parsed, stored, plan);
+    checkImport(resultBytes, history, plan);
+    return 0;
+}

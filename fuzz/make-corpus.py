@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of every fuzz target into fuzz/corpus/<target>/.
+
+    python3 fuzz/make-corpus.py
+
+The seeds are small files, good and bad, made from a fixed random sequence and
+from the first draws of the real results in ../shared/data, so that running
+the script again gives the same files. They are committed: the replay tests
+run each of them once through its target, and tools/fuzz.sh starts from them.
+"""
+
+import pathlib
+import random
+import shutil
+import struct
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent
+DATA = ROOT.parent.parent / "shared" / "data"
+CRLF = b"\r\n"
+BOM = b"\xef\xbb\xbf"
+
+
+def real(name):
+    path = DATA / name
+    if not path.is_file():
+        sys.exit(f"make-corpus: {path} is missing (the real results are needed)")
+    return path.read_bytes()
+
+
+REAL_DAT = real("loto6-real-2097.dat").split(CRLF)[:-1]
+REAL_CSV = real("loto6-real-2097.csv").split(b"\n")
+CSV_HEADER = REAL_CSV[0].rstrip(b"\r")
+CSV_ROWS = [row.rstrip(b"\r") for row in REAL_CSV[1:] if row.strip()]
+
+rng = random.Random(12345)
+
+
+def record(low=1, high=43):
+    return b"".join(b"%02d," % rng.randint(low, high) for _ in range(7))
+
+
+def draw():
+    numbers = rng.sample(range(1, 44), 7)
+    return numbers[:6], numbers[6]
+
+
+def records(count, end=CRLF, low=1, high=43):
+    return b"".join(record(low, high) + end for _ in range(count))
+
+
+def write(target, name, data):
+    folder = ROOT / "corpus" / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data)
+
+
+def history_seeds():
+    seeds = {
+        "empty": b"",
+        "one-blank-line": CRLF,
+        "well-formed-crlf": records(30),
+        "lf-only": records(30, b"\n"),
+        "cr-only": records(30, b"\r"),
+        "no-final-line-end": records(12) + record(),
+        "blank-lines": records(5) + b"\r\n\r\n" + records(5) + b"\n\r\r\n",
+        "fields-44-to-99": records(25, low=44, high=99),
+        "fields-0-to-99": records(25, low=0, high=99),
+        "long-lines": records(3) + b"7" * 3000 + CRLF + b"12," * 200 + CRLF,
+        "odd-fields": records(4) + b" 5, 7,1 ,xx,4x, 9,\r\n5,32,11\r\n,,,,,,,\r\n1\r\n\r\n",
+        "mixed-line-ends": records(3) + records(3, b"\n") + records(3, b"\r")
+        + records(3, b"\n\r"),
+        "byte-order-mark": BOM + records(8),
+        "byte-order-mark-only": BOM,
+        "real-first-40": CRLF.join(REAL_DAT[:40]) + CRLF,
+        "repeats-and-zeros": b"00,00,00,00,00,00,00,\r\n05,05,05,05,05,05,05,\r\n" + records(3),
+    }
+    # Tables at and past the 601 slots, kept small: short lines, then whole
+    # records for the newest draws that the methods look at.
+    for total in (600, 601, 602, 640):
+        seeds[f"{total}-lines"] = b"1\r\n" * (total - 25) + records(25)
+    return seeds
+
+
+def csv_row(number, main, bonus, date=b"2001/1/4", extra=b",0,1,2,3,4,5"):
+    fields = [b"%d" % number, date] + [b"%d" % n for n in main] + [b"%d" % bonus]
+    return b",".join(fields) + extra
+
+
+def import_seeds():
+    rows = CSV_ROWS[:12]
+    history = CRLF.join(REAL_DAT[:5]) + CRLF
+    mark = b"\n@@loto.dat@@\n"
+    main, bonus = draw()
+    seeds = {
+        "csv-header-utf8-no-history": CSV_HEADER + b"\n" + b"\n".join(rows) + b"\n",
+        "csv-header-bom-crlf": BOM + CSV_HEADER + CRLF + CRLF.join(rows) + CRLF + mark + history,
+        "csv-shift-jis": CSV_HEADER.decode("utf-8").encode("cp932") + CRLF
+        + CRLF.join(rows) + CRLF + mark + history,
+        "csv-no-header-newest-first": b"\n".join(reversed(rows)) + mark + history,
+        "csv-quoted-dashed-dates": b"\n".join(
+            b",".join(b'"' + f + b'"' for f in row.split(b",")).replace(b"/", b"-")
+            for row in rows) + mark,
+        "records": CRLF.join(REAL_DAT[:10]) + CRLF + mark + history,
+        "records-no-final-line-end": CRLF.join(REAL_DAT[:8]) + mark
+        + CRLF.join(REAL_DAT[:3]),
+        "plain-rows-tabs": b"\n".join(
+            b"\t".join(f for f in row.split(b",")[2:9]) for row in rows) + mark + history,
+        "plain-rows-numbered-spaces": b"\n".join(
+            b" ".join([row.split(b",")[0]] + row.split(b",")[2:9]) for row in rows) + mark,
+        "refused-repeat": csv_row(6, [5, 5, 11, 12, 30, 40], 7) + b"\n" + mark + history,
+        "refused-out-of-range": csv_row(6, [1, 2, 3, 4, 5, 44], 7) + b"\n" + mark + history,
+        "refused-bonus-in-main": csv_row(6, [1, 2, 3, 4, 5, 6], 6) + b"\n" + mark + history,
+        "refused-gap": csv_row(9, main, bonus) + b"\n" + mark + history,
+        "refused-disagrees": csv_row(2, main, bonus) + b"\n" + mark + history,
+        "refused-not-consecutive": csv_row(6, main, bonus) + b"\n"
+        + csv_row(8, main, bonus) + b"\n" + mark + history,
+        "nothing-new": b"\n".join(CSV_ROWS[:3]) + mark + history,
+        "unreadable-kind": b"hello\nworld\n" + mark + history,
+        "empty-file": mark + history,
+        "history-bom-only": b"\n".join(CSV_ROWS[:2]) + mark + BOM,
+        "history-no-final-line-end": b"\n".join(CSV_ROWS[:7]) + mark + CRLF.join(REAL_DAT[:5]),
+    }
+    return seeds
+
+
+def tickets_seeds():
+    wide = lambda text: "".join(chr(0xFF10 + int(c)) if c.isdigit() else c for c in text)
+    seeds = {
+        "spaces": b"1 5 12 22 33 40\n",
+        "commas-and-touten": "01,05,12、22，33,40\n".encode(),
+        "full-width": (wide("01") + "，" + wide("05") + "　" + wide("12") + " " + wide("22")
+                       + "\t" + wide("33") + "、" + wide("40")).encode(),
+        "several-lines": b"1 2 3 4 5 6\r\n\r\n43 42 41 40 39 38\n7 8 9 10 11 12",
+        "refusals": "1 2 3 4 5 44\n1 2 3 4 5\n12 12 1 2 3 4\n1 2 x 4 5 6\n0 1 2 3 4 5\n"
+        "1 2 3 4 5 6 7\n99999999999999999999999 1 2 3 4 5\n".encode(),
+        "long-token": ("あ" * 40 + " 1 2 3 4 5\n").encode(),
+        "invalid-utf8": b"1 2 3 \xff\xfe 4 5 6\n\xe3\x80 1 2 3 4 5 6\n",
+        "blank-only": "\n \n\u3000\n,,,\n".encode(),
+    }
+    return seeds
+
+
+def stats_seeds():
+    seeds = {
+        "all-real-60": b"all\n" + CRLF.join(REAL_DAT[:60]) + CRLF,
+        "span-50-real-80": b"50\n" + CRLF.join(REAL_DAT[:80]) + CRLF,
+        "span-100-short": b"100\n" + CRLF.join(REAL_DAT[:20]) + CRLF,
+        "span-601-odd-fields": b"601\n" + records(10, low=0, high=99) + b"1,2\r\n\r\n",
+        "span-byte-7": b"\x07\n" + records(15),
+        "span-zero": b"\x00\n" + records(5),
+        "empty": b"",
+        "no-draws": b"all\n",
+        "repeats": b"all\n05,05,05,05,05,05,05,\r\n05,05,05,05,05,05,05,\r\n",
+    }
+    return seeds
+
+
+def append_seed(budget, per_call, failing_sync, history, records_=None, no_file=False):
+    flags = (per_call - 1) | (failing_sync << 4) | (0x40 if no_file else 0)
+    data = struct.pack("<HB", budget, flags) + history
+    if records_ is not None:
+        data += b"\n@@append@@\n" + CRLF.join(records_)
+    return data
+
+
+def append_seeds():
+    history = CRLF.join(REAL_DAT[:3]) + CRLF
+    open_end = CRLF.join(REAL_DAT[:3])
+    seeds = {
+        "fits": append_seed(100, 8, 0, history),
+        "disk-full-at-0": append_seed(0, 3, 0, history),
+        "disk-full-at-10": append_seed(10, 3, 0, history),
+        "disk-full-at-22-open-end": append_seed(22, 4, 0, open_end),
+        "disk-full-at-23-open-end": append_seed(23, 16, 0, open_end),
+        "exactly-enough-open-end": append_seed(25, 1, 0, open_end),
+        "sync-fails": append_seed(500, 8, 1, history),
+        "new-file": append_seed(500, 8, 0, b"", no_file=True),
+        "new-file-folder-sync-fails": append_seed(500, 8, 2, b"", no_file=True),
+        "new-file-disk-full": append_seed(5, 2, 0, b"", no_file=True),
+        "several-records": append_seed(60, 5, 0, history, REAL_DAT[3:6]),
+        "bom-only": append_seed(100, 8, 0, BOM, REAL_DAT[3:4]),
+        "no-records": append_seed(100, 8, 0, open_end, []),
+    }
+    return seeds
+
+
+def main():
+    corpus = ROOT / "corpus"
+    for target, seeds in (("history", history_seeds()), ("import", import_seeds()),
+                          ("tickets", tickets_seeds()), ("stats", stats_seeds()),
+                          ("append", append_seeds())):
+        shutil.rmtree(corpus / target, ignore_errors=True)
+        for name, data in seeds.items():
+            write(target, name, data)
+        print(f"{target}: {len(seeds)} files")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,146 @@
+// Fuzz target for the number statistics: the input's first line is the span
+// ("50", "100", "601", "all", or else its first byte as a number of draws),
+// the other lines are history records read as the history reads them. Every
+// figure is worked out again the plain way and compared; the chi-square's
+// p-value is a probability, and the upper tail of the gamma function falls as
+// x grows.
+
+#include "analysis/chisquare.h"
+#include "analysis/numberstats.h"
+#include "fuzz/fuzzsupport.h"
+#include "history/draw.h"
+#include "history/drawhistory.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using fuzz::check;
+
+bool near(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+// The figures of one number over the span, counted draw by draw.
+loto6::NumberFigures plainFigures(const std::vector<loto6::Draw> &span, int number)
+{
+    loto6::NumberFigures figures;
+    figures.number = number;
+    const int n = static_cast<int>(span.size());
+    int gap = 0;
+    int lastSeen = -1;
+    for (int t = 0; t < n; ++t) {
+        const loto6::Draw &draw = span[t];
+        figures.bonusCount += draw.bonus == number ? 1 : 0;
+        if (draw.contains(number)) {
+            ++figures.mainCount;
+            lastSeen = t;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+        figures.longestGap = std::max(figures.longestGap, gap);
+    }
+    figures.drawsSinceLast = lastSeen < 0 ? n : n - 1 - lastSeen;
+    return figures;
+}
+
+void checkFigures(const std::vector<loto6::Draw> &draws, int span,
+                  const loto6::NumberStatistics &statistics)
+{
+    const int counted = static_cast<int>(std::min<std::size_t>(draws.size(), span));
+    check(statistics.span == counted);
+    const std::vector<loto6::Draw> newest(draws.end() - counted, draws.end());
+    const double expected = counted * 6.0 / loto6::kHighestNumber;
+    check(near(statistics.expectedCount, expected));
+
+    double chiSquare = 0;
+    for (int number = 1; number <= loto6::kHighestNumber; ++number) {
+        const loto6::NumberFigures plain = plainFigures(newest, number);
+        const loto6::NumberFigures &figures = statistics.of(number);
+        check(figures.number == number);
+        check(figures.mainCount == plain.mainCount);
+        check(figures.bonusCount == plain.bonusCount);
+        check(figures.drawsSinceLast == plain.drawsSinceLast);
+        check(figures.longestGap == plain.longestGap);
+        check(figures.longestGap >= figures.drawsSinceLast);
+        if (counted > 0) {
+            chiSquare += (plain.mainCount - expected) * (plain.mainCount - expected) / expected;
+        }
+    }
+    check(near(statistics.chiSquare, chiSquare));
+    check(statistics.pValue >= 0 && statistics.pValue <= 1);
+    check(counted > 0 || statistics.pValue == 1);
+}
+
+void checkPresentation(const loto6::NumberStatistics &statistics)
+{
+    const std::string report = loto6::statisticsReport(statistics);
+    check(std::count(report.begin(), report.end(), '\n') == 45);
+    check(report.starts_with("数字\t本数字\tボーナス\t期待回数\t前回から\t最長間隔\n"));
+    check(report.find("カイ二乗\t") != std::string::npos && report.ends_with("\n"));
+
+    const auto bands = loto6::frequencyBands(statistics);
+    check(std::count(bands.begin(), bands.end(), loto6::FrequencyBand::Most) == 10);
+    check(std::count(bands.begin(), bands.end(), loto6::FrequencyBand::Least) == 10);
+    for (int a = 1; a <= loto6::kHighestNumber; ++a) {
+        for (int b = 1; b <= loto6::kHighestNumber; ++b) {
+            // A number in the most frequent band is drawn at least as often as
+            // any outside it.
+            if (bands[a - 1] == loto6::FrequencyBand::Most &&
+                bands[b - 1] != loto6::FrequencyBand::Most) {
+                check(statistics.of(a).mainCount >= statistics.of(b).mainCount);
+            }
+        }
+    }
+}
+
+// Q(a, x) for a and x taken from the input's last bytes: a probability that
+// does not grow with x.
+void checkGamma(std::string_view bytes)
+{
+    std::array<std::uint16_t, 3> raw{};
+    const std::size_t n = std::min(bytes.size(), sizeof raw);
+    std::memcpy(raw.data(), bytes.data() + bytes.size() - n, n);
+    const double a = 0.5 + raw[0] / 64.0;
+    const double x = raw[1] / 16.0;
+    const double further = x + raw[2] / 256.0;
+    const double q = loto6::regularizedGammaQ(a, x);
+    const double qFurther = loto6::regularizedGammaQ(a, further);
+    check(q >= 0 && q <= 1);
+    check(qFurther >= 0 && qFurther <= 1);
+    check(qFurther <= q + 1e-12);
+    check(loto6::regularizedGammaQ(a, 0) == 1);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
+    std::vector<std::string> lines = loto6::splitLines(input);
+    int span = loto6::kWholeHistory;
+    if (!lines.empty()) {
+        const std::optional<int> offered = loto6::spanFromText(lines.front());
+        span = offered ? *offered
+                       : (lines.front().empty() ? 0 : static_cast<unsigned char>(lines.front()[0]));
+        lines.erase(lines.begin());
+    }
+    const std::vector<loto6::Draw> draws = loto6::drawsFromLines(lines);
+
+    const loto6::NumberStatistics statistics = loto6::numberStatistics(draws, span);
+    checkFigures(draws, span, statistics);
+    checkPresentation(statistics);
+    checkGamma(input);
+    return 0;
+}
