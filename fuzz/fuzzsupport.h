@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -85,6 +86,13 @@ public:
     {
         m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<double>(m_state >> 11) * 0x1.0p-53;
+    }
+
+    void fill(std::span<double> values) override
+    {
+        for (double &value : values) {
+            value = LcgRandom::next();
+        }
     }
 
 private:

@@ -67,21 +67,27 @@ void checkTable(const loto6::DrawTable &table, const std::vector<std::string> &l
     }
 }
 
-// The seven fields of every stored draw: each 0 to 99, and 0 past the end of
-// its line. Asked for any other field, the answer is 0 to 99 too, and 0
-// before the line or past its end.
-std::vector<loto6::FieldRow> checkFields(const loto6::DrawTable &table)
+// The seven fields of every stored draw, as parseFieldTable gives them: each
+// 0 to 99, and what fieldValue reads (checked on the newest draws, which the
+// cycle method reads too); row N, the next draw, is zero. Asked for any other
+// field, fieldValue answers 0 to 99 too, and 0 before the line or past its end.
+constexpr int kFieldCheckedDraws = 64;
+
+void checkFields(const loto6::DrawTable &table, const loto6::FieldTable &fields)
 {
-    std::vector<loto6::FieldRow> rows(static_cast<std::size_t>(table.drawCount));
+    check(static_cast<int>(fields.size()) == table.drawCount + 1);
     for (int slot = 0; slot < table.drawCount; ++slot) {
         const std::string &line = table.drawLines[slot];
+        const bool newest = slot >= table.drawCount - kFieldCheckedDraws;
         for (int k = 0; k < loto6::kFieldsPerRecord; ++k) {
-            const int value = loto6::fieldValue(line, k);
+            const int value = fields[slot][k];
             check(value >= 0 && value <= 99);
+            check(!newest || value == loto6::fieldValue(line, k));
             check(3 * static_cast<std::size_t>(k) < line.size() || value == 0);
-            rows[slot][k] = value;
         }
     }
+    check(fields.back() == loto6::FieldRow{});
+
     constexpr std::array<int, 6> outside = {INT_MIN, -7, -1, 7, 40, INT_MAX};
     const std::string_view newest =
         table.drawCount > 0 ? std::string_view(table.drawLines[table.drawCount - 1]) : "";
@@ -90,15 +96,6 @@ std::vector<loto6::FieldRow> checkFields(const loto6::DrawTable &table)
         check(value >= 0 && value <= 99);
         check((k >= 0 && 3 * static_cast<std::size_t>(k) < newest.size()) || value == 0);
     }
-    return rows;
-}
-
-// Rows 0 to N - 1 hold the stored draws' fields; row N, the next draw, is zero.
-void checkFieldTable(const std::vector<loto6::FieldRow> &rows, const loto6::FieldTable &fields)
-{
-    check(fields.size() == rows.size() + 1);
-    check(std::equal(rows.begin(), rows.end(), fields.begin()));
-    check(fields.back() == loto6::FieldRow{});
 }
 
 // Outcomes other than a pick must not draw at all.
@@ -183,34 +180,40 @@ void checkPick(const loto6::DrawTable &table, int period, const Record &referenc
           result.candidates.end());
 }
 
-// Nearly every fuzzed input brings a reference record not met before, and
-// one pick costs as much as ten inputs' other checks: while fuzzing, one input
-// in this many, chosen by its hash, checks a pick. The replay checks one on
+// The checks that cost most under the sanitizers, a cycle pick and the
+// elimination, run while fuzzing on one input in this many, chosen by its
+// hash: nearly every input brings a reference record not met before, and one
+// pick costs as much as ten inputs' other checks. The replay runs them on
 // every input.
 #ifdef LOTO6_FUZZ_REPLAY
-constexpr std::uint64_t kInputsPerPick = 1;
+constexpr std::uint64_t kInputsPerCostlyCheck = 1;
 #else
-constexpr std::uint64_t kInputsPerPick = 8;
+constexpr std::uint64_t kInputsPerCostlyCheck = 8;
 #endif
 
-// Every period's outcome, and on a picking input the pick for the newest
+bool runsCostlyChecks(std::uint64_t inputHash)
+{
+    return inputHash % kInputsPerCostlyCheck == 0;
+}
+
+// Every period's outcome, and with the costly checks the pick for the newest
 // reference record not checked before: one pick an input at most, so that the
 // other checks keep their pace; a record left over comes back in the inputs
 // made from this one.
-void checkCycle(const loto6::DrawTable &table, const std::vector<loto6::FieldRow> &rows,
+void checkCycle(const loto6::DrawTable &table, const loto6::FieldTable &fields,
                 std::uint64_t inputHash)
 {
     static CheckedRecords checked;
     NoDraws noDraws;
     check(loto6::cyclePick(table, 0, noDraws).outcome == loto6::CycleOutcome::NoPeriod);
-    bool mayPick = inputHash % kInputsPerPick == 0;
+    bool mayPick = runsCostlyChecks(inputHash);
     for (int period = 2; period <= 20; ++period) {
         if (period > table.drawCount) {
             check(loto6::cyclePick(table, period, noDraws).outcome ==
                   loto6::CycleOutcome::PeriodTooLong);
             continue;
         }
-        const Record &reference = rows[table.drawCount - period];
+        const Record &reference = fields[table.drawCount - period];
         const std::uint64_t key = keyOf(reference);
         if (mayPick && !checked.contains(key)) {
             checkPick(table, period, reference);
@@ -237,13 +240,17 @@ void checkElimination(const loto6::DrawTable &table, int lagDepth)
     check(std::count(result->list.begin(), result->list.end(), '\n') == loto6::kHighestNumber);
 }
 
-// The elimination at one of the window's lag depths (one, five and all),
-// chosen by the input: a run's cost is mostly the same whatever the depth,
-// and the tallies at every depth are held against the literal loop below.
+// With the costly checks, the elimination at one of the window's lag depths
+// (one, five and all), chosen by the input: a run's cost is mostly the same
+// whatever the depth (its list alone is some hundred allocations), and the
+// tallies at every depth are held against the literal loop on every input.
 void checkEliminations(const loto6::DrawTable &table, std::uint64_t inputHash)
 {
+    if (!runsCostlyChecks(inputHash)) {
+        return;
+    }
     const std::array<int, 3> depths = {1, 5, table.drawCount - 1};
-    checkElimination(table, depths[inputHash % depths.size()]);
+    checkElimination(table, depths[(inputHash / kInputsPerCostlyCheck) % depths.size()]);
 }
 
 // The literal tally's loop for lag i alone: the literal tally of depth d is
@@ -294,21 +301,21 @@ void checkPacing(const loto6::FieldTable &fields, int lagDepth, const loto6::Tal
     const bool hasWork = std::min(lagDepth, n) >= 1;
     check((asked > 0) == hasWork);
 
-    const std::optional<loto6::Tally> stopped =
-        loto6::fastTally(fields, lagDepth, [] { return false; }, std::chrono::microseconds(0));
+    const std::optional<loto6::Tally> stopped = loto6::fastTally(
+        fields, lagDepth, [] { return false; }, std::chrono::microseconds(0));
     check(stopped.has_value() == !hasWork);
 }
 
 // The literal loop costs about two thousand steps per draw and lag, so the
 // fast tally is held against it on the newest rows only, the whole table
-// when it is that small, at every lag depth from none to past the table.
+// when it is that small, at every lag depth from none to past the table. The
+// program's own literal tally gives the same, checked with the costly checks.
 constexpr int kLiteralDraws = 4;
 
-void compareTallies(const loto6::FieldTable &fields)
+void compareTallies(const loto6::FieldTable &fields, bool costly)
 {
     const std::size_t rows = std::min<std::size_t>(fields.size(), kLiteralDraws + 1);
-    const loto6::FieldTable newest(fields.end() - static_cast<std::ptrdiff_t>(rows),
-                                   fields.end());
+    const loto6::FieldTable newest(fields.end() - static_cast<std::ptrdiff_t>(rows), fields.end());
     const int n = static_cast<int>(rows) - 1;
 
     loto6::Tally literal{};
@@ -319,7 +326,9 @@ void compareTallies(const loto6::FieldTable &fields)
         const std::optional<loto6::Tally> fast = loto6::fastTally(newest, lagDepth);
         check(fast.has_value() && *fast == literal);
     }
-    check(loto6::literalTally(newest, n + 2) == literal);
+    if (costly) {
+        check(loto6::literalTally(newest, n + 2) == literal);
+    }
     checkPacing(newest, n, literal);
 }
 
@@ -364,14 +373,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     loto6::DrawTable table;
     check(loto6::loadHistory(file, table) == loto6::ReadStatus::Ok);
     checkTable(table, split);
-    const std::vector<loto6::FieldRow> rows = checkFields(table);
+    const loto6::FieldTable fields = loto6::parseFieldTable(table);
+    checkFields(table, fields);
 
     const std::uint64_t inputHash = hashOf(bytes);
-    checkCycle(table, rows, inputHash);
+    checkCycle(table, fields, inputHash);
     checkEliminations(table, inputHash);
-
-    const loto6::FieldTable fields = loto6::parseFieldTable(table);
-    checkFieldTable(rows, fields);
-    compareTallies(fields);
+    compareTallies(fields, runsCostlyChecks(inputHash));
     return 0;
 }

@@ -52,9 +52,8 @@ void checkParsed(const loto6::ResultFile &file)
     }
     check(file.kind != loto6::ResultFileKind::None);
     check(!file.rows.empty());
-    const int step = file.rows.size() > 1 && file.rows[1].drawNumber < file.rows[0].drawNumber
-                         ? -1
-                         : 1;
+    const int step =
+        file.rows.size() > 1 && file.rows[1].drawNumber < file.rows[0].drawNumber ? -1 : 1;
     for (std::size_t i = 0; i < file.rows.size(); ++i) {
         const loto6::ResultRow &row = file.rows[i];
         check(row.drawNumber >= 1);

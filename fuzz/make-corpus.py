@@ -78,7 +78,7 @@ def history_seeds():
     # Tables at and past the 601 slots, kept small: short lines, then whole
     # records for the newest draws that the methods look at.
     for total in (600, 601, 602, 640):
-        seeds[f"{total}-lines"] = b"1\r\n" * (total - 25) + records(25)
+        seeds[f"{total}-lines"] = b"1\n" * (total - 25) + records(25)
     return seeds
 
 

@@ -71,7 +71,7 @@ void checkLine(const std::variant<loto6::Ticket, std::string> &result)
         checkRoundTrip(*ticket);
         return;
     }
-    const std::string &reason = std::get<std::string>(result);
+    const auto &reason = std::get<std::string>(result);
     check(!reason.empty());
     // The reason is shown as it stands: a piece of the line quoted in it is
     // whole characters, a byte that starts none read as U+FFFD.

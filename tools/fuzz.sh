@@ -1,99 +1,95 @@
 #!/usr/bin/env bash
-# Fuzzes the reading of the history file loto.dat and every method run on it.
-#   tools/fuzz.sh [seconds]     (default 60)
-# Builds fuzz/history_fuzzer with clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-fuzz, writes a seed corpus of history
-# files into build-fuzz/seeds, runs the fuzzer for the given time and prints
-# how many inputs it tried. Inputs that make it fail are kept in
-# build-fuzz/artifacts; the script then exits non-zero.
+# Fuzzes the program's readers and writers with libFuzzer:
+#   tools/fuzz.sh [seconds] [target ...]     (default 60 seconds each, every target)
+# Targets (fuzz/<target>_fuzzer.cpp):
+#   history  the history file loto.dat and every method run on it
+#   import   a result file imported into a stored history
+#   append   appending to the history through a writer that fails part way
+#   tickets  the ticket lines of 当せん確認
+#   stats    the number statistics and the chi-square's p-value
+# Builds the targets with clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-fuzz, then fuzzes each in turn for the
+# given time in FUZZ_JOBS processes (default 8, fewer on a small machine),
+# starting from the seed corpus fuzz/corpus/<target> and keeping what it finds
+# in build-fuzz/corpus/<target>. Prints inputs, time and inputs per second for
+# each target. An input that makes a target fail is kept in
+# build-fuzz/artifacts/<target>/; the script then exits non-zero.
+# New seeds: python3 fuzz/make-corpus.py (the replay tests run them all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+all_targets=(history import append tickets stats)
 seconds=${1:-60}
 if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
-    echo "usage: $0 [seconds]" >&2
+    echo "usage: $0 [seconds] [target ...]   (targets: ${all_targets[*]})" >&2
     exit 2
 fi
+shift || true
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+    targets=("${all_targets[@]}")
+fi
+for target in "${targets[@]}"; do
+    if [ ! -f "fuzz/${target}_fuzzer.cpp" ]; then
+        echo "$0: no fuzz target '$target' (targets: ${all_targets[*]})" >&2
+        exit 2
+    fi
+done
 
 bash tools/setup.sh clang libclang-rt-14-dev cmake make
 
 build=build-fuzz
+cores=$(nproc)
+jobs=${FUZZ_JOBS:-$((cores < 8 ? cores : 8))}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DLOTO6_FUZZ=ON -DLOTO6_BUILD_UI=OFF -DLOTO6_BUILD_TESTS=OFF -DLOTO6_BUILD_BENCHMARKS=OFF
-cmake --build "$build" --target history_fuzzer -j"$(nproc)"
+      -DLOTO6_FUZZ=ON -DLOTO6_BUILD_UI=OFF -DLOTO6_BUILD_TESTS=OFF -DLOTO6_BUILD_BENCHMARKS=OFF \
+      >/dev/null
+cmake --build "$build" -j"$jobs" --target "${targets[@]/%/_fuzzer}"
 
-# ---- Seed corpus: history files, good and bad, made here every run. ----
-seeds=$build/seeds
-rm -rf "$seeds"
-mkdir -p "$seeds" "$build/corpus" "$build/artifacts"
-
-state=12345
-# Sets n to a number from 0 to $1 - 1 (a fixed sequence, so seeds never vary).
-next() {
-    state=$(((state * 1103515245 + 12345) % 2147483648))
-    n=$(((state / 65536) % $1))
-}
-# Sets line to a record "05,32,11,40,07,23,18," with fields from $1 to $2.
-record() {
-    line=""
-    local k
-    for ((k = 0; k < 7; ++k)); do
-        next $(($2 - $1 + 1))
-        printf -v line '%s%02d,' "$line" $(($1 + n))
-    done
-}
-# records <count> <line end> <lowest> <highest>
-records() {
-    local i
-    for ((i = 0; i < $1; ++i)); do
-        record "$3" "$4"
-        printf '%s%b' "$line" "$2"
-    done
-}
-
-records 30 '\r\n' 1 43 >"$seeds/well-formed-crlf"
-records 30 '\n' 1 43 >"$seeds/lf-only"
-records 30 '\r' 1 43 >"$seeds/cr-only"
-{ records 12 '\r\n' 1 43; record 1 43; printf '%s' "$line"; } >"$seeds/no-final-line-end"
-{ records 5 '\r\n' 1 43; printf '\r\n\r\n'; records 5 '\r\n' 1 43; printf '\n\r\r\n'; } >"$seeds/blank-lines"
-records 25 '\r\n' 44 99 >"$seeds/fields-44-to-99"
-records 25 '\r\n' 0 99 >"$seeds/fields-0-to-99"
-{ records 3 '\r\n' 1 43; head -c 3000 /dev/zero | tr '\0' '7'; printf '\r\n';
-  for ((i = 0; i < 200; ++i)); do printf '12,'; done; printf '\r\n'; } >"$seeds/long-lines"
-records 600 '\r\n' 1 43 >"$seeds/600-lines"
-records 601 '\r\n' 1 43 >"$seeds/601-lines"
-records 640 '\r\n' 1 43 >"$seeds/640-lines"
-{ records 4 '\r\n' 1 43; printf ' 5, 7,1 ,xx,4x, 9,\r\n5,32,11\r\n,,,,,,,\r\n1\r\n\r\n'; } >"$seeds/odd-fields"
-{ records 3 '\r\n' 1 43; records 3 '\n' 1 43; records 3 '\r' 1 43; records 3 '\n\r' 1 43; } >"$seeds/mixed-line-ends"
-: >"$seeds/empty"
-printf '\r\n' >"$seeds/one-blank-line"
-
-echo "Seeds: $(ls "$seeds" | wc -l) files in $seeds"
-
-# ---- Run. ----
-# Each input runs the cycle method for 19 periods, some 1.6 million random
-# draws under the sanitizers, so the fuzzer runs in several processes at once
-# (FUZZ_JOBS, default one per processor; 1 runs a single process).
-jobs=${FUZZ_JOBS:-$(nproc)}
-parallel=()
-if [ "$jobs" -gt 1 ]; then parallel=(-fork="$jobs"); fi
-log=$build/fuzz.log
-set +e
-"$build/history_fuzzer" "$build/corpus" "$seeds" "${parallel[@]}" \
-    -max_total_time="$seconds" -max_len=20000 -timeout=25 -rss_limit_mb=4096 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/" 2>&1 | tee "$log" |
-    grep -E "^#[0-9]+:? .*(INITED|DONE|pulse|cov:)|ERROR|SUMMARY|Done|crash-|exiting"
-status=${PIPESTATUS[0]}
-set -e
-
-# One process ends with "Done N runs", several with a last "#N: cov: ..." line.
-execs=$(sed -nE 's/^Done ([0-9]+) runs.*/\1/p' "$log" | tail -n 1)
-if [ -z "$execs" ]; then
-    execs=$(sed -nE 's/^#([0-9]+): cov:.*/\1/p' "$log" | tail -n 1)
+# The targets write a file or two for every input: memory is quicker than a disk.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
 fi
-echo "Fuzzed for $seconds s in $jobs process(es): ${execs:-?} inputs tried, corpus now $(ls "$build/corpus" | wc -l) files."
+# Longest input each target is fed: a history of 601 short lines and more still fits.
+declare -A max_len=([history]=4096 [import]=4096 [append]=1024 [tickets]=1024 [stats]=4096)
+
+status=0
+summary=()
+for target in "${targets[@]}"; do
+    corpus=$build/corpus/$target
+    artifacts=$build/artifacts/$target
+    log=$build/fuzz-$target.log
+    mkdir -p "$corpus" "$artifacts"
+    echo "== $target: $seconds s in $jobs process(es)"
+    parallel=()
+    if [ "$jobs" -gt 1 ]; then parallel=(-fork="$jobs"); fi
+    start=$(date +%s.%N)
+    set +e
+    "$build/fuzz/${target}_fuzzer" "$corpus" "fuzz/corpus/$target" "${parallel[@]}" \
+        -max_total_time="$seconds" -max_len="${max_len[$target]:-4096}" -timeout=20 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" 2>&1 |
+        tee "$log" | grep -E "^#[0-9]+:? .*(INITED|DONE)|ERROR|SUMMARY|crash-|exiting"
+    result=${PIPESTATUS[0]}
+    set -e
+    elapsed=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
+    # One process ends with "Done N runs", several with a last "#N: cov: ..." line.
+    execs=$(sed -nE 's/^Done ([0-9]+) runs.*/\1/p' "$log" | tail -n 1)
+    if [ -z "$execs" ]; then
+        execs=$(sed -nE 's/^#([0-9]+): cov:.*/\1/p' "$log" | tail -n 1)
+    fi
+    rate=$(awk -v n="${execs:-0}" -v t="$elapsed" 'BEGIN { printf "%d", n / t }')
+    line=$(printf '%-8s %11s inputs %7.0f s %8s inputs/s %6s inputs/s a process, corpus %s files' \
+        "$target" "${execs:-?}" "$elapsed" "$rate" "$((rate / jobs))" "$(ls "$corpus" | wc -l)")
+    summary+=("$line")
+    if [ "$result" -ne 0 ]; then
+        echo "$target: the fuzzer found a fault (exit $result); see $log and $artifacts/" >&2
+        status=$result
+    fi
+done
+
+echo
+printf '%s\n' "${summary[@]}"
 if [ "$status" -ne 0 ]; then
-    echo "The fuzzer found a fault (exit $status); see $log and $build/artifacts/." >&2
     exit "$status"
 fi
 echo "No fault found."
