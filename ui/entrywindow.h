@@ -44,6 +44,7 @@ private:
     void pressDigit(int digit);
     void clearEntry();
     void confirmEntry();
+    bool historyMayBeCreated();
     void saveRecord();
     void showState();
     QString prompt() const;
@@ -62,4 +63,5 @@ private:
     QPushButton *m_closeButton = nullptr;
     QListView *m_listing = nullptr;
     ListingModel *m_listingModel = nullptr;
+    bool m_historyWasListed = false;
 };
