@@ -24,6 +24,8 @@ public:
                          QWidget *parent = nullptr);
 
     const loto6::RecordEntry &recordEntry() const { return m_record; }
+    // The history was changed elsewhere: list it again if the window is open.
+    void showHistoryAgain();
 
 signals:
     // A draw was appended to the history file.

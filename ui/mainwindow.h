@@ -77,6 +77,7 @@ private:
     void setEliminationLocked(bool locked);
     void chooseAllLags();
     void openEntryWindow();
+    void undoLastDraw();
     void openCheckWindow();
     void endProgram();
 

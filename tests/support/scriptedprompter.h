@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 class ScriptedPrompter final : public Prompter
 {
@@ -19,6 +20,9 @@ public:
     Answer ask(QWidget *, const QString &text, Icon icon, Buttons buttons) override
     {
         asked.append({text, icon, buttons});
+        if (whileAsking) {
+            whileAsking();
+        }
         return answers.isEmpty() ? Answer::Ok : answers.takeFirst();
     }
 
@@ -45,4 +49,6 @@ public:
     QList<Asked> asked;
     QList<Informed> informed; // help and about texts
     QList<Answer> answers;    // given in turn; OK once they run out
+    // Runs while each box is open, as a user or another program might act.
+    std::function<void()> whileAsking;
 };
