@@ -146,7 +146,7 @@ void EntryWindow::startAfresh()
     m_digitKeys[0]->setFocus();
 }
 
-void EntryWindow::showHistoryAgain()
+void EntryWindow::refreshListing()
 {
     if (isVisible()) {
         showListing();

@@ -24,8 +24,10 @@ public:
                          QWidget *parent = nullptr);
 
     const loto6::RecordEntry &recordEntry() const { return m_record; }
-    // The history was changed elsewhere: list it again if the window is open.
-    void showHistoryAgain();
+
+    // Lists the history file again when it was changed elsewhere (an import);
+    // the draw being typed stays as it is.
+    void refreshListing();
 
 signals:
     // A draw was appended to the history file.

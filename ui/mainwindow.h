@@ -20,6 +20,7 @@
 #include <span>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -30,6 +31,7 @@ class QRadioButton;
 class QWindow;
 class CheckWindow;
 class EntryWindow;
+class StatsWindow;
 class Prompter;
 
 class MainWindow : public QWidget
@@ -50,6 +52,7 @@ public:
     CheckWindow *checkWindow() const { return m_checkWindow.get(); }
     // The rows that hold a proposal: random pick, elimination, cycle method.
     std::vector<loto6::Ticket> proposals() const;
+    StatsWindow *statsWindow() const { return m_statsWindow.get(); }
 
     // The form's controls, in twips from the top left of the area below the menu bar.
     static std::span<const layout::Control> controlTable();
@@ -69,6 +72,14 @@ private:
     void connectControls();
     void setTabOrder();
     void reloadHistory();
+    loto6::ReadStatus loadTable();
+    void tellUnreadableOnce(loto6::ReadStatus status);
+    void tellOutgrownOnce();
+
+    // Importing past results: chosen in a file dialog, dropped on the window,
+    // or offered when there is no history yet.
+    void chooseAndImport();
+    void importResultFile(const QString &path);
     void onFocusWindowChanged(QWindow *window);
 
     void pickAtRandom();
@@ -79,6 +90,7 @@ private:
     void openEntryWindow();
     void undoLastDraw();
     void openCheckWindow();
+    void openStatsWindow();
     void endProgram();
 
     std::filesystem::path m_historyFile;
@@ -88,16 +100,18 @@ private:
     loto6::Pool m_pool{};
     int m_cyclePeriod = 0;
     int m_lagDepth = 1;
-    bool m_toldOutgrown = false;
+    bool m_toldUnreadable = false; // the history could not be read: said once a run
     bool m_entryWasActive = false;
     bool m_ending = false;
     std::unique_ptr<EntryWindow> m_entryWindow;
     std::unique_ptr<CheckWindow> m_checkWindow;
+    std::unique_ptr<StatsWindow> m_statsWindow;
 
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_analysisMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
+    QAction *m_importAction = nullptr;
     QWidget *m_form = nullptr; // the area below the menu bar that holds the controls
     QLabel *m_header = nullptr;
     std::array<QLabel *, 6> m_randomRow{};
