@@ -52,6 +52,8 @@ private:
                  QTextStream &err) const;
     int runStats(const std::filesystem::path &historyFile, QTextStream &out,
                  QTextStream &err) const;
+    int runBacktest(const std::filesystem::path &historyFile, QTextStream &out,
+                    QTextStream &err) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -62,4 +64,6 @@ private:
     QCommandLineOption m_allDraws;
     QCommandLineOption m_stats;
     QCommandLineOption m_span;
+    QCommandLineOption m_backtest;
+    QCommandLineOption m_seed;
 };
