@@ -29,6 +29,7 @@ class QPushButton;
 class QRadioButton;
 class QWindow;
 class CheckWindow;
+class BacktestWindow;
 class EntryWindow;
 class Prompter;
 
@@ -48,6 +49,7 @@ public:
     int cyclePeriod() const { return m_cyclePeriod; }
     EntryWindow *entryWindow() const { return m_entryWindow.get(); }
     CheckWindow *checkWindow() const { return m_checkWindow.get(); }
+    BacktestWindow *backtestWindow() const { return m_backtestWindow.get(); }
     // The rows that hold a proposal: random pick, elimination, cycle method.
     std::vector<loto6::Ticket> proposals() const;
 
@@ -78,6 +80,7 @@ private:
     void chooseAllLags();
     void openEntryWindow();
     void openCheckWindow();
+    void openBacktestWindow();
     void endProgram();
 
     std::filesystem::path m_historyFile;
@@ -92,6 +95,7 @@ private:
     bool m_ending = false;
     std::unique_ptr<EntryWindow> m_entryWindow;
     std::unique_ptr<CheckWindow> m_checkWindow;
+    std::unique_ptr<BacktestWindow> m_backtestWindow;
 
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;
