@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -14,6 +15,11 @@ constexpr std::chrono::milliseconds kPollInterval{5};
 
 int openLockFile(const std::filesystem::path &lockFile)
 {
+    // Every change of the history starts here, so the history's folder in
+    // the user's data folder appears with the first saved or imported draw.
+    // When it cannot be made, the open below fails and the change with it.
+    std::error_code ignored;
+    std::filesystem::create_directories(lockFile.parent_path(), ignored);
     const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     // An existing lock file in a folder the user may not write still locks.
     return fd >= 0 ? fd : ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);

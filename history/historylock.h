@@ -5,7 +5,8 @@
 // the program, or an import beside a save, never interleave. Readers do not
 // take it. The lock file is created on first use and left in place; a lock on
 // a separate file, rather than on loto.dat itself, stays valid when the undo
-// renames a new file over the history.
+// renames a new file over the history. Taking the lock creates the history's
+// folder when it is missing.
 //
 //   loto6::HistoryLock lock(file);          // waits up to 2 s
 //   if (!lock.held()) { ... lock.status() is Busy or Failed ... }

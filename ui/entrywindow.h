@@ -10,8 +10,9 @@
 #include <filesystem>
 
 class QLabel;
-class QPlainTextEdit;
+class QListView;
 class QPushButton;
+class ListingModel;
 class Prompter;
 
 class EntryWindow : public QWidget
@@ -30,6 +31,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -58,5 +60,6 @@ private:
     QPushButton *m_okKey = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_closeButton = nullptr;
-    QPlainTextEdit *m_listing = nullptr;
+    QListView *m_listing = nullptr;
+    ListingModel *m_listingModel = nullptr;
 };

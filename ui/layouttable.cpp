@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +57,13 @@ QWidget *createWidget(const Control &row, QWidget *parent)
         auto *text = new QPlainTextEdit(parent);
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return text;
+    }
+    case Kind::ListBox: {
+        auto *list = new QListView(parent);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        list->setUniformItemSizes(true);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return list;
     }
     }
     return nullptr;

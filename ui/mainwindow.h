@@ -31,6 +31,7 @@ class QWindow;
 class CheckWindow;
 class BacktestWindow;
 class EntryWindow;
+class StatsWindow;
 class Prompter;
 
 class MainWindow : public QWidget
@@ -52,6 +53,7 @@ public:
     BacktestWindow *backtestWindow() const { return m_backtestWindow.get(); }
     // The rows that hold a proposal: random pick, elimination, cycle method.
     std::vector<loto6::Ticket> proposals() const;
+    StatsWindow *statsWindow() const { return m_statsWindow.get(); }
 
     // The form's controls, in twips from the top left of the area below the menu bar.
     static std::span<const layout::Control> controlTable();
@@ -81,6 +83,7 @@ private:
     void openEntryWindow();
     void openCheckWindow();
     void openBacktestWindow();
+    void openStatsWindow();
     void endProgram();
 
     std::filesystem::path m_historyFile;
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<EntryWindow> m_entryWindow;
     std::unique_ptr<CheckWindow> m_checkWindow;
     std::unique_ptr<BacktestWindow> m_backtestWindow;
+    std::unique_ptr<StatsWindow> m_statsWindow;
 
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;

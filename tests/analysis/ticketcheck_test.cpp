@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct DrawCase
     loto6::Tier tier;
     std::string line;
 };
+
+void PrintTo(const DrawCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class AgainstOneDraw : public testing::TestWithParam<DrawCase>
 {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -13,6 +14,11 @@ struct AcceptedCase
     std::string line;
     loto6::Ticket ticket;
 };
+
+void PrintTo(const AcceptedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class AcceptedLine : public testing::TestWithParam<AcceptedCase>
 {
@@ -48,6 +54,11 @@ struct RefusedCase
     std::string line;
     std::string reason;
 };
+
+void PrintTo(const RefusedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class RefusedTicketLine : public testing::TestWithParam<RefusedCase>
 {

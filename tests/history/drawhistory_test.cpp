@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 using loto6::DrawTable;
 using loto6::ReadStatus;
 using loto6::WriteResult;
@@ -135,6 +139,36 @@ TEST_F(LoadHistoryTest, LongerFileKeepsTheNewestDrawsAndIsNotChanged)
     EXPECT_EQ(folder.readHistory(), contents);
 }
 
+const std::string kMark = "\xEF\xBB\xBF"; // UTF-8 byte-order mark
+
+TEST_F(LoadHistoryTest, LeadingByteOrderMarkIsSkippedAndKept)
+{
+    const std::string contents = kMark + "05,32,11,40,07,23,18,\r\n01,02,03,04,05,06,07,\r\n";
+    folder.writeHistory(contents);
+    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
+    EXPECT_EQ(table.drawCount, 2);
+    EXPECT_EQ(table.drawLines[0], "05,32,11,40,07,23,18,");
+    EXPECT_EQ(loto6::fieldValue(table.drawLines[0], 0), 5);
+    EXPECT_EQ(folder.readHistory(), contents);
+}
+
+TEST_F(LoadHistoryTest, OnlyTheLeadingByteOrderMarkIsSkipped)
+{
+    folder.writeHistory(kMark + kMark + "05,\r\n" + kMark + "06,");
+    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
+    EXPECT_EQ(table.drawLines[0], kMark + "05,");
+    EXPECT_EQ(table.drawLines[1], kMark + "06,");
+}
+
+TEST_F(LoadHistoryTest, AppendToAFileOfOnlyAByteOrderMarkAddsNoBlankDraw)
+{
+    folder.writeHistory(kMark);
+    ASSERT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"), WriteResult::Ok);
+    EXPECT_EQ(folder.readHistory(), kMark + "05,32,11,40,07,23,18,\r\n");
+    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
+    EXPECT_EQ(table.drawCount, 1);
+}
+
 TEST_F(LoadHistoryTest, ReloadingAShorterFileEmptiesTheSlotsPastIt)
 {
     folder.writeHistory(joinLines(wellFormedLines(5, 3)));
@@ -193,11 +227,16 @@ TEST(AppendRecordFailure, FolderThatIsNotAFolder)
               WriteResult::Failed);
 }
 
-TEST(AppendRecordFailure, FolderThatDoesNotExist)
+// The history's folder in the user's data folder appears with the first draw.
+TEST(AppendRecord, CreatesMissingFolders)
 {
     TempFolder folder;
-    EXPECT_EQ(loto6::appendRecord(folder.path() / "gone" / "loto.dat", "05,32,11,40,07,23,18,"),
-              WriteResult::Failed);
+    const auto file = folder.path() / "share" / "loto6" / "loto.dat";
+    ASSERT_EQ(loto6::appendRecord(file, "05,32,11,40,07,23,18,"), WriteResult::Ok);
+    std::ifstream in(file, std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+    EXPECT_EQ(contents, "05,32,11,40,07,23,18,\r\n");
 }
 
 TEST(AppendRecordFailure, FullDisk)

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -232,10 +233,13 @@ TEST(HistoryLockTest, ASecondWriterIsBusyUntilTheFirstLetsGo)
     EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n" + kRecord + "\r\n");
 }
 
+// A missing folder is made (see AppendRecord.CreatesMissingFolders); a file
+// in the folder's place cannot be.
 TEST(HistoryLockTest, NoFolderMeansFailedNotBusy)
 {
     TempFolder folder;
-    const HistoryLock lock(folder.path() / "gone" / "loto.dat");
+    std::ofstream(folder.path() / "file") << "x";
+    const HistoryLock lock(folder.path() / "file" / "loto.dat");
     EXPECT_EQ(lock.status(), WriteResult::Failed);
     EXPECT_EQ(loto6::appendRecords(lock, {kRecord}), WriteResult::Failed);
 }

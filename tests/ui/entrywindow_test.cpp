@@ -6,10 +6,12 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -80,7 +82,16 @@ struct Session
 
     QString entry() const { return control<QLabel>(QStringLiteral("Label1"))->text(); }
     QString prompt() const { return control<QLabel>(QStringLiteral("Label10"))->text(); }
-    QString listing() const { return control<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(); }
+    // The listing's rows, each followed by a line end.
+    QString listing() const
+    {
+        const QAbstractItemModel *rows = control<QListView>(QStringLiteral("Text1"))->model();
+        QString text;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            text += rows->index(row, 0).data().toString() + QLatin1Char('\n');
+        }
+        return text;
+    }
     QStringList filledSlots() const
     {
         QStringList texts;
@@ -221,7 +232,9 @@ private slots:
 
     void failedSaveKeepsTheRecord()
     {
-        Session s({}, QStringLiteral("not-there-yet"));
+        // A file where the history's folder should be: the folder cannot be made.
+        Session s({}, QStringLiteral("not-a-folder"));
+        writeFile(s.folder, "x");
         const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
         s.press(kFullDraw);
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
@@ -233,7 +246,7 @@ private slots:
         QCOMPARE(s.filledSlots().size(), 7);
         QVERIFY(s.enabled(QStringLiteral("Command1")));
 
-        QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("not-there-yet")));
+        QVERIFY(QFile::remove(s.folder));
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
@@ -296,11 +309,56 @@ private slots:
         QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
 
-        auto *listing = s.control<QPlainTextEdit>(QStringLiteral("Text1"));
+        const QString listed = s.listing();
+        auto *listing = s.control<QListView>(QStringLiteral("Text1"));
         listing->setFocus();
         QTest::keyClicks(listing, QStringLiteral("12"));
         QCOMPARE(s.entry(), QString());
-        QVERIFY(listing->toPlainText().contains(QStringLiteral("12")));
+        QCOMPARE(s.listing(), listed);
+    }
+
+    void listingRowIsCopied()
+    {
+        Session s("01,02,03,04,05,06,07,\r\n08,09,10,11,12,13,14,\r\n");
+        auto *listing = s.control<QListView>(QStringLiteral("Text1"));
+        listing->setFocus();
+        listing->setCurrentIndex(listing->model()->index(1, 0));
+        QTest::keySequence(listing, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("第1回　01,02,03,04,05,06,07,"));
+    }
+
+    // What a hand-edited file can hold, listed without changing the file.
+    void listingShowsTheLinesAsTheyAre_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<QString>("listed");
+        const QByteArray longLine = QByteArray("05,32,11,40,07,23,18,").repeated(50000);
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "05,32,11,40,07,23,18,\r\n")
+                                         << QStringLiteral("第1回　05,32,11,40,07,23,18,\n");
+        QTest::newRow("blank line and no final line end")
+            << QByteArray("01,02,03,04,05,06,07,\r\n\r\n08,09,")
+            << QStringLiteral("第3回　08,09,\n第2回　\n第1回　01,02,03,04,05,06,07,\n");
+        QTest::newRow("lone LF and CR") << QByteArray("01,\n02,\r03,")
+                                        << QStringLiteral("第3回　03,\n第2回　02,\n第1回　01,\n");
+        QTest::newRow("100 characters shown whole")
+            << longLine.left(100)
+            << QStringLiteral("第1回　") + QString::fromLatin1(longLine.left(100)) + "\n";
+        QTest::newRow("a 1 MB line shown cut")
+            << longLine + "\r\n01,02,03,04,05,06,07,\r\n"
+            << QStringLiteral("第2回　01,02,03,04,05,06,07,\n第1回　") +
+                   QString::fromLatin1(longLine.left(100)) + QStringLiteral("…\n");
+    }
+
+    void listingShowsTheLinesAsTheyAre()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(QString, listed);
+        Session s(history);
+        QCOMPARE(s.listing(), listed);
+        QCOMPARE(readFile(s.historyFile()), history);
+        QVERIFY(s.prompter.asked.isEmpty());
     }
 
     void longListingOpensWhole()

@@ -376,11 +376,11 @@ private slots:
     void menus()
     {
         Session s("");
-        QCOMPARE(
-            describeMenus(s.window->findChild<QMenuBar *>()),
-            (QStringList{QStringLiteral("ファイル(&F): 終了(&X) [Ctrl+Q]"),
-                         QStringLiteral("分析(&A): 予想の成績(&B)… | 当せん確認(&C)…"),
-                         QStringLiteral("ヘルプ(&H): 使い方(&H) [F1] | このソフトについて(&A)")}));
+        QCOMPARE(describeMenus(s.window->findChild<QMenuBar *>()),
+                 (QStringList{
+                     QStringLiteral("ファイル(&F): 終了(&X) [Ctrl+Q]"),
+                     QStringLiteral("分析(&A): 予想の成績(&B)… | 出現傾向(&S)… | 当せん確認(&C)…"),
+                     QStringLiteral("ヘルプ(&H): 使い方(&H) [F1] | このソフトについて(&A)")}));
     }
 
     void helpAndAbout()
