@@ -7,6 +7,7 @@
 #include "analysis/ticketparser.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/resultimport.h"
 
 #include <QCoreApplication>
 #include <variant>
@@ -61,7 +62,11 @@ CommandLine::CommandLine()
                                 "期待値と比べてタブ区切りで表示します。")),
       m_seed(QStringLiteral("seed"),
              QStringLiteral("--backtest で乱数を使う予想のシード（既定 1）。"), QStringLiteral("N"),
-             QStringLiteral("1"))
+             QStringLiteral("1")),
+      m_import(QStringLiteral("import"),
+               QStringLiteral("過去の抽選結果のファイル FILE（公表されているCSVなど）を確かめて、"
+                              "新しい回を履歴ファイルに書き足します。"),
+               QStringLiteral("FILE"))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("スウヨミ　予想支援ソフト — ロト６の予想と抽選結果の記録"));
@@ -76,6 +81,7 @@ CommandLine::CommandLine()
     m_parser.addOption(m_span);
     m_parser.addOption(m_backtest);
     m_parser.addOption(m_seed);
+    m_parser.addOption(m_import);
 }
 
 bool CommandLine::parse(const QStringList &arguments)
@@ -89,7 +95,7 @@ bool CommandLine::parse(const QStringList &arguments)
     if (m_parser.isSet(m_history) && m_parser.value(m_history).isEmpty()) {
         return false;
     }
-    return checkUsageError().isEmpty();
+    return checkUsageError().isEmpty() && importUsageError().isEmpty();
 }
 
 QString CommandLine::errorText() const
@@ -102,6 +108,9 @@ QString CommandLine::errorText() const
     }
     if (QString check = checkUsageError(); !check.isEmpty()) {
         return check;
+    }
+    if (QString import = importUsageError(); !import.isEmpty()) {
+        return import;
     }
     return QStringLiteral("--history には履歴ファイルを指定して下さい。");
 }
@@ -120,7 +129,7 @@ bool CommandLine::isAction() const
 {
     // --span alone is an action too, so that it is refused rather than ignored.
     return m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
-           m_parser.isSet(m_backtest) || m_parser.isSet(m_seed);
+           m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) || m_parser.isSet(m_import);
 }
 
 std::filesystem::path CommandLine::historyOverride() const
@@ -148,6 +157,9 @@ int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream
     }
     if (m_parser.isSet(m_stats) || m_parser.isSet(m_span)) {
         return runStats(historyFile, out, err);
+    }
+    if (m_parser.isSet(m_import)) {
+        return runImport(historyFile, out, err);
     }
     if (m_parser.isSet(m_backtest) || m_parser.isSet(m_seed)) {
         return runBacktest(historyFile, out, err);
@@ -181,6 +193,43 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
     const std::optional<loto6::BacktestResult> result = loto6::runBacktest(history.lines, options);
     out << QString::fromStdString(loto6::reportText(*result));
     return static_cast<int>(Status::Ok);
+}
+
+QString CommandLine::importUsageError() const
+{
+    if (!m_parser.isSet(m_import)) {
+        return {};
+    }
+    if (m_parser.values(m_import).size() > 1) {
+        return QStringLiteral("--import で取り込むファイルは一つだけ指定して下さい。");
+    }
+    if (m_parser.value(m_import).isEmpty()) {
+        return QStringLiteral("--import には取り込むファイルを指定して下さい。");
+    }
+    if (m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span)) {
+        return QStringLiteral("--import はほかの操作と一緒に指定できません。");
+    }
+    return {};
+}
+
+// Prints the outcome: imported or nothing new on out, a refusal on err.
+int CommandLine::runImport(const std::filesystem::path &historyFile, QTextStream &out,
+                           QTextStream &err) const
+{
+    const loto6::ImportResult result =
+        loto6::importResults(toPath(m_parser.value(m_import)), historyFile);
+    const QString message = QString::fromStdString(result.message) + QLatin1Char('\n');
+    switch (result.status) {
+    case loto6::ImportStatus::Imported:
+    case loto6::ImportStatus::NothingNew:
+        out << message;
+        return static_cast<int>(Status::Ok);
+    case loto6::ImportStatus::Refused:
+    case loto6::ImportStatus::WriteFailed:
+        break;
+    }
+    err << message;
+    return static_cast<int>(Status::Refused);
 }
 
 int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream &out,

@@ -54,6 +54,10 @@ private:
                  QTextStream &err) const;
     int runBacktest(const std::filesystem::path &historyFile, QTextStream &out,
                     QTextStream &err) const;
+    // Why --import cannot run as given, empty when it can.
+    QString importUsageError() const;
+    int runImport(const std::filesystem::path &historyFile, QTextStream &out,
+                  QTextStream &err) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -66,4 +70,5 @@ private:
     QCommandLineOption m_span;
     QCommandLineOption m_backtest;
     QCommandLineOption m_seed;
+    QCommandLineOption m_import;
 };

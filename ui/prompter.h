@@ -1,8 +1,10 @@
 // Every message of the program is a modal box titled "確認！". The windows ask
-// through this interface so that tests can answer in place of a user.
+// through this interface, and choose files through it, so that tests can
+// answer in place of a user.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,18 +19,31 @@ public:
     enum class Buttons
     {
         Ok,
-        OkCancel
+        OkCancel,
+        ImportOrLater // "取り込む…" and "後で"
     };
     enum class Answer
     {
         Ok,
-        Cancel
+        Cancel,
+        Import,
+        Later
     };
 
     virtual ~Prompter() = default;
     virtual Answer ask(QWidget *parent, const QString &text, Icon icon, Buttons buttons) = 0;
     // A text to read (help, about) under a title of its own, with an OK button.
     virtual void inform(QWidget *parent, const QString &title, const QString &text) = 0;
+    // A file to open, chosen under the name filters given; empty when none was
+    // chosen. A prompter that shows no dialogs chooses none.
+    virtual QString chooseFile(QWidget *parent, const QString &title,
+                               const QStringList &nameFilters)
+    {
+        Q_UNUSED(parent);
+        Q_UNUSED(title);
+        Q_UNUSED(nameFilters);
+        return {};
+    }
 
     void tell(QWidget *parent, const QString &text, Icon icon = Icon::Exclamation)
     {
@@ -41,4 +56,6 @@ class MessageBoxPrompter final : public Prompter
 public:
     Answer ask(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override;
     void inform(QWidget *parent, const QString &title, const QString &text) override;
+    QString chooseFile(QWidget *parent, const QString &title,
+                       const QStringList &nameFilters) override;
 };
