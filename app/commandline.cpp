@@ -226,6 +226,7 @@ int CommandLine::runImport(const std::filesystem::path &historyFile, QTextStream
         return static_cast<int>(Status::Ok);
     case loto6::ImportStatus::Refused:
     case loto6::ImportStatus::WriteFailed:
+    case loto6::ImportStatus::Busy:
         break;
     }
     err << message;
