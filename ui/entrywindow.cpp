@@ -81,6 +81,7 @@ EntryWindow::EntryWindow(std::filesystem::path historyFile, Prompter &prompter, 
     layout::build(this, kControls);
     findControls();
     layout::fixAndCentre(this, kClientWidth, kClientHeight);
+    m_promptFont = m_prompt->font();
 
     m_entry->setBackgroundRole(QPalette::Base);
     m_entry->setAutoFillBackground(true);
@@ -90,6 +91,7 @@ EntryWindow::EntryWindow(std::filesystem::path historyFile, Prompter &prompter, 
 
     connectControls();
     setTabOrder();
+    describeForScreenReaders();
 }
 
 void EntryWindow::findControls()
@@ -127,6 +129,23 @@ void EntryWindow::setTabOrder()
                          m_clearKey, m_okKey, m_closeButton, m_listing});
 }
 
+// The entry and the slots keep their number as their name (all a screen
+// reader says of a label is its text); the description says what they hold.
+void EntryWindow::describeForScreenReaders()
+{
+    m_listing->setAccessibleName(QStringLiteral("抽選結果の一覧"));
+    m_entry->setAccessibleDescription(QStringLiteral("入力中の数字"));
+    m_prompt->setBuddy(m_entry);
+    constexpr std::array<const char *, 7> kHeadings{"Label3", "Label4", "Label5", "Label6",
+                                                    "Label7", "Label8", "Label9"};
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        QLabel *heading = nullptr;
+        layout::find(this, heading, QString::fromLatin1(kHeadings[i]));
+        heading->setBuddy(m_slots[i]);
+        m_slots[i]->setAccessibleDescription(heading->text());
+    }
+}
+
 // Every opening starts on a new draw, as if the window had never been open.
 void EntryWindow::showEvent(QShowEvent *event)
 {
@@ -149,8 +168,10 @@ void EntryWindow::showListing()
     const loto6::HistoryLines read = loto6::readHistoryLines(m_historyFile);
     m_listing->setPlainText(listingText(read.lines));
     if (read.status == loto6::ReadStatus::Unreadable) {
-        m_prompter.tell(this, QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
-                                  .arg(QString::fromStdU16String(m_historyFile.u16string())));
+        // The listing is also made while the window is being shown.
+        const QString text = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
+                                 .arg(QString::fromStdU16String(m_historyFile.u16string()));
+        Prompter::whenOnScreen(this, [this, text] { m_prompter.tell(this, text); });
     }
 }
 
@@ -209,7 +230,7 @@ void EntryWindow::showState()
     for (int i = 0; i < 7; ++i) {
         m_slots[i]->setText(QString::fromStdString(m_record.slotTexts()[i]));
     }
-    m_prompt->setText(prompt());
+    layout::setFittingCaption(m_prompt, prompt(), m_promptFont);
     const bool complete = m_record.phase() == loto6::RecordEntry::Phase::Complete;
     for (QPushButton *key : m_digitKeys) {
         key->setEnabled(!complete);

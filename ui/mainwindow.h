@@ -58,10 +58,13 @@ private:
     void showHelp();
     void showAbout();
     QString historyFileText() const;
+    void tellOnScreen(const QString &text);
 
     void findControls();
     void connectControls();
     void setTabOrder();
+    void describeForScreenReaders();
+    void keepOptionTabStopOnTheSelected();
     void reloadHistory();
     void onFocusWindowChanged(QWindow *window);
 
@@ -83,6 +86,7 @@ private:
     bool m_toldOutgrown = false;
     bool m_entryWasActive = false;
     bool m_ending = false;
+    QMetaObject::Connection m_focusWatch;
     std::unique_ptr<EntryWindow> m_entryWindow;
 
     QMenuBar *m_menuBar = nullptr;

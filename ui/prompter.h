@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -34,6 +35,12 @@ public:
     {
         ask(parent, text, icon, Buttons::Ok);
     }
+
+    // Runs show (which opens a box over window) once window is on the screen:
+    // queued, after the window's first expose, or right after the present event
+    // when it is already there. Calls for one window keep their order. Messages
+    // that can come while a window is being created or shown go through here.
+    static void whenOnScreen(QWidget *window, std::function<void()> show);
 };
 
 class MessageBoxPrompter final : public Prompter
