@@ -1,17 +1,32 @@
 #include "app/commandline.h"
 
+#include "analysis/ticketcheck.h"
+#include "analysis/ticketparser.h"
+#include "analysis/numberstats.h"
+#include "history/draw.h"
+#include "history/drawhistory.h"
+
 #include <QCoreApplication>
+#include <variant>
 
 namespace {
 
 std::filesystem::path toPath(const QString &text)
 {
-    return std::filesystem::path(text.toStdU16String());
+    return {text.toStdU16String()};
 }
 
 QString fromPath(const std::filesystem::path &path)
 {
     return QString::fromStdU16String(path.u16string());
+}
+
+// A draw number given on the command line, 0 when it is none.
+int drawNumberOf(const QString &text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok && number > 0 ? number : 0;
 }
 
 } // namespace
@@ -22,7 +37,23 @@ CommandLine::CommandLine()
       m_version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                 QStringLiteral("版と履歴ファイルの場所を表示して終わります。")),
       m_history(QStringLiteral("history"), QStringLiteral("履歴ファイルとして FILE を使います。"),
-                QStringLiteral("FILE"))
+                QStringLiteral("FILE")),
+      m_check(QStringLiteral("check"),
+              QStringLiteral("6個の数字 NUMBERS（例 \"1 5 12 22 33 40\"）を抽選結果と照らして"
+                             "当せんを確認します。繰り返して何枚でも指定できます。"),
+              QStringLiteral("NUMBERS")),
+      m_draw(QStringLiteral("draw"),
+             QStringLiteral("--check で第 N 回と照らします（既定は最新の回）。"),
+             QStringLiteral("N")),
+      m_allDraws(QStringLiteral("all-draws"),
+                 QStringLiteral("--check で保存されている全ての回と照らし、等級ごとの回数を"
+                                "表示します。")),
+      m_stats(QStringLiteral("stats"),
+              QStringLiteral("数字ごとの出現回数、前回からの回数、最長間隔とカイ二乗検定を"
+                             "タブ区切りで表示します。")),
+      m_span(QStringLiteral("span"),
+             QStringLiteral("--stats で数える範囲: 最新の 50、100、601 回か all（全て、既定）。"),
+             QStringLiteral("SPAN"), QStringLiteral("all"))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("スウヨミ　予想支援ソフト — ロト６の予想と抽選結果の記録"));
@@ -30,6 +61,11 @@ CommandLine::CommandLine()
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
     m_parser.addOption(m_history);
+    m_parser.addOption(m_check);
+    m_parser.addOption(m_draw);
+    m_parser.addOption(m_allDraws);
+    m_parser.addOption(m_stats);
+    m_parser.addOption(m_span);
 }
 
 bool CommandLine::parse(const QStringList &arguments)
@@ -40,7 +76,10 @@ bool CommandLine::parse(const QStringList &arguments)
     if (!m_parser.positionalArguments().isEmpty()) {
         return false;
     }
-    return !(m_parser.isSet(m_history) && m_parser.value(m_history).isEmpty());
+    if (m_parser.isSet(m_history) && m_parser.value(m_history).isEmpty()) {
+        return false;
+    }
+    return checkUsageError().isEmpty();
 }
 
 QString CommandLine::errorText() const
@@ -50,6 +89,9 @@ QString CommandLine::errorText() const
     }
     if (!m_parser.positionalArguments().isEmpty()) {
         return QStringLiteral("不明な引数です: %1").arg(m_parser.positionalArguments().first());
+    }
+    if (QString check = checkUsageError(); !check.isEmpty()) {
+        return check;
     }
     return QStringLiteral("--history には履歴ファイルを指定して下さい。");
 }
@@ -66,7 +108,8 @@ bool CommandLine::wantsVersion() const
 
 bool CommandLine::isAction() const
 {
-    return false;
+    // --span alone is an action too, so that it is refused rather than ignored.
+    return m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span);
 }
 
 std::filesystem::path CommandLine::historyOverride() const
@@ -79,7 +122,7 @@ QString CommandLine::helpText() const
     return m_parser.helpText();
 }
 
-QString CommandLine::versionText(const std::filesystem::path &historyFile) const
+QString CommandLine::versionText(const std::filesystem::path &historyFile)
 {
     return QStringLiteral("%1 %2\n%3\n")
         .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
@@ -89,8 +132,98 @@ QString CommandLine::versionText(const std::filesystem::path &historyFile) const
 int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream &out,
                            QTextStream &err) const
 {
-    Q_UNUSED(historyFile);
-    Q_UNUSED(out);
-    Q_UNUSED(err);
+    if (m_parser.isSet(m_check)) {
+        return runCheck(historyFile, out, err);
+    }
+    if (m_parser.isSet(m_stats) || m_parser.isSet(m_span)) {
+        return runStats(historyFile, out, err);
+    }
     return static_cast<int>(Status::Ok);
+}
+
+int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream &out,
+                          QTextStream &err) const
+{
+    if (!m_parser.isSet(m_stats)) {
+        err << QStringLiteral("--span は --stats と一緒に使って下さい。\n");
+        return static_cast<int>(Status::UsageError);
+    }
+    const std::optional<int> span = loto6::spanFromText(m_parser.value(m_span).toStdString());
+    if (!span) {
+        err << QStringLiteral("--span には 50、100、601、all のどれかを指定して下さい: %1\n")
+                   .arg(m_parser.value(m_span));
+        return static_cast<int>(Status::UsageError);
+    }
+    const loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
+    if (history.status != loto6::ReadStatus::Ok) {
+        err << QStringLiteral("履歴ファイルを読み込めませんでした: %1\n")
+                   .arg(fromPath(historyFile));
+        return static_cast<int>(Status::Refused);
+    }
+    const loto6::NumberStatistics statistics =
+        loto6::numberStatistics(loto6::drawsFromLines(history.lines), *span);
+    out << QString::fromStdString(loto6::statisticsReport(statistics));
+    return static_cast<int>(Status::Ok);
+}
+
+QString CommandLine::checkUsageError() const
+{
+    if (m_parser.isSet(m_draw) && m_parser.isSet(m_allDraws)) {
+        return QStringLiteral("--draw と --all-draws は一緒に指定できません。");
+    }
+    if ((m_parser.isSet(m_draw) || m_parser.isSet(m_allDraws)) && !m_parser.isSet(m_check)) {
+        return QStringLiteral("--draw と --all-draws は --check と一緒に指定して下さい。");
+    }
+    if (m_parser.isSet(m_draw) && drawNumberOf(m_parser.value(m_draw)) == 0) {
+        return QStringLiteral("--draw には回の番号を指定して下さい: %1")
+            .arg(m_parser.value(m_draw));
+    }
+    return {};
+}
+
+// Prints one line per ticket: against one draw (--draw N, else the newest) or
+// against every stored draw (--all-draws).
+int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream &out,
+                          QTextStream &err) const
+{
+    const loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
+    if (history.status != loto6::ReadStatus::Ok) {
+        err << QStringLiteral("履歴ファイルを読み込めませんでした: %1\n")
+                   .arg(fromPath(historyFile));
+        return static_cast<int>(Status::Refused);
+    }
+    const std::vector<loto6::Draw> draws = loto6::drawsFromLines(history.lines);
+    const bool allDraws = m_parser.isSet(m_allDraws);
+    const int drawCount = static_cast<int>(draws.size());
+    const int drawNumber =
+        m_parser.isSet(m_draw) ? drawNumberOf(m_parser.value(m_draw)) : drawCount;
+    if (!allDraws && drawNumber > drawCount) {
+        err << QStringLiteral(
+                   "第%1回の抽選結果はありません（保存されているのは第%2回までです）。\n")
+                   .arg(drawNumber)
+                   .arg(drawCount);
+        return static_cast<int>(Status::UsageError);
+    }
+    if (!allDraws && drawCount == 0) {
+        err << QStringLiteral("保存されている抽選結果がありません。\n");
+        return static_cast<int>(Status::Refused);
+    }
+
+    Status status = Status::Ok;
+    for (const QString &numbers : m_parser.values(m_check)) {
+        const auto parsed = loto6::parseTicketLine(numbers.toStdString());
+        if (const auto *reason = std::get_if<std::string>(&parsed)) {
+            err << QStringLiteral("--check \"%1\": %2\n")
+                       .arg(numbers, QString::fromStdString(*reason));
+            status = Status::Refused;
+            continue;
+        }
+        const auto &ticket = std::get<loto6::Ticket>(parsed);
+        const std::string line =
+            allDraws ? loto6::allDrawsCheckLine(loto6::checkAgainstAllDraws(ticket, draws))
+                     : loto6::drawCheckLine(loto6::checkAgainstDraw(ticket, draws[drawNumber - 1]),
+                                            drawNumber);
+        out << QString::fromStdString(line) << '\n';
+    }
+    return static_cast<int>(status);
 }

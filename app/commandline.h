@@ -40,14 +40,26 @@ public:
 
     QString helpText() const;
     // Two lines: the program and its version, then the history file in use.
-    QString versionText(const std::filesystem::path &historyFile) const;
+    static QString versionText(const std::filesystem::path &historyFile);
 
     int runAction(const std::filesystem::path &historyFile, QTextStream &out,
                   QTextStream &err) const;
 
 private:
+    // Why the options of --check do not go together, empty when they do.
+    QString checkUsageError() const;
+    int runCheck(const std::filesystem::path &historyFile, QTextStream &out,
+                 QTextStream &err) const;
+    int runStats(const std::filesystem::path &historyFile, QTextStream &out,
+                 QTextStream &err) const;
+
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_history;
+    QCommandLineOption m_check;
+    QCommandLineOption m_draw;
+    QCommandLineOption m_allDraws;
+    QCommandLineOption m_stats;
+    QCommandLineOption m_span;
 };

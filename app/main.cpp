@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "history/drawhistory.h"
+#include "app/historylocation.h"
 #include "ui/layouttable.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
@@ -23,21 +23,16 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
+// No organisation name: the user's data folder is exactly .../loto6.
 void nameTheProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("loto6"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LOTO6_VERSION));
 }
 
-// The history file beside the executable, unless --history names another.
 std::filesystem::path historyFile(const CommandLine &commandLine)
 {
-    const std::filesystem::path chosen = commandLine.historyOverride();
-    if (!chosen.empty()) {
-        return chosen;
-    }
-    return loto6::historyPath(
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
+    return loto6::historyFileInUse(commandLine.historyOverride());
 }
 
 int runWithoutWindow(int argc, char *argv[], const CommandLine &commandLine)
@@ -51,7 +46,7 @@ int runWithoutWindow(int argc, char *argv[], const CommandLine &commandLine)
         return 0;
     }
     if (commandLine.wantsVersion()) {
-        out << commandLine.versionText(historyFile(commandLine));
+        out << CommandLine::versionText(historyFile(commandLine));
         return 0;
     }
     return commandLine.runAction(historyFile(commandLine), out, err);
@@ -61,6 +56,8 @@ int runWindows(int argc, char *argv[], const CommandLine &commandLine)
 {
     QApplication app(argc, argv);
     nameTheProgram();
+    // Lets the desktop match the windows with the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LOTO6_APP_ID));
     QApplication::setFont(layout::defaultUiFont());
     // Japanese captions for the toolkit's own buttons (OK, キャンセル).
     QTranslator qtTranslations;

@@ -1,26 +1,113 @@
 #include "history/drawhistory.h"
 
+#include "history/filewriter.h"
+
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace loto6 {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// True when the file exists, is not empty and its last byte ends no line.
-bool lacksFinalLineEnd(const std::filesystem::path &file)
+bool isDigit(char c)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in || !in.seekg(-1, std::ios::end)) {
+    return c >= '0' && c <= '9';
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Closes a file descriptor when it goes out of scope.
+class FdCloser
+{
+public:
+    explicit FdCloser(int fd) : m_fd(fd) {}
+    ~FdCloser()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    FdCloser(const FdCloser &) = delete;
+    FdCloser &operator=(const FdCloser &) = delete;
+
+private:
+    int m_fd;
+};
+
+// True when the file's last byte ends no line. A file holding nothing but a
+// byte-order mark counts as empty.
+bool lacksFinalLineEnd(int fd, off_t size)
+{
+    if (size == 0) {
         return false;
     }
     char last = 0;
-    in.get(last);
-    return in && last != '\n' && last != '\r';
+    if (::pread(fd, &last, 1, size - 1) != 1) {
+        return false;
+    }
+    if (size == static_cast<off_t>(kByteOrderMark.size())) {
+        std::string head(kByteOrderMark.size(), '\0');
+        if (::pread(fd, head.data(), head.size(), 0) == size && head == kByteOrderMark) {
+            return false;
+        }
+    }
+    return last != '\n' && last != '\r';
+}
+
+bool writeAll(FileWriter &writer, int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const long written = writer.write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A new file's name is only on the disk once its folder is synced too.
+bool syncFolder(FileWriter &writer, const std::filesystem::path &file)
+{
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const FdCloser closer(fd);
+    return writer.sync(fd) == 0;
+}
+
+// Opens the history for appending, creating it when missing.
+int openForAppend(const std::filesystem::path &file, bool &created)
+{
+    created = false;
+    int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        created = fd >= 0;
+    }
+    return fd;
+}
+
+std::string appendedBytes(bool lineEndFirst, const std::vector<std::string> &records)
+{
+    std::string bytes = lineEndFirst ? "\r\n" : "";
+    for (const std::string &record : records) {
+        bytes.append(record);
+        bytes.append("\r\n");
+    }
+    return bytes;
 }
 
 } // namespace
@@ -101,20 +188,48 @@ int fieldValue(std::string_view line, int k)
     return value;
 }
 
-bool appendRecord(const std::filesystem::path &file, std::string_view text)
+WriteResult appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,
+                          FileWriter &writer)
 {
-    std::string chunk = lacksFinalLineEnd(file) ? "\r\n" : "";
-    chunk.append(text);
-    chunk.append("\r\n");
-
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out) {
-        return false;
+    if (!lock.held()) {
+        return lock.status();
     }
-    out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    out.flush();
-    out.close();
-    return !out.fail();
+    const std::filesystem::path &file = lock.history();
+    bool created = false;
+    const int fd = openForAppend(file, created);
+    if (fd < 0) {
+        return WriteResult::Failed;
+    }
+    const FdCloser closer(fd);
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        return WriteResult::Failed;
+    }
+    const off_t before = info.st_size;
+    const std::string bytes = appendedBytes(lacksFinalLineEnd(fd, before), records);
+    if (writeAll(writer, fd, bytes) && writer.sync(fd) == 0 &&
+        (!created || syncFolder(writer, file))) {
+        return WriteResult::Ok;
+    }
+    // Whatever part reached the file is taken back.
+    if (created) {
+        ::unlink(file.c_str());
+    } else if (::ftruncate(fd, before) == 0) {
+        ::fsync(fd);
+    }
+    return WriteResult::Failed;
+}
+
+WriteResult appendRecords(const HistoryLock &lock, const std::vector<std::string> &records)
+{
+    SystemFileWriter writer;
+    return appendRecords(lock, records, writer);
+}
+
+WriteResult appendRecord(const std::filesystem::path &file, std::string_view text)
+{
+    const HistoryLock lock(file);
+    return appendRecords(lock, {std::string(text)});
 }
 
 } // namespace loto6

@@ -4,6 +4,8 @@
 // file's path is handed in by the caller.
 #pragma once
 
+#include "history/historylock.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
@@ -30,7 +32,12 @@ struct DrawTable
     bool outgrewTable() const { return fileLineCount > drawCount; }
 };
 
-enum class ReadStatus { Ok, Missing, Unreadable };
+enum class ReadStatus
+{
+    Ok,
+    Missing,
+    Unreadable
+};
 
 struct HistoryLines
 {
@@ -54,8 +61,23 @@ ReadStatus loadHistory(const std::filesystem::path &file, DrawTable &table);
 // skipped, digits up to the first non-digit, 0 when there are none.
 int fieldValue(std::string_view line, int k);
 
-// Appends text and CR LF in one write. Returns false when nothing could be
-// written for certain (folder not writable, disk full).
-bool appendRecord(const std::filesystem::path &file, std::string_view text);
+class FileWriter;
+
+// Appends each record followed by CR LF, after a CR LF first when the file's
+// last line lacks its line end; creates the file when it is missing. The
+// records are written unchanged (no check of their fields). All or nothing:
+// Ok only once every byte is written and synced to the disk (the file, and its
+// folder too when the file was created); if any write or sync fails, the file
+// is cut back to its length before the append (a file created for it is
+// removed again), so it holds exactly what it held, and the result is Failed.
+// The caller holds `lock` across whatever it read and checked before, so
+// nobody else can write in between; a lock that is not held gives its status
+// back and nothing is written.
+WriteResult appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,
+                          FileWriter &writer);
+WriteResult appendRecords(const HistoryLock &lock, const std::vector<std::string> &records);
+
+// One record, under a lock of its own (Busy when it cannot be had in 2 s).
+WriteResult appendRecord(const std::filesystem::path &file, std::string_view text);
 
 } // namespace loto6

@@ -24,11 +24,9 @@ Record referenceDraw(const DrawTable &table, int slot)
 // Positions 1 to 6 only: the record's first number never leaves the front.
 void shuffleReference(Record &reference, RandomSource &random)
 {
-    for (int round = 0; round < kSwapRounds; ++round) {
-        const int p = carriedPosition(random.next());
-        const int q = carriedPosition(random.next());
-        std::swap(reference[p], reference[q]);
-    }
+    forEachPair(random, kSwapRounds, [&reference](double first, double second) {
+        std::swap(reference[carriedPosition(first)], reference[carriedPosition(second)]);
+    });
 }
 
 // The scan runs to the end of the pool even after a match, so a number just

@@ -10,7 +10,12 @@ namespace loto6 {
 struct DrawTable;
 class RandomSource;
 
-enum class CycleOutcome { Picked, NoPeriod, PeriodTooLong };
+enum class CycleOutcome
+{
+    Picked,
+    NoPeriod,
+    PeriodTooLong
+};
 
 struct CycleResult
 {

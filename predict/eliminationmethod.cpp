@@ -11,15 +11,23 @@ namespace {
 
 constexpr int kShifts = 42;
 
-int wrapOnce(int j) { return j > kHighestNumber ? j - kHighestNumber : j; }
+int wrapOnce(int j)
+{
+    return j > kHighestNumber ? j - kHighestNumber : j;
+}
 
-bool isNumber(int v) { return v >= 1 && v <= kHighestNumber; }
+bool isNumber(int v)
+{
+    return v >= 1 && v <= kHighestNumber;
+}
 
 // How many shifts a in 1 to 42 give wrapOnce(u + a) == v, for v in 1 to 43:
 // at most one without the wrap (a = v - u) and one with it (a = v + 43 - u).
-int shiftsOnto(int u, int v)
+int shiftsFromTo(int u, int v)
 {
-    const auto isShift = [](int a) { return a >= 1 && a <= kShifts; };
+    const auto isShift = [](int a) {
+        return a >= 1 && a <= kShifts;
+    };
     return (isShift(v - u) ? 1 : 0) + (isShift(v + kHighestNumber - u) ? 1 : 0);
 }
 
@@ -49,6 +57,38 @@ private:
     const KeepGoing &m_keepGoing;
     std::chrono::microseconds m_interval;
     std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+};
+
+// The shifts onto each number from all numbers of a window of draws. A number
+// u of 1 to 43 reaches every v but itself exactly once, so for those the window
+// needs only how many there are and how often each occurs; the rare field
+// values outside 1 to 43 are counted onto every v one by one.
+class LagWindow
+{
+public:
+    void enter(const FieldRow &row) { add(row, 1); }
+    void leave(const FieldRow &row) { add(row, -1); }
+
+    std::int32_t shiftsOnto(int v) const { return m_numbers - m_same[v - 1] + m_odd[v - 1]; }
+
+private:
+    void add(const FieldRow &row, int sign)
+    {
+        for (const int u : row) {
+            if (isNumber(u)) {
+                m_numbers += sign;
+                m_same[u - 1] += sign;
+            } else {
+                for (int v = 1; v <= kHighestNumber; ++v) {
+                    m_odd[v - 1] += sign * shiftsFromTo(u, v);
+                }
+            }
+        }
+    }
+
+    std::int32_t m_numbers = 0;
+    std::array<std::int32_t, kHighestNumber> m_same{};
+    std::array<std::int32_t, kHighestNumber> m_odd{};
 };
 
 } // namespace
@@ -88,8 +128,8 @@ Tally literalTally(const FieldTable &fields, int lagDepth)
     return tally;
 }
 
-std::optional<Tally> fastTally(const FieldTable &fields, int lagDepth,
-                               const KeepGoing &keepGoing, std::chrono::microseconds interval)
+std::optional<Tally> fastTally(const FieldTable &fields, int lagDepth, const KeepGoing &keepGoing,
+                               std::chrono::microseconds interval)
 {
     Tally tally{};
     const int n = static_cast<int>(fields.size()) - 1;
@@ -99,26 +139,20 @@ std::optional<Tally> fastTally(const FieldTable &fields, int lagDepth,
     }
     Pacer pacer(keepGoing, interval);
 
-    // reach[s][v - 1]: shifts onto v from the numbers of draws 0 to s - 1.
-    // A target draw t pairs with the earlier draws t - depth to t - 1, so
-    // its count for v is a difference of two of these sums.
-    std::vector<std::array<std::int32_t, kHighestNumber>> reach(static_cast<std::size_t>(n) + 1);
-    for (int s = 0; s < n; ++s) {
+    // Target draw t pairs with the window of earlier draws t - depth to t - 1.
+    // Sweeping t upwards, each draw enters the window once and leaves it once.
+    LagWindow window;
+    for (int t = 1; t <= n; ++t) {
         if (!pacer.keepGoing()) {
             return std::nullopt;
         }
-        reach[s + 1] = reach[s];
-        for (const int u : fields[s]) {
-            for (int v = 1; v <= kHighestNumber; ++v) {
-                reach[s + 1][v - 1] += shiftsOnto(u, v);
-            }
+        window.enter(fields[t - 1]);
+        if (t - 1 - depth >= 0) {
+            window.leave(fields[t - 1 - depth]);
         }
-    }
-    for (int t = 1; t <= n; ++t) {
-        const int first = std::max(0, t - depth);
         for (const int v : fields[t]) {
             if (isNumber(v)) {
-                tally[v - 1] += reach[t][v - 1] - reach[first][v - 1];
+                tally[v - 1] += window.shiftsOnto(v);
             }
         }
     }
@@ -146,8 +180,8 @@ std::string eliminationList(const RankOrder &rankOrder)
 {
     std::string list;
     for (int r = 0; r < kHighestNumber; ++r) {
-        list += "第" + std::to_string(r + 1) + "消去数字　" + std::to_string(rankOrder[r] + 1) +
-                "\r\n";
+        list +=
+            "第" + std::to_string(r + 1) + "消去数字　" + std::to_string(rankOrder[r] + 1) + "\r\n";
     }
     return list;
 }

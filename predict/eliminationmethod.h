@@ -34,8 +34,10 @@ Tally literalTally(const FieldTable &fields, int lagDepth);
 // once per interval, so the caller can process window events.
 using KeepGoing = std::function<bool()>;
 
-// Same result as literalTally for every input, in time linear in the draws.
-// Returns nothing when keepGoing said stop.
+// Same result as literalTally for every input, in time linear in the draws
+// and independent of the lag depth: one window of counts slides over the
+// history, each draw entering and leaving it once. Returns nothing when
+// keepGoing said stop.
 std::optional<Tally> fastTally(const FieldTable &fields, int lagDepth,
                                const KeepGoing &keepGoing = {},
                                std::chrono::microseconds interval = std::chrono::milliseconds(4));

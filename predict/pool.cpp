@@ -10,11 +10,9 @@ namespace loto6 {
 void shufflePool(Pool &pool, RandomSource &random)
 {
     std::iota(pool.begin(), pool.end(), 1);
-    for (int round = 0; round < kSwapRounds; ++round) {
-        const int p = poolPosition(random.next());
-        const int q = poolPosition(random.next());
-        std::swap(pool[p - 1], pool[q - 1]);
-    }
+    forEachPair(random, kSwapRounds, [&pool](double first, double second) {
+        std::swap(pool[poolPosition(first) - 1], pool[poolPosition(second) - 1]);
+    });
 }
 
 void ransu(Pool &pool, RandomSource &random)

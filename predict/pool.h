@@ -1,13 +1,30 @@
 // The pool shuffle behind the random pick and the cycle method.
 #pragma once
 
+#include "predict/randomsource.h"
+
+#include <algorithm>
 #include <array>
 
 namespace loto6 {
 
-class RandomSource;
-
 inline constexpr int kSwapRounds = 20951;
+
+// Draws `rounds` pairs of values from the random source, the first of each
+// pair before the second, and hands each pair to exchange(first, second).
+// The values are drawn in chunks, never beyond the last pair.
+template<typename Exchange> void forEachPair(RandomSource &random, int rounds, Exchange exchange)
+{
+    constexpr std::size_t kChunkPairs = 512;
+    std::array<double, 2 * kChunkPairs> values; // filled before use
+    for (int done = 0; done < rounds; done += static_cast<int>(kChunkPairs)) {
+        const auto pairs = std::min(kChunkPairs, static_cast<std::size_t>(rounds - done));
+        random.fill(std::span<double>(values.data(), 2 * pairs));
+        for (std::size_t i = 0; i < pairs; ++i) {
+            exchange(values[2 * i], values[2 * i + 1]);
+        }
+    }
+}
 
 using Pool = std::array<int, 43>;
 

@@ -1,22 +1,15 @@
 #include "predict/randomsource.h"
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 
 namespace loto6 {
 
-namespace {
-
-// floor(r * span + offset), kept inside [offset, span + offset - 1] should a
-// scripted value come close enough to 1 for the product to round up.
-int scaled(double r, int span, int offset)
+void RandomSource::fill(std::span<double> values)
 {
-    const int value = static_cast<int>(std::floor(r * span + offset));
-    return std::clamp(value, offset, span + offset - 1);
+    for (double &value : values) {
+        value = next();
+    }
 }
-
-} // namespace
 
 std::uint64_t ClockSeededRandom::clockSeed()
 {
@@ -32,10 +25,11 @@ double ClockSeededRandom::next()
     return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
 }
 
-int poolPosition(double r) { return scaled(r, 43, 1); }
-
-int carriedPosition(double r) { return scaled(r, 6, 0) + 1; }
-
-int extraCarriedCount(double r) { return scaled(r, 3, 0) + 1; }
+void ClockSeededRandom::fill(std::span<double> values)
+{
+    for (double &value : values) {
+        value = static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
+    }
+}
 
 } // namespace loto6

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
 
 namespace loto6 {
 
@@ -12,6 +13,10 @@ public:
     virtual ~RandomSource() = default;
     // The next value r of the sequence, uniformly distributed, 0 <= r < 1.
     virtual double next() = 0;
+    // The next values.size() values, exactly as that many calls of next()
+    // would give them. The shuffles draw through this, so that a source
+    // can hand out its values in bulk instead of one call each.
+    virtual void fill(std::span<double> values);
 };
 
 class ClockSeededRandom final : public RandomSource
@@ -21,14 +26,39 @@ public:
     static std::uint64_t clockSeed();
 
     double next() override;
+    void fill(std::span<double> values) override;
 
 private:
     std::mt19937_64 m_engine;
 };
 
-// Index formulas; each maps a value 0 <= r < 1 onto its range.
-int poolPosition(double r);     // 1 to 43
-int carriedPosition(double r);  // 1 to 6
-int extraCarriedCount(double r); // 1 to 3
+// floor(r * span + offset), kept inside [offset, span + offset - 1] should a
+// scripted value come close enough to 1 for the product to round up. From
+// offset (never negative) up, truncation is the floor and much cheaper;
+// anything below offset ends at offset either way.
+inline int scaledIndex(double r, int span, int offset)
+{
+    const double x = r * span + offset;
+    const int top = span + offset - 1;
+    if (x >= offset && x < top + 1) {
+        return static_cast<int>(x);
+    }
+    return x >= top + 1 ? top : offset;
+}
+
+// Index formulas; each maps a value 0 <= r < 1 onto its range. Inline: the
+// shuffles use them forty thousand times a run.
+inline int poolPosition(double r)
+{
+    return scaledIndex(r, 43, 1);
+} // 1 to 43
+inline int carriedPosition(double r)
+{
+    return scaledIndex(r, 6, 0) + 1;
+} // 1 to 6
+inline int extraCarriedCount(double r)
+{
+    return scaledIndex(r, 3, 0) + 1;
+} // 1 to 3
 
 } // namespace loto6

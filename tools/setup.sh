@@ -7,7 +7,8 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-ipafont-gothic fonts-noto-cjk qt6-translations-l10n
-          libgtest-dev libbenchmark-dev)
+          libgtest-dev libbenchmark-dev
+          dpkg-dev appstream desktop-file-utils groff-base)
 if (($#)); then
     packages=("$@")
 fi

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks in .clang-tidy over the program's own
-# sources (history/, predict/, ui/, app/), using build/compile_commands.json.
+# sources (history/, predict/, analysis/, ui/, app/), using build/compile_commands.json.
 # Exits non-zero when there is any finding.
 #   tools/tidy.sh [file.cpp ...]     (default: every .cpp file of those folders)
 set -euo pipefail
@@ -21,7 +21,7 @@ done
 if (($#)); then
     files=("$@")
 else
-    mapfile -t files < <(find history predict ui app -name '*.cpp' | sort)
+    mapfile -t files < <(find history predict analysis ui app -name '*.cpp' | sort)
 fi
 
 log=$(mktemp)

@@ -208,7 +208,16 @@ void EntryWindow::confirmEntry()
 
 void EntryWindow::saveRecord()
 {
-    if (!loto6::appendRecord(m_historyFile, m_record.pendingRecord())) {
+    switch (loto6::appendRecord(m_historyFile, m_record.pendingRecord())) {
+    case loto6::WriteResult::Ok:
+        break;
+    case loto6::WriteResult::Busy:
+        m_prompter.tell(this, QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが"
+                                             "使っています。\n"
+                                             "しばらくしてから、もう一度「データー入力」を"
+                                             "押して下さい。"));
+        return;
+    case loto6::WriteResult::Failed:
         m_prompter.tell(
             this, QStringLiteral("抽選結果を保存できませんでした。\n%1\n"
                                  "保存先を確かめてから、もう一度「データー入力」を押して下さい。")

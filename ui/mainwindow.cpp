@@ -3,6 +3,7 @@
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 #include "predict/randomsource.h"
+#include "ui/checkwindow.h"
 #include "ui/entrywindow.h"
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -165,6 +167,8 @@ void MainWindow::createMenus()
     connect(end, &QAction::triggered, this, &MainWindow::endProgram);
 
     m_analysisMenu = m_menuBar->addMenu(QStringLiteral("分析(&A)"));
+    QAction *check = m_analysisMenu->addAction(QStringLiteral("当せん確認(&C)…"));
+    connect(check, &QAction::triggered, this, &MainWindow::openCheckWindow);
 
     m_helpMenu = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
     QAction *help = m_helpMenu->addAction(QStringLiteral("使い方(&H)"));
@@ -439,4 +443,35 @@ void MainWindow::endProgram()
     m_ending = true;
     QApplication::closeAllWindows();
     QCoreApplication::quit();
+}
+
+void MainWindow::openCheckWindow()
+{
+    if (!m_checkWindow) {
+        m_checkWindow =
+            std::make_unique<CheckWindow>(m_historyFile, [this] { return proposals(); });
+        connect(this, &MainWindow::historyChanged, m_checkWindow.get(),
+                &CheckWindow::reloadHistory);
+    }
+    m_checkWindow->show();
+    m_checkWindow->raise();
+    m_checkWindow->activateWindow();
+}
+
+std::vector<loto6::Ticket> MainWindow::proposals() const
+{
+    std::vector<loto6::Ticket> filled;
+    for (const std::array<QLabel *, 6> *row : {&m_randomRow, &m_eliminationRow, &m_cycleRow}) {
+        loto6::Ticket ticket{};
+        for (std::size_t m = 0; m < row->size(); ++m) {
+            ticket[m] = (*row)[m]->text().toInt();
+        }
+        const bool complete = std::all_of(ticket.begin(), ticket.end(), [](int n) {
+            return n >= 1 && n <= loto6::kHighestNumber;
+        });
+        if (complete) {
+            filled.push_back(ticket);
+        }
+    }
+    return filled;
 }

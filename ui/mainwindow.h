@@ -7,6 +7,7 @@
 // the cycle period from the drop-down and the lag depth from the options.
 #pragma once
 
+#include "analysis/prize.h"
 #include "history/drawhistory.h"
 #include "predict/pool.h"
 #include "predict/randomsource.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -26,6 +28,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWindow;
+class CheckWindow;
 class EntryWindow;
 class Prompter;
 
@@ -44,6 +47,9 @@ public:
     int lagDepth() const { return m_lagDepth; }
     int cyclePeriod() const { return m_cyclePeriod; }
     EntryWindow *entryWindow() const { return m_entryWindow.get(); }
+    CheckWindow *checkWindow() const { return m_checkWindow.get(); }
+    // The rows that hold a proposal: random pick, elimination, cycle method.
+    std::vector<loto6::Ticket> proposals() const;
 
     // The form's controls, in twips from the top left of the area below the menu bar.
     static std::span<const layout::Control> controlTable();
@@ -74,6 +80,7 @@ private:
     void setEliminationLocked(bool locked);
     void chooseAllLags();
     void openEntryWindow();
+    void openCheckWindow();
     void endProgram();
 
     std::filesystem::path m_historyFile;
@@ -88,6 +95,7 @@ private:
     bool m_ending = false;
     QMetaObject::Connection m_focusWatch;
     std::unique_ptr<EntryWindow> m_entryWindow;
+    std::unique_ptr<CheckWindow> m_checkWindow;
 
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;

@@ -1,48 +1,82 @@
-// The elimination tally on a full table of 601 draws: the literal loop against
-// the tally through prefix sums, for lag depths 1, 5 and all (600).
+// The elimination tally on a full table of the newest 601 real draws, for lag
+// depths 1, 5 and all (600): the literal loop, the earlier tally through
+// prefix sums of every draw (kept here as it was, for comparison) and the
+// sliding window the program uses now.
 #include "history/drawhistory.h"
 #include "predict/eliminationmethod.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <numeric>
-#include <random>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
-std::string recordLine(const std::array<int, 43> &numbers)
-{
-    std::string line;
-    for (int k = 0; k < 7; ++k) {
-        line += (numbers[k] < 10 ? "0" : "") + std::to_string(numbers[k]) + ",";
-    }
-    return line;
-}
-
-// The newest 601 real draws, topped up with made-up ones should the data
-// folder be missing.
 const loto6::DrawTable &fullTable()
 {
     static const loto6::DrawTable table = [] {
-        std::ifstream in(std::string(LOTO6_DATA_DIR) + "/loto6-real-1197.dat", std::ios::binary);
-        const std::string contents{std::istreambuf_iterator<char>(in), {}};
-        auto lines = loto6::splitLines(contents);
-        std::mt19937 engine(1);
-        while (lines.size() < loto6::kTableSlots) {
-            std::array<int, 43> all{};
-            std::iota(all.begin(), all.end(), 1);
-            std::shuffle(all.begin(), all.end(), engine);
-            lines.push_back(recordLine(all));
-        }
+        const char *file = LOTO6_DATA_DIR "/loto6-real-2097.dat";
         loto6::DrawTable full;
-        std::copy_n(lines.end() - loto6::kTableSlots, loto6::kTableSlots, full.drawLines.begin());
-        full.drawCount = full.fileLineCount = loto6::kTableSlots;
+        if (loto6::loadHistory(file, full) != loto6::ReadStatus::Ok ||
+            full.drawCount != loto6::kTableSlots) {
+            std::fprintf(stderr, "cannot read 601 draws from %s\n", file);
+            std::exit(1);
+        }
         return full;
     }();
     return table;
+}
+
+// The tally as it was before the sliding window: a running sum of the shifts
+// from draws 0 to s - 1 for every s, each target taking a difference of two.
+loto6::Tally prefixSumTally(const loto6::FieldTable &fields, int lagDepth)
+{
+    constexpr int kNumbers = 43;
+    const auto isNumber = [](int v) {
+        return v >= 1 && v <= kNumbers;
+    };
+    const auto shiftsFromTo = [](int u, int v) {
+        const auto isShift = [](int a) {
+            return a >= 1 && a <= 42;
+        };
+        return (isShift(v - u) ? 1 : 0) + (isShift(v + kNumbers - u) ? 1 : 0);
+    };
+    loto6::Tally tally{};
+    const int n = static_cast<int>(fields.size()) - 1;
+    const int depth = std::min(lagDepth, n);
+    if (depth < 1) {
+        return tally;
+    }
+    std::vector<std::array<std::int32_t, kNumbers>> reach(static_cast<std::size_t>(n) + 1);
+    for (int s = 0; s < n; ++s) {
+        reach[s + 1] = reach[s];
+        for (const int u : fields[s]) {
+            for (int v = 1; v <= kNumbers; ++v) {
+                reach[s + 1][v - 1] += shiftsFromTo(u, v);
+            }
+        }
+    }
+    for (int t = 1; t <= n; ++t) {
+        const int first = std::max(0, t - depth);
+        for (const int v : fields[t]) {
+            if (isNumber(v)) {
+                tally[v - 1] += reach[t][v - 1] - reach[first][v - 1];
+            }
+        }
+    }
+    return tally;
+}
+
+// All three must agree, or the figures compare different things.
+void checkAgreement(const loto6::FieldTable &fields, int lagDepth, benchmark::State &state)
+{
+    const loto6::Tally literal = loto6::literalTally(fields, lagDepth);
+    if (prefixSumTally(fields, lagDepth) != literal ||
+        loto6::fastTally(fields, lagDepth) != literal) {
+        state.SkipWithError("the tallies disagree");
+    }
 }
 
 void BM_LiteralTally(benchmark::State &state)
@@ -53,11 +87,34 @@ void BM_LiteralTally(benchmark::State &state)
     }
 }
 
-void BM_FastTally(benchmark::State &state)
+void BM_PrefixSumTally(benchmark::State &state)
 {
     const auto fields = loto6::parseFieldTable(fullTable());
+    checkAgreement(fields, static_cast<int>(state.range(0)), state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(prefixSumTally(fields, static_cast<int>(state.range(0))));
+    }
+}
+
+void BM_SlidingWindowTally(benchmark::State &state)
+{
+    const auto fields = loto6::parseFieldTable(fullTable());
+    checkAgreement(fields, static_cast<int>(state.range(0)), state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(loto6::fastTally(fields, static_cast<int>(state.range(0))));
+    }
+}
+
+// The window's way: every few milliseconds a chance to process events.
+void BM_SlidingWindowTallyWithKeepGoing(benchmark::State &state)
+{
+    const auto fields = loto6::parseFieldTable(fullTable());
+    const loto6::KeepGoing keepGoing = [] {
+        return true;
+    };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            loto6::fastTally(fields, static_cast<int>(state.range(0)), keepGoing));
     }
 }
 
@@ -70,7 +127,9 @@ void BM_WholeRun(benchmark::State &state)
 }
 
 BENCHMARK(BM_LiteralTally)->Arg(1)->Arg(5)->Arg(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FastTally)->Arg(1)->Arg(5)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefixSumTally)->Arg(1)->Arg(5)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlidingWindowTally)->Arg(1)->Arg(5)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlidingWindowTallyWithKeepGoing)->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeRun)->Arg(1)->Arg(5)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 using loto6::DrawTable;
 using loto6::ReadStatus;
+using loto6::WriteResult;
 
 namespace {
 
@@ -166,7 +171,7 @@ TEST_P(AppendRecordTest, RecordStartsALineOfItsOwn)
     if (c.before) {
         folder.writeHistory(*c.before);
     }
-    ASSERT_TRUE(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"));
+    ASSERT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"), WriteResult::Ok);
     EXPECT_EQ(folder.readHistory(), c.after);
 }
 
@@ -188,13 +193,20 @@ TEST(AppendRecordFailure, FolderThatIsNotAFolder)
     TempFolder folder;
     const auto notAFolder = folder.path() / "file";
     std::ofstream(notAFolder) << "x";
-    EXPECT_FALSE(loto6::appendRecord(notAFolder / "loto.dat", "05,32,11,40,07,23,18,"));
+    EXPECT_EQ(loto6::appendRecord(notAFolder / "loto.dat", "05,32,11,40,07,23,18,"),
+              WriteResult::Failed);
 }
 
-TEST(AppendRecordFailure, FolderThatDoesNotExist)
+// The history's folder in the user's data folder appears with the first draw.
+TEST(AppendRecord, CreatesMissingFolders)
 {
     TempFolder folder;
-    EXPECT_FALSE(loto6::appendRecord(folder.path() / "gone" / "loto.dat", "05,32,11,40,07,23,18,"));
+    const auto file = folder.path() / "share" / "loto6" / "loto.dat";
+    ASSERT_EQ(loto6::appendRecord(file, "05,32,11,40,07,23,18,"), WriteResult::Ok);
+    std::ifstream in(file, std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+    EXPECT_EQ(contents, "05,32,11,40,07,23,18,\r\n");
 }
 
 TEST(AppendRecordFailure, FullDisk)
@@ -204,7 +216,7 @@ TEST(AppendRecordFailure, FullDisk)
     }
     TempFolder folder;
     std::filesystem::create_symlink("/dev/full", folder.history());
-    EXPECT_FALSE(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"));
+    EXPECT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"), WriteResult::Failed);
 }
 
 TEST(HistoryPath, IsTheFileBesideTheGivenFolder)

@@ -1,3 +1,4 @@
+#include "history/historylock.h"
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
@@ -342,7 +343,9 @@ private slots:
 
     void failedSaveKeepsTheRecord()
     {
-        Session s({}, QStringLiteral("not-there-yet"));
+        // A file where the history's folder should be: the folder cannot be made.
+        Session s({}, QStringLiteral("not-a-folder"));
+        writeFile(s.folder, "x");
         const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
         s.press(kFullDraw);
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
@@ -354,11 +357,33 @@ private slots:
         QCOMPARE(s.filledSlots().size(), 7);
         QVERIFY(s.enabled(QStringLiteral("Command1")));
 
-        QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("not-there-yet")));
+        QVERIFY(QFile::remove(s.folder));
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
         QCOMPARE(saved.size(), 1);
+    }
+
+    void busyHistoryKeepsTheRecord()
+    {
+        Session s("01,02,03,04,05,06,07,");
+        s.press(kFullDraw);
+        auto otherCopy = std::make_unique<loto6::HistoryLock>(s.historyFile().toStdString());
+        QVERIFY(otherCopy->held());
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(s.prompter.texts(),
+                 QStringList{QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが使って"
+                                            "います。\nしばらくしてから、もう一度「データー入力」"
+                                            "を押して下さい。")});
+        QCOMPARE(readFile(s.historyFile()), QByteArray("01,02,03,04,05,06,07,"));
+        QCOMPARE(s.prompt(), kPressSave);
+        QCOMPARE(s.filledSlots().size(), 7);
+
+        otherCopy.reset();
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(readFile(s.historyFile()),
+                 QByteArray("01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n"));
+        QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
     }
 
     void reopeningStartsAfresh()

@@ -1,0 +1,85 @@
+// How often and how recently each number 1 to 43 was drawn over a span of the
+// newest draws. These are descriptive figures only: every number has the same
+// chance, 6/43, in every draw.
+//
+// Within a span of n draws, numbered 1 (oldest) to n (newest):
+//   mainCount       draws in which the number is one of the six main numbers
+//                   (a number stored twice in one hand-edited line counts once)
+//   bonusCount      draws in which it is the bonus number
+//   drawsSinceLast  draws after the newest one that has it as a main number:
+//                   0 when the newest draw has it, n when no draw of the span has it
+//   longestGap      the longest run of consecutive draws of the span without it
+//                   as a main number, the runs before its first and after its last
+//                   appearance included: 0 when every draw has it, n when none has.
+//                   So longestGap >= drawsSinceLast always.
+// The chi-square statistic is Pearson's, Σ (mainCount − expected)² / expected
+// over the 43 numbers with expected = n × 6/43, read against 42 degrees of
+// freedom. The six numbers of one draw are distinct, so under uniformity the
+// statistic averages 37 rather than 42: the test leans towards large p-values.
+#pragma once
+
+#include "history/drawhistory.h"
+
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace loto6 {
+
+struct Draw;
+
+// A span longer than the history is the whole history.
+inline constexpr int kWholeHistory = std::numeric_limits<int>::max();
+// The spans offered to the user, shortest first.
+inline constexpr std::array<int, 4> kOfferedSpans{50, 100, 601, kWholeHistory};
+inline constexpr int kChiSquareDegreesOfFreedom = kHighestNumber - 1;
+
+struct NumberFigures
+{
+    int number = 0;
+    int mainCount = 0;
+    int bonusCount = 0;
+    int drawsSinceLast = 0;
+    int longestGap = 0;
+};
+
+struct NumberStatistics
+{
+    int span = 0; // draws counted: the requested span or the whole history, if shorter
+    double expectedCount = 0.0;
+    std::array<NumberFigures, kHighestNumber> numbers{};
+    double chiSquare = 0.0;
+    double pValue = 1.0;
+
+    const NumberFigures &of(int number) const { return numbers.at(number - 1); }
+};
+
+// Figures over the newest span draws of draws (oldest first). Fields outside
+// 1 to 43 are not counted. An empty span gives zeros, chi-square 0 and p 1.
+NumberStatistics numberStatistics(const std::vector<Draw> &draws, int span = kWholeHistory);
+
+// "50", "100", "601" or "all".
+std::optional<int> spanFromText(std::string_view text);
+
+enum class FrequencyBand
+{
+    Most,
+    Middle,
+    Least
+};
+
+// By main count: the bandSize numbers drawn most often and the bandSize drawn
+// least often; among equal counts the smaller number ranks as the more
+// frequent. Indexed by number − 1.
+std::array<FrequencyBand, kHighestNumber> frequencyBands(const NumberStatistics &statistics,
+                                                         int bandSize = 10);
+
+// Tab-separated: the header line 数字 本数字 ボーナス 期待回数 前回から 最長間隔,
+// one line for each number 1 to 43, then カイ二乗 value 自由度 42 p value.
+// Lines end in "\n".
+std::string statisticsReport(const NumberStatistics &statistics);
+
+} // namespace loto6

@@ -1,0 +1,41 @@
+// One row of the back-test: a way of proposing six numbers for the next draw
+// from what the main window holds at that moment. The back-test calls the
+// same method object from several threads at once, so proposing must not
+// change the object.
+#pragma once
+
+#include "analysis/prize.h"
+#include "predict/eliminationmethod.h"
+
+#include <optional>
+#include <string>
+
+namespace loto6 {
+
+struct DrawTable;
+class RandomSource;
+
+// The main window as it would have been with draw number table.nextDrawNumber()
+// to come: its draw table holds the draws before that one, the newest 601
+// when there are more.
+struct Moment
+{
+    const DrawTable &table;
+    // The table parsed as the elimination method parses it.
+    const FieldTable &fields;
+};
+
+class ProposalMethod
+{
+public:
+    virtual ~ProposalMethod() = default;
+
+    // The row's caption, such as "消去法 全て".
+    virtual std::string name() const = 0;
+
+    // Six numbers, or nothing when the method cannot propose at this moment
+    // (a history shorter than the period); such a target is not counted.
+    virtual std::optional<Ticket> propose(const Moment &moment, RandomSource &random) const = 0;
+};
+
+} // namespace loto6

@@ -1,0 +1,137 @@
+#include "analysis/ticketcheck.h"
+
+#include "history/draw.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+
+namespace loto6 {
+
+namespace {
+
+std::string twoDigits(int number)
+{
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "%02d", number);
+    return text.data();
+}
+
+template<typename Numbers> std::string joinedTwoDigits(const Numbers &numbers)
+{
+    std::string text;
+    for (const int n : numbers) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += twoDigits(n);
+    }
+    return text;
+}
+
+// Tier::First is 1, ..., Tier::Fifth is 5.
+std::size_t slotOf(Tier tier)
+{
+    return static_cast<std::size_t>(tier) - 1;
+}
+
+// Bit n set for each number n of the ticket.
+std::uint64_t maskOf(const Ticket &ticket)
+{
+    std::uint64_t mask = 0;
+    for (const int n : ticket) {
+        if (n >= 0 && n < 64) {
+            mask |= std::uint64_t{1} << static_cast<unsigned>(n);
+        }
+    }
+    return mask;
+}
+
+// At least countHits (a hand-edited draw may repeat a number), cheap enough
+// to run for every stored draw.
+int hitsOf(std::uint64_t ticketMask, const Draw &draw)
+{
+    int hits = 0;
+    for (const int n : draw.main) {
+        if (n >= 0 && n < 64) {
+            hits += static_cast<int>((ticketMask >> static_cast<unsigned>(n)) & 1U);
+        }
+    }
+    return hits;
+}
+
+bool isBetter(Tier tier, Tier than)
+{
+    return than == Tier::None || (tier != Tier::None && tier < than);
+}
+
+} // namespace
+
+int AllDrawsCheck::winsOf(Tier tier) const
+{
+    return tier == Tier::None ? 0 : wins[slotOf(tier)];
+}
+
+DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw)
+{
+    DrawCheck check;
+    check.numbers = ticket;
+    std::sort(check.numbers.begin(), check.numbers.end());
+    std::copy_if(check.numbers.begin(), check.numbers.end(), std::back_inserter(check.matched),
+                 [&draw](int n) { return draw.contains(n); });
+    check.bonusMatched = std::find(ticket.begin(), ticket.end(), draw.bonus) != ticket.end();
+    check.tier = tierOf(ticket, draw);
+    return check;
+}
+
+AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw> &draws)
+{
+    AllDrawsCheck check;
+    check.numbers = ticket;
+    std::sort(check.numbers.begin(), check.numbers.end());
+    const std::uint64_t mask = maskOf(check.numbers);
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        // Fewer than three hits win nothing; the rest goes through the tier rule.
+        if (hitsOf(mask, draws[i]) < 3) {
+            continue;
+        }
+        const Tier tier = tierOf(check.numbers, draws[i]);
+        if (tier == Tier::None) {
+            continue;
+        }
+        ++check.wins[slotOf(tier)];
+        if (isBetter(tier, check.bestTier)) {
+            check.bestTier = tier;
+            check.bestDraws.clear();
+        }
+        if (tier == check.bestTier) {
+            check.bestDraws.push_back(static_cast<int>(i) + 1);
+        }
+    }
+    return check;
+}
+
+std::string ticketText(const Ticket &ticket)
+{
+    return joinedTwoDigits(ticket);
+}
+
+std::string drawCheckLine(const DrawCheck &check, int drawNumber)
+{
+    return ticketText(check.numbers) + "\t第" + std::to_string(drawNumber) + "回\t一致 " +
+           std::to_string(check.hits()) + '\t' + std::string(tierName(check.tier)) + '\t' +
+           joinedTwoDigits(check.matched);
+}
+
+std::string allDrawsCheckLine(const AllDrawsCheck &check)
+{
+    std::string line = ticketText(check.numbers);
+    for (const Tier tier : {Tier::First, Tier::Second, Tier::Third, Tier::Fourth, Tier::Fifth}) {
+        line += '\t' + std::string(tierName(tier)) + ' ' + std::to_string(check.winsOf(tier));
+    }
+    return line;
+}
+
+} // namespace loto6

@@ -1,0 +1,48 @@
+#include "app/historylocation.h"
+
+#include "history/drawhistory.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <system_error>
+
+namespace loto6 {
+
+namespace {
+
+std::filesystem::path toPath(const QString &text)
+{
+    return {text.toStdU16String()};
+}
+
+} // namespace
+
+std::filesystem::path chooseHistoryFile(const std::filesystem::path &chosen,
+                                        const std::filesystem::path &executableFolder,
+                                        const std::filesystem::path &dataFolder)
+{
+    if (!chosen.empty()) {
+        return chosen;
+    }
+    std::filesystem::path beside = historyPath(executableFolder);
+    std::error_code error;
+    // Without a data folder (no home folder known) the file beside the
+    // executable is the only place left.
+    if (std::filesystem::exists(beside, error) || dataFolder.empty()) {
+        return beside;
+    }
+    return historyPath(dataFolder);
+}
+
+std::filesystem::path userDataFolder()
+{
+    return toPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+std::filesystem::path historyFileInUse(const std::filesystem::path &chosen)
+{
+    return chooseHistoryFile(chosen, toPath(QCoreApplication::applicationDirPath()),
+                             userDataFolder());
+}
+
+} // namespace loto6

@@ -1,0 +1,54 @@
+// The number statistics over the 2,097 real draws: the figures alone for each
+// offered span, and the whole of loto6 --stats (read the file, count, write
+// the report).
+#include "analysis/numberstats.h"
+#include "history/draw.h"
+#include "history/drawhistory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const std::string kRealDraws = std::string(LOTO6_DATA_DIR) + "/loto6-real-2097.dat";
+
+const std::vector<loto6::Draw> &realDraws()
+{
+    static const std::vector<loto6::Draw> draws = [] {
+        const loto6::HistoryLines history = loto6::readHistoryLines(kRealDraws);
+        if (history.status != loto6::ReadStatus::Ok || history.lines.size() != 2097) {
+            std::fprintf(stderr, "the real draws are missing: %s\n", kRealDraws.c_str());
+            std::exit(1);
+        }
+        return loto6::drawsFromLines(history.lines);
+    }();
+    return draws;
+}
+
+void figures(benchmark::State &state, int span)
+{
+    const std::vector<loto6::Draw> &draws = realDraws();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(loto6::numberStatistics(draws, span));
+    }
+}
+BENCHMARK_CAPTURE(figures, newest_50, 50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(figures, newest_100, 100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(figures, newest_601, 601)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(figures, all_2097, loto6::kWholeHistory)->Unit(benchmark::kMicrosecond);
+
+void wholeReportFromFile(benchmark::State &state)
+{
+    realDraws();
+    for (auto _ : state) {
+        const loto6::HistoryLines history = loto6::readHistoryLines(kRealDraws);
+        benchmark::DoNotOptimize(
+            loto6::statisticsReport(loto6::numberStatistics(loto6::drawsFromLines(history.lines))));
+    }
+}
+BENCHMARK(wholeReportFromFile)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,67 @@
+// Importing the real 2,097-draw CSV into an empty history, from reading the
+// file to the appended history (target: at most 20 ms), and the parse alone.
+#include "history/resultfile.h"
+#include "history/resultimport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <random>
+
+namespace {
+
+std::filesystem::path realCsv()
+{
+    const std::filesystem::path file =
+        std::filesystem::path(LOTO6_DATA_DIR) / "loto6-real-2097.csv";
+    if (!std::filesystem::exists(file)) {
+        std::cerr << "real draw data missing: " << file << '\n';
+        std::abort();
+    }
+    return file;
+}
+
+std::filesystem::path scratchFolder()
+{
+    std::random_device seed;
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("loto6-bench-" + std::to_string(seed()) + std::to_string(seed()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void BM_ImportRealCsvIntoEmptyHistory(benchmark::State &state)
+{
+    const std::filesystem::path csv = realCsv();
+    const std::filesystem::path folder = scratchFolder();
+    const std::filesystem::path history = folder / "loto.dat";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(history);
+        state.ResumeTiming();
+        const loto6::ImportResult result = loto6::importResults(csv, history);
+        if (result.status != loto6::ImportStatus::Imported || result.lastNew != 2097) {
+            state.SkipWithError(result.message.c_str());
+            break;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ImportRealCsvIntoEmptyHistory)->Unit(benchmark::kMillisecond);
+
+void BM_ParseRealCsv(benchmark::State &state)
+{
+    std::ifstream in(realCsv(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(loto6::parseResultFile(bytes));
+    }
+}
+BENCHMARK(BM_ParseRealCsv)->Unit(benchmark::kMillisecond);
+
+} // namespace

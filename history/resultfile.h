@@ -1,0 +1,57 @@
+// Past results read from the bytes of a file that people download or copy
+// from another computer. Three kinds are told apart by their content, never by
+// the file's name:
+//   - the published CSV: 開催回,日付,第1数字,…,第6数字,BONUS数字 and any
+//     number of further columns, with or without its header row, oldest or
+//     newest first, fields possibly quoted;
+//   - the program's own records ("05,32,11,40,07,23,18,"), numbered by line;
+//   - plain rows of seven numbers (six main numbers, then the bonus) separated
+//     by commas, spaces or tabs, optionally preceded by the draw number.
+// The numbers are ASCII in every encoding (Shift_JIS, UTF-8 with or without a
+// byte-order mark), so no text is decoded. Lines end in CR LF, LF or CR;
+// blank lines are skipped. Every row is checked: six different main numbers
+// and a bonus of 1 to 43 that is not one of them, and draw numbers that follow
+// on one after the other.
+#pragma once
+
+#include "history/draw.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace loto6 {
+
+enum class ResultFileKind
+{
+    None,
+    PublishedCsv,
+    Records,
+    PlainRows
+};
+
+struct ResultRow
+{
+    int drawNumber = 0; // as the file gives it, or counted from 1 in the file's order
+    int line = 0;       // the row's line in the file, counted from 1
+    Draw draw;          // the main numbers in the file's order, then the bonus
+};
+
+struct ResultFile
+{
+    ResultFileKind kind = ResultFileKind::None;
+    std::vector<ResultRow> rows; // in the file's order
+    // Why the file cannot be imported, in Japanese (UTF-8); empty when it can.
+    std::string refusal;
+    int refusedLine = 0; // the line the refusal is about; 0 for the file as a whole
+
+    bool readable() const { return refusal.empty(); }
+};
+
+ResultFile parseResultFile(std::string_view bytes);
+
+// "第1198回", and "第1198回から第1203回が抜けています" (or "第1198回が抜けています").
+std::string drawName(int number);
+std::string missingDrawsText(int from, int to);
+
+} // namespace loto6

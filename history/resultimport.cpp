@@ -1,0 +1,200 @@
+#include "history/resultimport.h"
+
+#include "history/drawhistory.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace loto6 {
+
+namespace {
+
+// Far more than every draw there will ever be; a bigger file is something else.
+constexpr std::uintmax_t kLargestResultFile = std::uintmax_t{32} << 20U;
+
+bool sameDraw(const Draw &stored, const Draw &imported)
+{
+    std::array<int, 6> a = stored.main;
+    std::array<int, 6> b = imported.main;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b && stored.bonus == imported.bonus;
+}
+
+std::string recordText(const Draw &draw)
+{
+    std::string text;
+    const auto addField = [&text](int number) {
+        text += static_cast<char>('0' + number / 10 % 10);
+        text += static_cast<char>('0' + number % 10);
+        text += ',';
+    };
+    for (const int number : draw.main) {
+        addField(number);
+    }
+    addField(draw.bonus);
+    return text;
+}
+
+ImportPlan refusedPlan(int storedCount, int line, std::string reason)
+{
+    ImportPlan plan;
+    plan.storedCount = storedCount;
+    plan.refusedLine = line;
+    plan.refusal = std::move(reason);
+    return plan;
+}
+
+std::string displayed(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+std::string refusalMessage(const std::filesystem::path &file, int line, const std::string &reason)
+{
+    std::string message = "抽選結果を取り込めませんでした。\n" + displayed(file) + "\n";
+    if (line > 0) {
+        message += std::to_string(line) + "行目: ";
+    }
+    return message + reason;
+}
+
+ImportResult refusedResult(const std::filesystem::path &file, int line, const std::string &reason)
+{
+    ImportResult result;
+    result.message = refusalMessage(file, line, reason);
+    return result;
+}
+
+struct FileBytes
+{
+    bool read = false;
+    std::string bytes;
+    std::string problem;
+};
+
+FileBytes readResultFile(const std::filesystem::path &file)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return {false, {}, "ファイルが見つかりません"};
+    }
+    if (std::filesystem::file_size(file, error) > kLargestResultFile) {
+        return {false, {}, "抽選結果のファイルにしては大きすぎます"};
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return {false, {}, "ファイルを読めませんでした"};
+    }
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        return {false, {}, "ファイルを読めませんでした"};
+    }
+    return {true, std::move(bytes), {}};
+}
+
+} // namespace
+
+ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &storedLines)
+{
+    const int stored = static_cast<int>(storedLines.size());
+    if (!file.readable()) {
+        return refusedPlan(stored, file.refusedLine, file.refusal);
+    }
+    for (const ResultRow &row : file.rows) {
+        if (row.drawNumber <= stored &&
+            !sameDraw(drawFromLine(storedLines[static_cast<std::size_t>(row.drawNumber) - 1]),
+                      row.draw)) {
+            return refusedPlan(stored, row.line,
+                               drawName(row.drawNumber) + "が保存されている抽選結果と違います");
+        }
+    }
+    // The rows run on one by one, up or down.
+    const auto [oldest, newest] = std::minmax_element(
+        file.rows.begin(), file.rows.end(),
+        [](const ResultRow &a, const ResultRow &b) { return a.drawNumber < b.drawNumber; });
+    if (oldest->drawNumber > stored + 1) {
+        return refusedPlan(stored, oldest->line,
+                           missingDrawsText(stored + 1, oldest->drawNumber - 1));
+    }
+    ImportPlan plan;
+    plan.storedCount = stored;
+    if (newest->drawNumber <= stored) {
+        plan.status = ImportStatus::NothingNew;
+        return plan;
+    }
+    plan.status = ImportStatus::Imported;
+    plan.firstNew = stored + 1;
+    plan.lastNew = newest->drawNumber;
+    const bool oldestFirst = oldest == file.rows.begin();
+    std::vector<const ResultRow *> fresh;
+    for (const ResultRow &row : file.rows) {
+        if (row.drawNumber > stored) {
+            fresh.push_back(&row);
+        }
+    }
+    if (!oldestFirst) {
+        std::reverse(fresh.begin(), fresh.end());
+    }
+    plan.records.reserve(fresh.size() * (3 * kFieldsPerRecord + 2));
+    for (const ResultRow *row : fresh) {
+        if (!plan.records.empty()) {
+            plan.records += "\r\n";
+        }
+        plan.records += recordText(row->draw);
+    }
+    return plan;
+}
+
+ImportResult importResults(const std::filesystem::path &resultFile,
+                           const std::filesystem::path &historyFile)
+{
+    const FileBytes input = readResultFile(resultFile);
+    if (!input.read) {
+        return refusedResult(resultFile, 0, input.problem);
+    }
+    const ResultFile parsed = parseResultFile(input.bytes);
+    if (!parsed.readable()) {
+        return refusedResult(resultFile, parsed.refusedLine, parsed.refusal);
+    }
+    const HistoryLines history = readHistoryLines(historyFile);
+    if (history.status == ReadStatus::Unreadable) {
+        return refusedResult(historyFile, 0, "履歴ファイルを読み込めませんでした");
+    }
+    const ImportPlan plan = planImport(parsed, history.lines);
+
+    ImportResult result;
+    result.status = plan.status;
+    result.storedCount = plan.storedCount;
+    result.firstNew = plan.firstNew;
+    result.lastNew = plan.lastNew;
+    switch (plan.status) {
+    case ImportStatus::Refused:
+        result.message = refusalMessage(resultFile, plan.refusedLine, plan.refusal);
+        break;
+    case ImportStatus::NothingNew:
+        result.message =
+            "新しい抽選結果はありません（保存済み: " + drawName(plan.storedCount) + "まで）。";
+        break;
+    case ImportStatus::Imported:
+    case ImportStatus::WriteFailed:
+        if (appendRecord(historyFile, plan.records) != WriteResult::Ok) {
+            result.status = ImportStatus::WriteFailed;
+            result.message = "抽選結果を履歴ファイルに書き込めませんでした。\n" +
+                             displayed(historyFile) + "\n保存先を確かめて下さい。";
+            break;
+        }
+        result.message = drawName(plan.firstNew) + "から" + drawName(plan.lastNew) + "まで、" +
+                         std::to_string(plan.lastNew - plan.firstNew + 1) +
+                         "回分の抽選結果を取り込みました。";
+        break;
+    }
+    return result;
+}
+
+} // namespace loto6

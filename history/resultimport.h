@@ -1,0 +1,58 @@
+// Importing past results into the history file: the rows of a result file
+// (history/resultfile.h) are matched against the stored draws, where stored
+// draw k is line k of the history, and the draws that follow the last stored
+// one are appended in the program's record format, all in one write, as a
+// saved draw is appended. A stored draw must agree with the file (the same six
+// main numbers in any order, the same bonus); a gap after the stored draws
+// refuses the import. A refused import writes nothing; the history is never
+// rewritten.
+#pragma once
+
+#include "history/resultfile.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace loto6 {
+
+enum class ImportStatus
+{
+    Imported,
+    NothingNew,
+    Refused,
+    WriteFailed
+};
+
+struct ImportPlan
+{
+    ImportStatus status = ImportStatus::Refused;
+    int storedCount = 0;
+    int firstNew = 0; // the first and last draw to append, when Imported
+    int lastNew = 0;
+    // The new records, oldest first, joined by CR LF (the last one without).
+    std::string records;
+    std::string refusal; // as in ResultFile, when Refused
+    int refusedLine = 0;
+};
+
+// What importing these rows into a history made of storedLines comes to.
+ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &storedLines);
+
+struct ImportResult
+{
+    ImportStatus status = ImportStatus::Refused;
+    int firstNew = 0;
+    int lastNew = 0;
+    int storedCount = 0; // the draws stored before the import
+    // What to tell the user, in Japanese (UTF-8): the outcome and, when
+    // refused, the file, the line and the reason.
+    std::string message;
+};
+
+// Reads resultFile, checks it, and appends its new draws to historyFile (which
+// is created when missing).
+ImportResult importResults(const std::filesystem::path &resultFile,
+                           const std::filesystem::path &historyFile);
+
+} // namespace loto6

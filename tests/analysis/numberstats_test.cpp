@@ -1,0 +1,165 @@
+#include "analysis/numberstats.h"
+
+#include "history/draw.h"
+#include "support/records.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using loto6::FrequencyBand;
+using loto6::NumberFigures;
+using loto6::NumberStatistics;
+
+// Five draws, oldest first, small enough to count by hand. 43 and 7 are never
+// main numbers (only bonus numbers); 1 and 8 are drawn three times each.
+const std::vector<std::string> kFiveDraws = {
+    recordLine({1, 2, 3, 4, 5, 6, 7}),     recordLine({1, 8, 9, 10, 11, 12, 13}),
+    recordLine({2, 8, 14, 15, 16, 17, 1}), recordLine({1, 18, 19, 20, 21, 22, 43}),
+    recordLine({3, 8, 23, 24, 25, 26, 2}),
+};
+
+NumberStatistics statisticsOf(const std::vector<std::string> &lines, int span)
+{
+    return loto6::numberStatistics(loto6::drawsFromLines(lines), span);
+}
+
+struct FiguresCase
+{
+    const char *name;
+    int span;
+    NumberFigures figures;
+};
+
+// number, main, bonus, since last, longest gap
+const FiguresCase kFiguresCases[] = {
+    {"three_times_and_a_bonus", loto6::kWholeHistory, {1, 3, 1, 1, 1}},
+    {"in_the_newest_draw", loto6::kWholeHistory, {8, 3, 0, 0, 1}},
+    {"first_and_newest_draw", loto6::kWholeHistory, {3, 2, 0, 0, 3}},
+    {"gap_at_the_end_is_the_longest", loto6::kWholeHistory, {2, 2, 1, 2, 2}},
+    {"only_in_the_newest_draw", loto6::kWholeHistory, {26, 1, 0, 0, 4}},
+    {"gap_before_is_the_longest", loto6::kWholeHistory, {22, 1, 0, 1, 3}},
+    {"never_drawn_but_as_bonus", loto6::kWholeHistory, {43, 0, 1, 5, 5}},
+    {"never_drawn_at_all", loto6::kWholeHistory, {42, 0, 0, 5, 5}},
+    {"span_longer_than_the_history", 50, {3, 2, 0, 0, 3}},
+    {"newest_three_only", 3, {1, 1, 1, 1, 1}},
+    {"newest_three_cut_the_first_draw", 3, {3, 1, 0, 0, 2}},
+    {"newest_three_never_drawn", 3, {43, 0, 1, 3, 3}},
+    {"newest_three_lose_a_bonus", 3, {7, 0, 0, 3, 3}},
+};
+
+class NumberFiguresTest : public testing::TestWithParam<FiguresCase>
+{
+};
+
+TEST_P(NumberFiguresTest, CountedByHand)
+{
+    const FiguresCase &c = GetParam();
+    const NumberFigures got = statisticsOf(kFiveDraws, c.span).of(c.figures.number);
+    EXPECT_EQ(got.mainCount, c.figures.mainCount);
+    EXPECT_EQ(got.bonusCount, c.figures.bonusCount);
+    EXPECT_EQ(got.drawsSinceLast, c.figures.drawsSinceLast);
+    EXPECT_EQ(got.longestGap, c.figures.longestGap);
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveDraws, NumberFiguresTest, testing::ValuesIn(kFiguresCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(NumberStatistics, SpanAndExpectedCount)
+{
+    const NumberStatistics whole = statisticsOf(kFiveDraws, loto6::kWholeHistory);
+    EXPECT_EQ(whole.span, 5);
+    EXPECT_DOUBLE_EQ(whole.expectedCount, 30.0 / 43.0);
+    EXPECT_EQ(statisticsOf(kFiveDraws, 601).span, 5);
+    EXPECT_EQ(statisticsOf(kFiveDraws, 3).span, 3);
+}
+
+// Σ c² · 43 / (6n) − 6n over the counts c: 46 · 43 / 30 − 30 for all five
+// draws, 20 · 43 / 18 − 18 for the newest three; p from Q(21, χ² / 2) worked
+// out with an arbitrary-precision library.
+TEST(NumberStatistics, ChiSquareAndPValue)
+{
+    const NumberStatistics whole = statisticsOf(kFiveDraws, loto6::kWholeHistory);
+    EXPECT_NEAR(whole.chiSquare, 46.0 * 43.0 / 30.0 - 30.0, 1e-9);
+    EXPECT_NEAR(whole.pValue, 0.733375339531384, 1e-12);
+    const NumberStatistics newest = statisticsOf(kFiveDraws, 3);
+    EXPECT_NEAR(newest.chiSquare, 20.0 * 43.0 / 18.0 - 18.0, 1e-9);
+    EXPECT_NEAR(newest.pValue, 0.921588872959435, 1e-12);
+}
+
+TEST(NumberStatistics, EmptyHistoryHasNothingToTest)
+{
+    const NumberStatistics none = statisticsOf({}, loto6::kWholeHistory);
+    EXPECT_EQ(none.span, 0);
+    EXPECT_EQ(none.of(1).longestGap, 0);
+    EXPECT_EQ(none.of(43).drawsSinceLast, 0);
+    EXPECT_EQ(none.chiSquare, 0.0);
+    EXPECT_EQ(none.pValue, 1.0);
+}
+
+// A hand-edited file may hold a number twice in a line, or a blank line.
+TEST(NumberStatistics, HandEditedLinesCountEachNumberOncePerDraw)
+{
+    const NumberStatistics s =
+        statisticsOf({recordLine({5, 5, 6, 7, 8, 9, 5}), "", recordLine({1, 2, 3, 4, 10, 11, 12})},
+                     loto6::kWholeHistory);
+    EXPECT_EQ(s.span, 3);
+    EXPECT_EQ(s.of(5).mainCount, 1);
+    EXPECT_EQ(s.of(5).bonusCount, 1);
+    EXPECT_EQ(s.of(5).drawsSinceLast, 2);
+    EXPECT_EQ(s.of(5).longestGap, 2);
+    EXPECT_EQ(s.of(1).longestGap, 2);
+}
+
+TEST(SpanFromText, OfferedSpansOnly)
+{
+    EXPECT_EQ(loto6::spanFromText("50"), 50);
+    EXPECT_EQ(loto6::spanFromText("100"), 100);
+    EXPECT_EQ(loto6::spanFromText("601"), 601);
+    EXPECT_EQ(loto6::spanFromText("all"), loto6::kWholeHistory);
+    for (const char *refused : {"", "0", "60", "-50", "050", "ALL", "50 "}) {
+        EXPECT_EQ(loto6::spanFromText(refused), std::nullopt) << '"' << refused << '"';
+    }
+}
+
+TEST(FrequencyBands, TenMostAndTenLeastTiesToTheSmallerNumber)
+{
+    const auto bands = loto6::frequencyBands(statisticsOf(kFiveDraws, loto6::kWholeHistory));
+    std::vector<int> most;
+    std::vector<int> least;
+    for (int n = 1; n <= 43; ++n) {
+        if (bands[n - 1] == FrequencyBand::Most) {
+            most.push_back(n);
+        } else if (bands[n - 1] == FrequencyBand::Least) {
+            least.push_back(n);
+        }
+    }
+    // Counts 3: 1, 8; 2: 2, 3; then the numbers drawn once, smallest first.
+    EXPECT_EQ(most, (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11}));
+    // Never drawn as main numbers: 7, 13 and 27 to 43; the largest ten of them.
+    EXPECT_EQ(least, (std::vector<int>{34, 35, 36, 37, 38, 39, 40, 41, 42, 43}));
+}
+
+TEST(StatisticsReport, TabSeparatedLines)
+{
+    const std::string report =
+        loto6::statisticsReport(statisticsOf(kFiveDraws, loto6::kWholeHistory));
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 45U);
+    EXPECT_EQ(lines[0], "数字\t本数字\tボーナス\t期待回数\t前回から\t最長間隔");
+    EXPECT_EQ(lines[1], "1\t3\t1\t0.70\t1\t1");
+    EXPECT_EQ(lines[8], "8\t3\t0\t0.70\t0\t1");
+    EXPECT_EQ(lines[43], "43\t0\t1\t0.70\t5\t5");
+    EXPECT_EQ(lines[44], "カイ二乗\t35.93\t自由度 42\tp\t0.7334");
+    EXPECT_EQ(report.back(), '\n');
+}
+
+} // namespace

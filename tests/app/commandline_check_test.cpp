@@ -1,0 +1,123 @@
+// loto6 --check, run as the built program with no display at all.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Draw 3, the newest, is 05 12 33 40 41 42 with the bonus 22.
+constexpr const char *kHistory = "01,02,03,04,05,06,07,\r\n"
+                                 "10,11,12,13,14,15,16,\r\n"
+                                 "05,12,33,40,41,42,22,\r\n";
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runProgram(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(LOTO6_EXECUTABLE), arguments);
+    if (!process.waitForFinished(30000)) {
+        qFatal("loto6 did not finish");
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class CommandLineCheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile file(m_dir.filePath(QStringLiteral("loto.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kHistory);
+    }
+
+    void output_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+
+        const QString ticket = QStringLiteral("1 5 12 22 33 40");
+        QTest::newRow("newest draw")
+            << QStringList{"--check", ticket} << 0
+            << QStringLiteral("01,05,12,22,33,40\t第3回\t一致 4\t4等\t05,12,33,40\n") << QString();
+        QTest::newRow("chosen draw, several tickets")
+            << QStringList{"--check", ticket,    "--draw",
+                           "1",       "--check", QStringLiteral("４３、４２、３、４、１、２")}
+            << 0
+            << QStringLiteral("01,05,12,22,33,40\t第1回\t一致 2\tはずれ\t01,05\n"
+                              "01,02,03,04,42,43\t第1回\t一致 4\t4等\t01,02,03,04\n")
+            << QString();
+        QTest::newRow("no match") << QStringList{"--check", "7 8 9 17 18 19", "--draw", "2"} << 0
+                                  << QStringLiteral("07,08,09,17,18,19\t第2回\t一致 0\tはずれ\t\n")
+                                  << QString();
+        QTest::newRow("every draw")
+            << QStringList{"--check", ticket, "--all-draws", "--check", "5 12 33 40 41 22"} << 0
+            << QStringLiteral("01,05,12,22,33,40\t1等 0\t2等 0\t3等 0\t4等 1\t5等 0\n"
+                              "05,12,22,33,40,41\t1等 0\t2等 1\t3等 0\t4等 0\t5等 0\n")
+            << QString();
+        QTest::newRow("one ticket refused, the other checked")
+            << QStringList{"--check", "1 5 12 22 33 44", "--check", ticket} << 1
+            << QStringLiteral("01,05,12,22,33,40\t第3回\t一致 4\t4等\t05,12,33,40\n")
+            << QStringLiteral("--check \"1 5 12 22 33 44\": 44 は範囲外です\n");
+        QTest::newRow("draw after the newest")
+            << QStringList{"--check", ticket, "--draw", "4"} << 2 << QString()
+            << QStringLiteral("第4回の抽選結果はありません（保存されているのは第3回までです）。\n");
+        QTest::newRow("draw zero")
+            << QStringList{"--check", ticket, "--draw", "0"} << 2 << QString()
+            << QStringLiteral("--draw には回の番号を指定して下さい: 0\n");
+        QTest::newRow("one draw and every draw")
+            << QStringList{"--check", ticket, "--draw", "1", "--all-draws"} << 2 << QString()
+            << QStringLiteral("--draw と --all-draws は一緒に指定できません。\n");
+        QTest::newRow("draw without a ticket")
+            << QStringList{"--all-draws"} << 2 << QString()
+            << QStringLiteral("--draw と --all-draws は --check と一緒に指定して下さい。\n");
+    }
+
+    void output()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run run = runProgram(
+            arguments + QStringList{"--history", m_dir.filePath(QStringLiteral("loto.dat"))});
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.err, err);
+        QCOMPARE(run.exitCode, exitCode);
+    }
+
+    void missingHistoryIsRefused()
+    {
+        const QString missing = m_dir.filePath(QStringLiteral("none.dat"));
+        const Run run = runProgram({"--check", "1 2 3 4 5 6", "--history", missing});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QStringLiteral("履歴ファイルを読み込めませんでした: %1\n").arg(missing));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(CommandLineCheckTest)
+#include "commandline_check_test.moc"

@@ -1,0 +1,97 @@
+// Which history file the program uses, as the built program itself tells it
+// (`loto6 --version`, second line): a copy of it runs from a folder of its
+// own, with the user's data folder (XDG_DATA_HOME) in a temporary folder and
+// no display.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void createFile(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("05,32,11,40,07,23,18,\r\n") < 0) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+} // namespace
+
+class HistoryLocationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void versionNamesTheHistoryInUse_data();
+    void versionNamesTheHistoryInUse();
+};
+
+void HistoryLocationTest::versionNamesTheHistoryInUse_data()
+{
+    QTest::addColumn<bool>("besideExecutable");
+    QTest::addColumn<bool>("inDataFolder");
+    QTest::addColumn<bool>("chosenWithOption");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("loto.dat beside the executable comes before the data folder")
+        << true << true << false << QStringLiteral("bin/loto.dat");
+    QTest::newRow("otherwise the history in the data folder")
+        << false << true << false << QStringLiteral("data/loto6/loto.dat");
+    QTest::newRow("the data folder before it exists")
+        << false << false << false << QStringLiteral("data/loto6/loto.dat");
+    QTest::newRow("--history comes before both")
+        << true << true << true << QStringLiteral("other/chosen.dat");
+}
+
+void HistoryLocationTest::versionNamesTheHistoryInUse()
+{
+    QFETCH(bool, besideExecutable);
+    QFETCH(bool, inDataFolder);
+    QFETCH(bool, chosenWithOption);
+    QFETCH(QString, expected);
+
+    const QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    // A space and Japanese in the folder's name, as a user's folders may have.
+    const QString root = QDir(temporary.path()).canonicalPath() + QStringLiteral("/履歴 テスト");
+    const QString executable = root + QStringLiteral("/bin/loto6");
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/bin")));
+    QVERIFY(QFile::copy(QStringLiteral(LOTO6_EXECUTABLE), executable));
+    if (besideExecutable) {
+        createFile(root + QStringLiteral("/bin/loto.dat"));
+    }
+    if (inDataFolder) {
+        createFile(root + QStringLiteral("/data/loto6/loto.dat"));
+    }
+    QStringList arguments{QStringLiteral("--version")};
+    if (chosenWithOption) {
+        arguments << QStringLiteral("--history") << root + QStringLiteral("/other/chosen.dat");
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(executable, arguments);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split('\n');
+    QVERIFY2(lines.size() >= 2, qPrintable(lines.join('\n')));
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("loto6 ")));
+    QCOMPARE(lines.at(1), root + '/' + expected);
+    // Telling where the history is creates no folder.
+    QCOMPARE(QFileInfo::exists(root + QStringLiteral("/data/loto6")), inDataFolder);
+}
+
+QTEST_GUILESS_MAIN(HistoryLocationTest)
+#include "historylocation_test.moc"

@@ -1,0 +1,403 @@
+#include "history/resultimport.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using loto6::ImportResult;
+using loto6::ImportStatus;
+
+namespace {
+
+std::string readFile(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::filesystem::path &file, std::string_view contents)
+{
+    std::ofstream(file, std::ios::binary) << contents;
+}
+
+std::string realData(const char *name)
+{
+    const std::filesystem::path file = std::filesystem::path(LOTO6_DATA_DIR) / name;
+    if (!std::filesystem::exists(file)) {
+        throw std::runtime_error("real draw data missing: " + file.string());
+    }
+    return readFile(file);
+}
+
+// Lines of a text, without their line ends.
+std::vector<std::string> linesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 2;
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<std::string> &lines, const char *end)
+{
+    std::string text;
+    for (const std::string &line : lines) {
+        text += line + end;
+    }
+    return text;
+}
+
+class ImportFixture : public testing::Test
+{
+protected:
+    ImportResult importText(std::string_view contents, const char *name = "results.csv")
+    {
+        const std::filesystem::path file = folder.path() / name;
+        writeFile(file, contents);
+        resultFile = file;
+        return loto6::importResults(file, folder.history());
+    }
+
+    std::string refusalFor(int line, const std::string &reason) const
+    {
+        return "抽選結果を取り込めませんでした。\n" + resultFile.string() + "\n" +
+               (line > 0 ? std::to_string(line) + "行目: " : std::string()) + reason;
+    }
+
+    TempFolder folder;
+    std::filesystem::path resultFile;
+};
+
+// ---- The real 2,097 draws --------------------------------------------------
+
+struct RealCase
+{
+    const char *name;
+    const char *stored; // a real history already there, or nothing
+    std::string (*reshape)(const std::string &csv);
+    const char *message;
+};
+
+void PrintTo(const RealCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::string asPublished(const std::string &csv)
+{
+    return csv;
+}
+
+std::string newestFirst(const std::string &csv)
+{
+    std::vector<std::string> lines = linesOf(csv);
+    std::reverse(lines.begin() + 1, lines.end());
+    return joined(lines, "\r\n");
+}
+
+std::string withoutHeaderLfBom(const std::string &csv)
+{
+    const std::vector<std::string> lines = linesOf(csv);
+    return "\xEF\xBB\xBF" + joined({lines.begin() + 1, lines.end()}, "\n");
+}
+
+// Every field quoted, the date with dashes, no line end after the last row.
+std::string quotedDashedUnterminated(const std::string &csv)
+{
+    std::string text;
+    for (const std::string &line : linesOf(csv)) {
+        std::string quoted = "\"";
+        int field = 0;
+        for (const char c : line) {
+            if (c == ',') {
+                quoted += "\",\"";
+                ++field;
+            } else {
+                quoted += (c == '/' && field == 1) ? '-' : c;
+            }
+        }
+        text += (text.empty() ? "" : "\r\n") + quoted + "\"";
+    }
+    return text;
+}
+
+class RealImportTest : public ImportFixture, public testing::WithParamInterface<RealCase>
+{
+};
+
+TEST_P(RealImportTest, EndsAsTheRealHistoryByteForByte)
+{
+    const RealCase &c = GetParam();
+    if (c.stored) {
+        writeFile(folder.history(), realData(c.stored));
+    }
+    const ImportResult result = importText(c.reshape(realData("loto6-real-2097.csv")));
+    EXPECT_EQ(result.status, ImportStatus::Imported);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(readFile(folder.history()), realData("loto6-real-2097.dat"));
+
+    const ImportResult again = importText(c.reshape(realData("loto6-real-2097.csv")));
+    EXPECT_EQ(again.status, ImportStatus::NothingNew);
+    EXPECT_EQ(again.message, "新しい抽選結果はありません（保存済み: 第2097回まで）。");
+    EXPECT_EQ(readFile(folder.history()), realData("loto6-real-2097.dat"));
+}
+
+constexpr const char *kAll = "第1回から第2097回まで、2097回分の抽選結果を取り込みました。";
+constexpr const char *kAfter1197 = "第1198回から第2097回まで、900回分の抽選結果を取り込みました。";
+
+INSTANTIATE_TEST_SUITE_P(
+    RealDraws, RealImportTest,
+    testing::Values(RealCase{"IntoEmptyFolder", nullptr, asPublished, kAll},
+                    RealCase{"Onto1197", "loto6-real-1197.dat", asPublished, kAfter1197},
+                    RealCase{"NewestFirstOnto1197", "loto6-real-1197.dat", newestFirst, kAfter1197},
+                    RealCase{"NoHeaderLfBom", nullptr, withoutHeaderLfBom, kAll},
+                    RealCase{"QuotedDashedUnterminatedOnto1197", "loto6-real-1197.dat",
+                             quotedDashedUnterminated, kAfter1197}),
+    [](const testing::TestParamInfo<RealCase> &info) { return info.param.name; });
+
+TEST_F(ImportFixture, AnotherComputersHistoryExtendsThisOne)
+{
+    writeFile(folder.history(), realData("loto6-real-1197.dat"));
+    const ImportResult result = importText(realData("loto6-real-2097.dat"), "loto.dat.copy");
+    EXPECT_EQ(result.message, kAfter1197);
+    EXPECT_EQ(readFile(folder.history()), realData("loto6-real-2097.dat"));
+}
+
+// ---- Appending -------------------------------------------------------------
+
+struct AppendCase
+{
+    const char *name;
+    std::optional<std::string> stored;
+    std::string file;
+    std::string expected; // the history afterwards
+    const char *message;
+};
+
+void PrintTo(const AppendCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class AppendTest : public ImportFixture, public testing::WithParamInterface<AppendCase>
+{
+};
+
+TEST_P(AppendTest, AppendsOnlyTheNewDrawsAsRecords)
+{
+    const AppendCase &c = GetParam();
+    if (c.stored) {
+        folder.writeHistory(*c.stored);
+    }
+    const ImportResult result = importText(c.file);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(folder.readHistory(), c.expected);
+}
+
+const std::string kDraw1 = "02,08,10,13,27,30,39,";
+const std::string kDraw2 = "01,09,16,20,21,43,05,";
+const std::string kDraw3 = "01,05,15,31,36,38,13,";
+const std::string kCsv123 = "1,2000/10/5,2,8,10,13,27,30,39\n2,2000/10/12,1,9,16,20,21,43,5\n"
+                            "3,2000/10/19,1,5,15,31,36,38,13\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Appends, AppendTest,
+    testing::Values(AppendCase{"NoHistoryYet", std::nullopt, kCsv123,
+                               kDraw1 + "\r\n" + kDraw2 + "\r\n" + kDraw3 + "\r\n",
+                               "第1回から第3回まで、3回分の抽選結果を取り込みました。"},
+                    AppendCase{"EmptyHistory", "", kCsv123,
+                               kDraw1 + "\r\n" + kDraw2 + "\r\n" + kDraw3 + "\r\n",
+                               "第1回から第3回まで、3回分の抽選結果を取り込みました。"},
+                    AppendCase{"StoredInTypedOrder", "30,13,02,08,10,27,39,\r\n", kCsv123,
+                               "30,13,02,08,10,27,39,\r\n" + kDraw2 + "\r\n" + kDraw3 + "\r\n",
+                               "第2回から第3回まで、2回分の抽選結果を取り込みました。"},
+                    AppendCase{"HistoryWithoutFinalLineEnd", kDraw1, kCsv123,
+                               kDraw1 + "\r\n" + kDraw2 + "\r\n" + kDraw3 + "\r\n",
+                               "第2回から第3回まで、2回分の抽選結果を取り込みました。"},
+                    AppendCase{"HistoryWithLfOnly", kDraw1 + "\n", kCsv123,
+                               kDraw1 + "\n" + kDraw2 + "\r\n" + kDraw3 + "\r\n",
+                               "第2回から第3回まで、2回分の抽選結果を取り込みました。"},
+                    AppendCase{"FileStartsAfterTheStoredDraws", kDraw1 + "\r\n" + kDraw2 + "\r\n",
+                               "3,2000/10/19,1,5,15,31,36,38,13\n",
+                               kDraw1 + "\r\n" + kDraw2 + "\r\n" + kDraw3 + "\r\n",
+                               "第3回から第3回まで、1回分の抽選結果を取り込みました。"},
+                    AppendCase{"MainNumbersInTheFilesOrder", kDraw1 + "\r\n",
+                               "02,08,10,13,27,30,39,\r\n43,21,20,16,09,01,05,\r\n",
+                               kDraw1 + "\r\n43,21,20,16,09,01,05,\r\n",
+                               "第2回から第2回まで、1回分の抽選結果を取り込みました。"},
+                    AppendCase{"NothingNew", kDraw1 + "\r\n" + kDraw2 + "\r\n" + kDraw3 + "\r\n",
+                               "2 1 9 16 20 21 43 5\n",
+                               kDraw1 + "\r\n" + kDraw2 + "\r\n" + kDraw3 + "\r\n",
+                               "新しい抽選結果はありません（保存済み: 第3回まで）。"},
+                    AppendCase{"NothingNewWithoutFinalLineEnd", kDraw1, "2 8 10 13 27 30 39",
+                               kDraw1, "新しい抽選結果はありません（保存済み: 第1回まで）。"}),
+    [](const testing::TestParamInfo<AppendCase> &info) { return info.param.name; });
+
+// ---- Refusals: nothing is written ------------------------------------------
+
+struct RefusalCase
+{
+    const char *name;
+    std::string stored;
+    std::string file;
+    int line;
+    std::string reason;
+};
+
+void PrintTo(const RefusalCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RefusedImportTest : public ImportFixture, public testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(RefusedImportTest, LeavesTheHistoryByteForByte)
+{
+    const RefusalCase &c = GetParam();
+    folder.writeHistory(c.stored);
+    const ImportResult result = importText(c.file);
+    EXPECT_EQ(result.status, ImportStatus::Refused);
+    EXPECT_EQ(result.message, refusalFor(c.line, c.reason));
+    EXPECT_EQ(folder.readHistory(), c.stored);
+}
+
+std::string real1197()
+{
+    return realData("loto6-real-1197.dat");
+}
+
+// Rows 1204 and on of the real CSV, as a file that skips six draws.
+std::string realFrom1204()
+{
+    const std::vector<std::string> lines = linesOf(realData("loto6-real-2097.csv"));
+    return joined({lines.begin() + 1204, lines.end()}, "\r\n");
+}
+
+// The real CSV with one number changed on the row of draw 1198.
+std::string realWith1198Changed(const std::string &from, const std::string &to)
+{
+    std::vector<std::string> lines = linesOf(realData("loto6-real-2097.csv"));
+    std::string &row = lines[1198];
+    const std::size_t at = row.find(from);
+    if (at == std::string::npos) {
+        throw std::runtime_error("draw 1198 lacks " + from);
+    }
+    row.replace(at, from.size(), to);
+    return joined(lines, "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedImportTest,
+    testing::Values(
+        RefusalCase{"StoredDrawDisagrees", "02,08,10,13,27,31,39,\r\n" + kDraw2 + "\r\n", kCsv123,
+                    1, "第1回が保存されている抽選結果と違います"},
+        RefusalCase{"StoredBonusDisagrees", kDraw1 + "\r\n" + "01,09,16,20,21,43,06,\r\n", kCsv123,
+                    2, "第2回が保存されている抽選結果と違います"},
+        RefusalCase{"GapAfterTheStoredDraws", kDraw1 + "\r\n", "3 1 5 15 31 36 38 13\n", 1,
+                    "第2回が抜けています"},
+        RefusalCase{"BlankStoredLineIsADraw", kDraw1 + "\r\n\r\n", kCsv123, 2,
+                    "第2回が保存されている抽選結果と違います"},
+        RefusalCase{"RealGapAfter1197", real1197(), realFrom1204(), 1,
+                    "第1198回から第1203回が抜けています"},
+        RefusalCase{"RealStored1198Differs", real1197() + "01,14,20,26,27,35,33,\r\n",
+                    realData("loto6-real-2097.csv"), 1199,
+                    "第1198回が保存されている抽選結果と違います"},
+        RefusalCase{"RealRowRepeatsANumber", real1197(), realWith1198Changed(",26,27,", ",26,26,"),
+                    1199, "本数字に同じ数字があります (26, 26)"},
+        RefusalCase{"RealRowBonusOutOfRange", real1197(), realWith1198Changed(",34,33,", ",34,0,"),
+                    1199, "ボーナス数字が1から43の間にありません (0)"},
+        RefusalCase{"NotAResultFile", kDraw1 + "\r\n", "\x89PNG\r\n\x1a\n", 1,
+                    "抽選結果として読めません"}),
+    [](const testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
+
+TEST_F(ImportFixture, MissingResultFileIsRefused)
+{
+    folder.writeHistory(kDraw1 + "\r\n");
+    resultFile = folder.path() / "nowhere.csv";
+    const ImportResult result = loto6::importResults(resultFile, folder.history());
+    EXPECT_EQ(result.status, ImportStatus::Refused);
+    EXPECT_EQ(result.message, refusalFor(0, "ファイルが見つかりません"));
+    EXPECT_EQ(folder.readHistory(), kDraw1 + "\r\n");
+}
+
+TEST_F(ImportFixture, UnreadableHistoryIsLeftAlone)
+{
+    std::filesystem::create_directory(folder.history());
+    const ImportResult result = importText(kCsv123);
+    EXPECT_EQ(result.status, ImportStatus::Refused);
+    EXPECT_EQ(result.message, "抽選結果を取り込めませんでした。\n" + folder.history().string() +
+                                  "\n履歴ファイルを読み込めませんでした");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.history()));
+}
+
+// ---- A write that fails ------------------------------------------------------
+
+// Imports in a child process that may write only `room` more bytes into the
+// history, as on a nearly full disk; returns the child's result.
+ImportResult importWithRoomFor(std::uintmax_t room, const std::filesystem::path &result,
+                               const std::filesystem::path &history)
+{
+    const std::uintmax_t size =
+        std::filesystem::exists(history) ? std::filesystem::file_size(history) : 0;
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0) {
+        throw std::runtime_error("no pipe");
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{size + room, size + room};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const ImportResult imported = loto6::importResults(result, history);
+        const ssize_t written =
+            write(pipeEnds[1], imported.message.data(), imported.message.size());
+        _exit(written < 0 ? 255 : static_cast<int>(imported.status));
+    }
+    close(pipeEnds[1]);
+    ImportResult imported;
+    std::array<char, 4096> buffer{};
+    for (ssize_t n = 0; (n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) {
+        imported.message.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) {
+        throw std::runtime_error("the importing child failed");
+    }
+    imported.status = static_cast<ImportStatus>(WEXITSTATUS(status));
+    return imported;
+}
+
+TEST_F(ImportFixture, FullDiskWritesNothing)
+{
+    folder.writeHistory(kDraw1);
+    resultFile = folder.path() / "results.csv";
+    writeFile(resultFile, kCsv123);
+    const ImportResult result = importWithRoomFor(0, resultFile, folder.history());
+    EXPECT_EQ(result.status, ImportStatus::WriteFailed);
+    EXPECT_EQ(result.message, "抽選結果を履歴ファイルに書き込めませんでした。\n" +
+                                  folder.history().string() + "\n保存先を確かめて下さい。");
+    EXPECT_EQ(folder.readHistory(), kDraw1);
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the build folder into a temporary prefix as a user would
+# (`cmake --install --prefix`), with HOME pointed at an empty folder, and
+# checks that
+# - exactly the files of the standard layout land under the prefix, the
+#   manifest lists them and nothing else, and nothing is written to HOME;
+# - the desktop entry starts the installed executable by its path;
+# - the installed program finds its history in the user's data folder;
+# - tools/uninstall.sh removes every installed file and keeps the history.
+#   install_test.sh <build folder> <source folder> <application id>
+set -euo pipefail
+build=$1
+source=$2
+id=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+mkdir -p "$work/home"
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+env -u XDG_DATA_HOME HOME="$work/home" \
+    cmake --install "$build" --prefix "$prefix" --component loto6 >"$work/install.log" ||
+    { cat "$work/install.log"; fail "cmake --install failed"; }
+
+expected=$(printf '%s\n' bin/loto6 "share/applications/$id.desktop" share/doc/loto6/copyright \
+    "share/icons/hicolor/32x32/apps/$id.png" "share/icons/hicolor/scalable/apps/$id.svg" \
+    share/man/man1/loto6.1 "share/metainfo/$id.metainfo.xml" | sort)
+installed=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
+[ "$installed" = "$expected" ] ||
+    fail "files under the prefix:"$'\n'"$(diff <(echo "$expected") <(echo "$installed"))"
+listed=$(sort "$build/install_manifest_loto6.txt")
+[ "$listed" = "$(sed "s|^|$prefix/|" <<<"$expected")" ] ||
+    fail "the manifest lists:"$'\n'"$listed"
+[ -z "$(find "$work/home" -mindepth 1)" ] ||
+    fail "written into HOME: $(find "$work/home" -mindepth 1)"
+
+desktop=$prefix/share/applications/$id.desktop
+grep -qFx "Exec=$prefix/bin/loto6" "$desktop" || fail "desktop entry: $(grep Exec= "$desktop")"
+grep -qFx "Icon=$id" "$desktop" || fail "desktop entry: $(grep Icon= "$desktop")"
+[ -x "$prefix/bin/loto6" ] || fail "bin/loto6 is not executable"
+
+history=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$prefix/share" \
+    "$prefix/bin/loto6" --version | sed -n 2p)
+[ "$history" = "$prefix/share/loto6/loto.dat" ] || fail "the installed program uses $history"
+
+# A history in the data folder under the prefix (as ~/.local/share/loto6 is
+# under ~/.local) and one beside the executable both survive.
+mkdir -p "$prefix/share/loto6"
+echo "05,32,11,40,07,23,18," >"$prefix/share/loto6/loto.dat"
+echo "05,32,11,40,07,23,18," >"$prefix/bin/loto.dat"
+bash "$source/tools/uninstall.sh" "$build/install_manifest_loto6.txt" >"$work/uninstall.log" ||
+    { cat "$work/uninstall.log"; fail "tools/uninstall.sh failed"; }
+left=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
+[ "$left" = "$(printf '%s\n' bin/loto.dat share/loto6/loto.dat)" ] ||
+    fail "left after uninstalling:"$'\n'"$left"
+echo "installed and uninstalled under $prefix"

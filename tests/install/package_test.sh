@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder into a temporary folder
+# (cpack, as tools/package.sh does) and checks
+# - its name, and its files with `dpkg-deb -c`: the standard layout under
+#   /usr and nothing else, no loto.dat;
+# - its control fields with `dpkg-deb -f`;
+# - the unpacked files: the desktop entry starts /usr/bin/loto6 and passes
+#   desktop-file-validate, the metadata, manual page and version agree, the
+#   licence is named, and the program runs.
+#   package_test.sh <build folder> <application id> <version>
+set -euo pipefail
+build=$1
+id=$2
+version=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$work/out/loto6_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $deb; made: $(ls "$work/out")"
+
+expected=$(printf './usr/%s\n' bin/loto6 "share/applications/$id.desktop" \
+    share/doc/loto6/copyright "share/icons/hicolor/32x32/apps/$id.png" \
+    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/loto6.1 \
+    "share/metainfo/$id.metainfo.xml" | sort)
+contents=$(dpkg-deb -c "$deb")
+files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | sort)
+[ "$files" = "$expected" ] ||
+    fail "dpkg-deb -c:"$'\n'"$(diff <(echo "$expected") <(echo "$files"))"
+! grep -q 'loto\.dat' <<<"$contents" || fail "the package holds a loto.dat"
+awk '{ print $6 }' <<<"$contents" | grep -qv '^\./usr/' && fail "paths outside /usr"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = loto6 ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
+[[ "$(field Section)" =~ ^(utils|games)$ ]] || fail "Section: $(field Section)"
+maintainer='^[^<]+ <[^@]+@[^>]+>$'
+[[ "$(field Maintainer)" =~ $maintainer ]] || fail "Maintainer: $(field Maintainer)"
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+    [[ ", $(field Depends)" == *", $library "* ]] || fail "Depends lacks $library: $(field Depends)"
+done
+description=$(field Description)
+[[ "$description" == *"Loto 6"* && "$description" == *"ロト６の予想支援ソフト"* ]] ||
+    fail "Description, English and Japanese: $description"
+
+dpkg-deb -x "$deb" "$work/root"
+usr=$work/root/usr
+grep -qFx "Exec=/usr/bin/loto6" "$usr/share/applications/$id.desktop" ||
+    fail "desktop entry: $(grep Exec= "$usr/share/applications/$id.desktop")"
+desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+grep -qF "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metadata's releases lack $version"
+grep -qE "^\.TH LOTO6 1 [^ ]+ \"loto6 $version\"" "$usr/share/man/man1/loto6.1" ||
+    fail "manual page: $(grep '^\.TH' "$usr/share/man/man1/loto6.1")"
+grep -qF "License: GPL-3.0-or-later" "$usr/share/doc/loto6/copyright" ||
+    fail "copyright names no GPL-3.0-or-later"
+first=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" \
+    "$usr/bin/loto6" --version | head -n 1)
+[ "$first" = "loto6 $version" ] || fail "loto6 --version: $first"
+echo "$(basename "$deb"): $(wc -l <<<"$files") files under /usr"

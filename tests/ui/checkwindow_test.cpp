@@ -1,0 +1,407 @@
+#include "support/records.h"
+#include "support/scriptedprompter.h"
+#include "support/windowchecks.h"
+#include "ui/checkwindow.h"
+#include "ui/entrywindow.h"
+#include "ui/mainwindow.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Draw 3, the newest, is 05 12 33 40 41 42 with the bonus 22.
+constexpr const char *kHistory = "01,02,03,04,05,06,07,\r\n"
+                                 "10,11,12,13,14,15,16,\r\n"
+                                 "42,05,33,12,41,40,22,\r\n";
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+// A check window over a history folder of its own.
+struct Session
+{
+    explicit Session(const QByteArray &history, CheckWindow::ProposalSource proposals = {})
+    {
+        writeFile(file(), history);
+        window = std::make_unique<CheckWindow>(file().toStdString(), std::move(proposals));
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qFatal("the check window was not shown");
+        }
+    }
+
+    QString file() const { return dir.filePath(QStringLiteral("loto.dat")); }
+
+    template<typename W = QWidget> W *control(const char *name) const
+    {
+        auto *widget = window->findChild<W *>(QString::fromLatin1(name));
+        if (!widget) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+
+    void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    // Types the lines into the text box, one Return after each. Full-width
+    // characters come as an input method hands them over: key events with
+    // text and no key code.
+    void type(const QStringList &lines) const
+    {
+        auto *box = control<QPlainTextEdit>("lines");
+        box->setFocus();
+        for (const QString &line : lines) {
+            typeText(box, line);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    }
+
+    static void typeText(QWidget *widget, const QString &text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(widget, c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
+        }
+    }
+
+    QAbstractItemModel *results(const char *table = "results") const
+    {
+        return control<QTableView>(table)->model();
+    }
+
+    QString cell(int row, int column, const char *table = "results",
+                 int role = Qt::DisplayRole) const
+    {
+        return results(table)->index(row, column).data(role).toString();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<CheckWindow> window;
+};
+
+// Numbers cells of one result row: "n" plain, "[n]" bold and coloured with
+// "n 一致" as its accessible text.
+QString markedNumbers(const Session &s, int row)
+{
+    QStringList cells;
+    for (int column = 1; column <= 6; ++column) {
+        const QModelIndex index = s.results()->index(row, column);
+        const QString number = index.data().toString();
+        const bool bold = index.data(Qt::FontRole).value<QFont>().bold();
+        const bool coloured = index.data(Qt::ForegroundRole).isValid();
+        const bool named = index.data(Qt::AccessibleTextRole).toString() == number + " 一致";
+        if (bold != coloured || bold != named) {
+            return QStringLiteral("inconsistent marking of %1").arg(number);
+        }
+        cells << (bold ? "[" + number + "]" : number);
+    }
+    return cells.join(' ');
+}
+
+} // namespace
+
+class CheckWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesAgainstTheNewestDraw_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("hits");
+        QTest::addColumn<QString>("matched");
+        QTest::addColumn<QString>("tier");
+        QTest::newRow("six") << "42 41 40 33 12 5"
+                             << "[5] [12] [33] [40] [41] [42]"
+                             << "6"
+                             << "5, 12, 33, 40, 41, 42"
+                             << "1等";
+        QTest::newRow("five and the bonus") << "5 12 22 33 40 41"
+                                            << "[5] [12] 22 [33] [40] [41]"
+                                            << "5"
+                                            << "5, 12, 33, 40, 41"
+                                            << "2等";
+        QTest::newRow("five without the bonus") << "5 12 21 33 40 41"
+                                                << "[5] [12] 21 [33] [40] [41]"
+                                                << "5"
+                                                << "5, 12, 33, 40, 41"
+                                                << "3等";
+        QTest::newRow("full-width three") << "０１，０５，１２，２３，３３，３９"
+                                          << "1 [5] [12] 23 [33] 39"
+                                          << "3"
+                                          << "5, 12, 33"
+                                          << "5等";
+        QTest::newRow("none") << "1 2 3 4 6 7"
+                              << "1 2 3 4 6 7"
+                              << "0"
+                              << ""
+                              << "はずれ";
+    }
+
+    void linesAgainstTheNewestDraw()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, marked);
+        QFETCH(QString, hits);
+        QFETCH(QString, matched);
+        QFETCH(QString, tier);
+        Session s(kHistory);
+        QCOMPARE(s.control<QSpinBox>("drawNumber")->value(), 3);
+        QCOMPARE(s.control<QLabel>("drawNumbers")->text(),
+                 QStringLiteral("本数字 5 12 33 40 41 42　ボーナス 22"));
+        s.type({line});
+        QCOMPARE(s.results()->rowCount(), 1);
+        QCOMPARE(s.cell(0, 0), QStringLiteral("1行目"));
+        QCOMPARE(markedNumbers(s, 0), marked);
+        QCOMPARE(s.cell(0, 7), hits);
+        QCOMPARE(s.cell(0, 8), matched);
+        QCOMPARE(s.cell(0, 9), tier);
+    }
+
+    void refusedLinesListedOthersChecked()
+    {
+        Session s(kHistory);
+        s.type({"1 2 3 4 5 6", "1 5 12 22 33 44", "", "1 5 12 22 33", "1 12 5 12 33 40",
+                "5 12 33 40 x 1", "5、12、33、40、41、42"});
+        auto *refused = s.control<QLabel>("refused");
+        QVERIFY(refused->isVisible());
+        QCOMPARE(refused->text(), QStringLiteral("2行目: 44 は範囲外です\n"
+                                                 "4行目: 数字が5個しかありません\n"
+                                                 "5行目: 12 が2回あります\n"
+                                                 "6行目: 「x」は数字ではありません"));
+        QCOMPARE(s.results()->rowCount(), 2);
+        QCOMPARE(s.cell(0, 0), QStringLiteral("1行目"));
+        QCOMPARE(s.cell(1, 0), QStringLiteral("7行目"));
+        QCOMPARE(s.cell(1, 9), QStringLiteral("1等"));
+
+        // Mending the lines clears the list.
+        auto *box = s.control<QPlainTextEdit>("lines");
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "1 2 3 4 5 6");
+        QCOMPARE(refused->text(), QString());
+        QVERIFY(!refused->isVisible());
+    }
+
+    void drawChosenWithTheKeyboard()
+    {
+        Session s(kHistory);
+        s.type({"1 2 3 4 5 6"});
+        QCOMPARE(s.cell(0, 9), QStringLiteral("はずれ"));
+        auto *spin = s.control<QSpinBox>("drawNumber");
+        QTest::keyClick(s.control("lines"), Qt::Key_Tab);
+        QTest::keyClick(s.control("copyProposals"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), spin);
+        QTest::keyClick(spin, Qt::Key_Down);
+        QTest::keyClick(spin, Qt::Key_Down);
+        QCOMPARE(spin->value(), 1);
+        QCOMPARE(spin->text(), QStringLiteral("第1回"));
+        QCOMPARE(s.control<QLabel>("drawNumbers")->text(),
+                 QStringLiteral("本数字 1 2 3 4 5 6　ボーナス 7"));
+        QCOMPARE(s.cell(0, 7), QStringLiteral("6"));
+        QCOMPARE(s.cell(0, 9), QStringLiteral("1等"));
+        QTest::keyClick(spin, Qt::Key_Down);
+        QCOMPARE(spin->value(), 1);
+    }
+
+    void everyDraw()
+    {
+        Session s(kHistory);
+        s.type({"1 2 3 4 5 42", "1 2 3 12 41 42", "20 21 23 24 25 26"});
+        s.click("checkAllDraws");
+        QCOMPARE(s.results("allDrawsResults")->rowCount(), 3);
+        const auto row = [&s](int r) {
+            QStringList cells;
+            for (int column = 0; column < 8; ++column) {
+                cells << s.cell(r, column, "allDrawsResults");
+            }
+            return cells.join('|');
+        };
+        QCOMPARE(row(0), QStringLiteral("1行目|1 2 3 4 5 42|0|0|1|0|0|3等 第1回"));
+        QCOMPARE(row(1), QStringLiteral("2行目|1 2 3 12 41 42|0|0|0|0|2|5等 第1回, 第3回"));
+        QCOMPARE(row(2), QStringLiteral("3行目|20 21 23 24 25 26|0|0|0|0|0|なし"));
+        QCOMPARE(s.control<QLabel>("allDrawsNote")->text(),
+                 QStringLiteral("保存されている第1回から第3回までの3回と照らしました。"));
+
+        // The results belong to the lines they were asked for.
+        QTest::keyClicks(s.control("lines"), "1 2 3 4 5 6");
+        QCOMPARE(s.results("allDrawsResults")->rowCount(), 0);
+    }
+
+    void proposalsCopiedFromTheMainWindow()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("loto.dat")),
+                  QByteArray::fromStdString(joinLines(wellFormedLines(125, 3))));
+        ScriptedPrompter prompter;
+        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command5")),
+                          Qt::LeftButton);
+        const std::vector<loto6::Ticket> proposals = main.proposals();
+        QCOMPARE(proposals.size(), std::size_t{2}); // the cycle row is still empty
+
+        openThroughTheMenu(main);
+        CheckWindow *check = main.checkWindow();
+        QVERIFY(check && check->isVisible());
+        QCOMPARE(check->storedDraws(), 125);
+        QTest::mouseClick(check->findChild<QPushButton *>(QStringLiteral("copyProposals")),
+                          Qt::LeftButton);
+        QStringList expected;
+        for (const loto6::Ticket &ticket : proposals) {
+            QStringList numbers;
+            for (const int n : ticket) {
+                numbers << QString::number(n);
+            }
+            expected << numbers.join(' ');
+        }
+        QCOMPARE(check->findChild<QPlainTextEdit *>(QStringLiteral("lines"))->toPlainText(),
+                 expected.join('\n') + '\n');
+        QCOMPARE(check->findChild<QTableView *>(QStringLiteral("results"))->model()->rowCount(), 2);
+    }
+
+    void nothingToCopy()
+    {
+        Session s(kHistory, [] { return std::vector<loto6::Ticket>{}; });
+        s.click("copyProposals");
+        QCOMPARE(s.control<QPlainTextEdit>("lines")->toPlainText(), QString());
+        QCOMPARE(s.control<QLabel>("copyNote")->text(),
+                 QStringLiteral("主画面にはまだ予想がありません。"));
+    }
+
+    void followsTheHistory_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("after");
+        QTest::newRow("newest chosen") << 3 << 4;
+        QTest::newRow("older chosen") << 2 << 2;
+    }
+
+    // A draw saved in the entry window reaches the open check window.
+    void followsTheHistory()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, after);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("loto.dat")), kHistory);
+        ScriptedPrompter prompter;
+        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        openThroughTheMenu(main);
+        CheckWindow *check = main.checkWindow();
+        auto *spin = check->findChild<QSpinBox *>(QStringLiteral("drawNumber"));
+        spin->setFocus();
+        for (int k = spin->value(); k > chosen; --k) {
+            QTest::keyClick(spin, Qt::Key_Down);
+        }
+        QCOMPARE(spin->value(), chosen);
+
+        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+        EntryWindow *entry = main.entryWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(entry));
+        for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
+                                 "command4", "Command2_4", "command4", "Command2_5", "command4",
+                                 "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
+            QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
+                              Qt::LeftButton);
+        }
+        QCOMPARE(check->storedDraws(), 4);
+        QCOMPARE(spin->maximum(), 4);
+        QCOMPARE(spin->value(), after);
+    }
+
+    void emptyHistory()
+    {
+        Session s("");
+        QCOMPARE(s.control<QLabel>("drawNumbers")->text(),
+                 QStringLiteral("保存されている抽選結果がありません。"));
+        QVERIFY(!s.control("drawNumber")->isEnabled());
+        QVERIFY(!s.control("checkAllDraws")->isEnabled());
+        s.type({"1 2 3 4 5 6", "1 2 3"});
+        QCOMPARE(s.results()->rowCount(), 0);
+        QCOMPARE(s.control<QLabel>("refused")->text(),
+                 QStringLiteral("2行目: 数字が3個しかありません"));
+    }
+
+    void looksRight()
+    {
+        QFile real(QStringLiteral(LOTO6_DATA_DIR "/loto6-real-2097.dat"));
+        QVERIFY2(real.open(QIODevice::ReadOnly), "the real draws are missing");
+        Session s(real.readAll());
+        QCOMPARE(s.window->windowTitle(), QStringLiteral("当せん確認"));
+        QCOMPARE(s.control<QSpinBox>("drawNumber")->value(), 2097);
+        s.type({"3 20 24 27 34 42", "1 5 12 22 33 40", "０３，２０，２４，２７，３４，３７",
+                "3 20 24 35 36 44", "8 15 18 21 33 43"});
+        s.click("checkAllDraws");
+        QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
+        QCOMPARE(controlsWithoutJapaneseFace(s.window.get()), QStringList());
+
+        // Tab reaches every control, in order, and comes round again.
+        QStringList reached;
+        s.control("lines")->setFocus();
+        for (int k = 0; k < 6; ++k) {
+            reached << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(reached.join(' '), QStringLiteral("lines copyProposals drawNumber results "
+                                                   "checkAllDraws allDrawsResults"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lines"));
+
+        // Resizable: the tables take the room.
+        const int tableHeight = s.control("results")->height();
+        s.window->resize(s.window->width() + 100, s.window->height() + 200);
+        QTRY_VERIFY(s.control("results")->height() > tableHeight);
+        s.window->resize(760, 640);
+        QTest::qWait(50);
+        const QString file = QStringLiteral(LOTO6_SCREENSHOT_DIR "/checkwindow.png");
+        QVERIFY(s.window->grab().save(file));
+    }
+
+private:
+    static void openThroughTheMenu(MainWindow &main)
+    {
+        auto *bar = main.findChild<QMenuBar *>();
+        QVERIFY(bar);
+        QAction *check = nullptr;
+        for (QAction *menu : bar->actions()) {
+            for (QAction *entry : menu->menu() ? menu->menu()->actions() : QList<QAction *>{}) {
+                if (entry->text() == QStringLiteral("当せん確認(&C)…")) {
+                    check = entry;
+                }
+            }
+        }
+        QVERIFY(check);
+        check->trigger();
+        QVERIFY(main.checkWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(main.checkWindow()));
+    }
+};
+
+QTEST_MAIN(CheckWindowTest)
+#include "checkwindow_test.moc"

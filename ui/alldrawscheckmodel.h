@@ -1,0 +1,44 @@
+// Each ticket line against every stored draw, one row a line: the numbers,
+// how many times each tier would have been won, and the best results.
+#pragma once
+
+#include "analysis/ticketcheck.h"
+
+#include <QAbstractTableModel>
+#include <vector>
+
+class AllDrawsCheckModel : public QAbstractTableModel
+{
+public:
+    struct Row
+    {
+        int lineNumber = 0;
+        loto6::AllDrawsCheck check;
+    };
+
+    enum Column
+    {
+        LineColumn,
+        NumbersColumn,
+        FirstTierColumn, // 1等, then 2等 to 5等
+        BestColumn = FirstTierColumn + 5,
+        ColumnCount
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRows(std::vector<Row> rows);
+    bool isEmpty() const { return m_rows.empty(); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // "4等 第311回, 第1024回, 第1980回", the list cut short after a few draws;
+    // "なし" when no draw won anything.
+    static QString bestText(const loto6::AllDrawsCheck &check, int shown);
+
+private:
+    std::vector<Row> m_rows;
+};

@@ -1,0 +1,280 @@
+#include "ui/checkwindow.h"
+
+#include "analysis/ticketcheck.h"
+#include "history/drawhistory.h"
+#include "ui/alldrawscheckmodel.h"
+#include "ui/drawcheckmodel.h"
+#include "ui/layouttable.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStringList>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QString ticketLineText(const loto6::Ticket &ticket)
+{
+    QStringList numbers;
+    for (const int n : ticket) {
+        numbers << QString::number(n);
+    }
+    return numbers.join(QLatin1Char(' '));
+}
+
+// "本数字 3 20 24 27 34 42　ボーナス 37", the main numbers ascending.
+QString drawText(const loto6::Draw &draw)
+{
+    loto6::Ticket main = draw.main;
+    std::sort(main.begin(), main.end());
+    return QStringLiteral("本数字 %1　ボーナス %2").arg(ticketLineText(main)).arg(draw.bonus);
+}
+
+QTableView *resultTable(QAbstractItemModel *model, const QString &name,
+                        const QString &accessibleName, QWidget *parent)
+{
+    auto *table = new QTableView(parent);
+    table->setObjectName(name);
+    table->setAccessibleName(accessibleName);
+    table->setModel(model);
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setWordWrap(false);
+    table->setTabKeyNavigation(false); // Tab goes on to the next control
+    return table;
+}
+
+QLabel *captionFor(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *caption = new QLabel(text, parent);
+    caption->setBuddy(buddy);
+    return caption;
+}
+
+} // namespace
+
+CheckWindow::CheckWindow(std::filesystem::path historyFile, ProposalSource proposals,
+                         QWidget *parent)
+    : QWidget(parent, Qt::Window), m_historyFile(std::move(historyFile)),
+      m_proposals(std::move(proposals))
+{
+    setObjectName(QStringLiteral("CheckWindow"));
+    setWindowTitle(QStringLiteral("当せん確認"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/resources/loto6-32.png")));
+    setFont(layout::defaultUiFont());
+    createControls();
+    layOutControls();
+    connectControls();
+    resize(760, 640);
+    showRefusedLines();
+    reloadHistory();
+}
+
+CheckWindow::~CheckWindow() = default;
+
+void CheckWindow::createControls()
+{
+    m_lines = new QPlainTextEdit(this);
+    m_lines->setObjectName(QStringLiteral("lines"));
+    m_lines->setAccessibleName(QStringLiteral("確認する数字"));
+    m_lines->setTabChangesFocus(true);
+    m_lines->setPlaceholderText(QStringLiteral("1 5 12 22 33 40"));
+    m_linesCaption =
+        captionFor(QStringLiteral("確認する数字(&N)（１行に６個。空白・コンマ・読点で区切ります）"),
+                   m_lines, this);
+
+    m_copyButton = new QPushButton(QStringLiteral("予想を写す"), this);
+    m_copyButton->setObjectName(QStringLiteral("copyProposals"));
+    m_copyNote = new QLabel(this);
+    m_copyNote->setObjectName(QStringLiteral("copyNote"));
+
+    m_refused = new QLabel(this);
+    m_refused->setObjectName(QStringLiteral("refused"));
+    m_refused->setWordWrap(true);
+    m_refused->setTextFormat(Qt::PlainText);
+    m_refused->setStyleSheet(QStringLiteral("color: #c00000;"));
+
+    m_drawNumber = new QSpinBox(this);
+    m_drawNumber->setObjectName(QStringLiteral("drawNumber"));
+    m_drawNumber->setPrefix(QStringLiteral("第"));
+    m_drawNumber->setSuffix(QStringLiteral("回"));
+    m_drawNumber->setAccessibleName(QStringLiteral("照らす回"));
+    m_drawCaption = captionFor(QStringLiteral("照らす回(&D)"), m_drawNumber, this);
+    m_drawNumbers = new QLabel(this);
+    m_drawNumbers->setObjectName(QStringLiteral("drawNumbers"));
+    m_drawNumbers->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_drawModel = new DrawCheckModel(this);
+    m_results =
+        resultTable(m_drawModel, QStringLiteral("results"), QStringLiteral("この回との照合"), this);
+
+    m_allDrawsButton = new QPushButton(QStringLiteral("全ての回で確認"), this);
+    m_allDrawsButton->setObjectName(QStringLiteral("checkAllDraws"));
+    m_allDrawsNote = new QLabel(this);
+    m_allDrawsNote->setObjectName(QStringLiteral("allDrawsNote"));
+    m_allDrawsModel = new AllDrawsCheckModel(this);
+    m_allDrawsResults = resultTable(m_allDrawsModel, QStringLiteral("allDrawsResults"),
+                                    QStringLiteral("全ての回との照合"), this);
+}
+
+void CheckWindow::layOutControls()
+{
+    auto *copyRow = new QHBoxLayout;
+    copyRow->addWidget(m_copyButton);
+    copyRow->addWidget(m_copyNote, 1);
+
+    auto *drawRow = new QHBoxLayout;
+    drawRow->addWidget(m_drawCaption);
+    drawRow->addWidget(m_drawNumber);
+    drawRow->addSpacing(12);
+    drawRow->addWidget(m_drawNumbers, 1);
+
+    auto *allDrawsRow = new QHBoxLayout;
+    allDrawsRow->addWidget(m_allDrawsButton);
+    allDrawsRow->addWidget(m_allDrawsNote, 1);
+
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(m_linesCaption);
+    column->addWidget(m_lines, 2);
+    column->addLayout(copyRow);
+    column->addWidget(m_refused);
+    column->addSpacing(6);
+    column->addLayout(drawRow);
+    column->addWidget(m_results, 3);
+    column->addSpacing(6);
+    column->addLayout(allDrawsRow);
+    column->addWidget(m_allDrawsResults, 3);
+
+    setTabOrder(m_lines, m_copyButton);
+    setTabOrder(m_copyButton, m_drawNumber);
+    setTabOrder(m_drawNumber, m_results);
+    setTabOrder(m_results, m_allDrawsButton);
+    setTabOrder(m_allDrawsButton, m_allDrawsResults);
+}
+
+void CheckWindow::connectControls()
+{
+    connect(m_copyButton, &QPushButton::clicked, this, &CheckWindow::copyProposals);
+    connect(m_lines, &QPlainTextEdit::textChanged, this, &CheckWindow::linesChanged);
+    connect(m_drawNumber, &QSpinBox::valueChanged, this, [this] {
+        showChosenDraw();
+        checkAgainstChosenDraw();
+    });
+    connect(m_allDrawsButton, &QPushButton::clicked, this, &CheckWindow::checkAgainstAllDraws);
+}
+
+void CheckWindow::reloadHistory()
+{
+    const int oldNewest = storedDraws();
+    const bool followNewest = m_drawNumber->value() == oldNewest;
+    const loto6::HistoryLines history = loto6::readHistoryLines(m_historyFile);
+    m_historyRead = history.status == loto6::ReadStatus::Ok;
+    m_draws = loto6::drawsFromLines(history.lines);
+
+    const int newest = storedDraws();
+    {
+        const QSignalBlocker quiet(m_drawNumber);
+        m_drawNumber->setRange(newest > 0 ? 1 : 0, newest);
+        // Shown in place of the minimum, which is 0 only when there are no draws.
+        m_drawNumber->setSpecialValueText(newest > 0 ? QString() : QStringLiteral("なし"));
+        if (followNewest) {
+            m_drawNumber->setValue(newest);
+        }
+    }
+    m_drawNumber->setEnabled(newest > 0);
+    m_allDrawsButton->setEnabled(newest > 0);
+    showChosenDraw();
+    checkAgainstChosenDraw();
+    if (!m_allDrawsModel->isEmpty()) {
+        checkAgainstAllDraws();
+    }
+}
+
+void CheckWindow::copyProposals()
+{
+    const std::vector<loto6::Ticket> proposals =
+        m_proposals ? m_proposals() : std::vector<loto6::Ticket>{};
+    if (proposals.empty()) {
+        m_copyNote->setText(QStringLiteral("主画面にはまだ予想がありません。"));
+        return;
+    }
+    m_copyNote->setText(QStringLiteral("主画面の予想を%1行写しました。").arg(proposals.size()));
+    QString text = m_lines->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) {
+        text += QLatin1Char('\n');
+    }
+    for (const loto6::Ticket &ticket : proposals) {
+        text += ticketLineText(ticket) + QLatin1Char('\n');
+    }
+    m_lines->setPlainText(text);
+    m_lines->moveCursor(QTextCursor::End);
+}
+
+void CheckWindow::linesChanged()
+{
+    m_parsed = loto6::parseTickets(m_lines->toPlainText().toStdString());
+    showRefusedLines();
+    checkAgainstChosenDraw();
+    // Results of every draw belong to the lines they were asked for.
+    m_allDrawsModel->setRows({});
+    m_allDrawsNote->clear();
+}
+
+void CheckWindow::showChosenDraw()
+{
+    if (!m_historyRead) {
+        m_drawNumbers->setText(QStringLiteral("履歴ファイルを読み込めませんでした。"));
+    } else if (m_draws.empty()) {
+        m_drawNumbers->setText(QStringLiteral("保存されている抽選結果がありません。"));
+    } else {
+        const auto index = static_cast<std::size_t>(m_drawNumber->value() - 1);
+        m_drawNumbers->setText(drawText(m_draws[index]));
+    }
+}
+
+void CheckWindow::checkAgainstChosenDraw()
+{
+    std::vector<DrawCheckModel::Row> rows;
+    if (!m_draws.empty()) {
+        const loto6::Draw &draw = m_draws[static_cast<std::size_t>(m_drawNumber->value() - 1)];
+        for (const loto6::TicketLine &line : m_parsed.tickets) {
+            rows.push_back({line.lineNumber, loto6::checkAgainstDraw(line.numbers, draw)});
+        }
+    }
+    m_drawModel->setRows(std::move(rows));
+    m_results->resizeColumnsToContents();
+}
+
+void CheckWindow::checkAgainstAllDraws()
+{
+    std::vector<AllDrawsCheckModel::Row> rows;
+    for (const loto6::TicketLine &line : m_parsed.tickets) {
+        rows.push_back({line.lineNumber, loto6::checkAgainstAllDraws(line.numbers, m_draws)});
+    }
+    m_allDrawsModel->setRows(std::move(rows));
+    m_allDrawsResults->resizeColumnsToContents();
+    m_allDrawsNote->setText(
+        m_parsed.tickets.empty()
+            ? QStringLiteral("確認する数字がありません。")
+            : QStringLiteral("保存されている第1回から第%1回までの%1回と照らしました。")
+                  .arg(storedDraws()));
+}
+
+void CheckWindow::showRefusedLines()
+{
+    QStringList messages;
+    for (const loto6::RefusedLine &refused : m_parsed.refused) {
+        messages << QString::fromStdString(refused.message());
+    }
+    m_refused->setText(messages.join(QLatin1Char('\n')));
+    m_refused->setVisible(!messages.isEmpty());
+}

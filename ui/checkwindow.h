@@ -1,0 +1,77 @@
+// 当せん確認: the user's own tickets, typed or pasted one line each (or copied
+// from the main window's proposals), checked against one stored draw, with
+// the matches and the prize tier, or against every stored draw. Lines that
+// are no ticket are listed with the reason, and the others are still checked.
+// The window reads the whole history file and reads it again when told that
+// the history changed.
+#pragma once
+
+#include "analysis/prize.h"
+#include "analysis/ticketparser.h"
+#include "history/draw.h"
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+class AllDrawsCheckModel;
+class DrawCheckModel;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+class CheckWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The rows of the main window that hold a proposal, for "予想を写す".
+    using ProposalSource = std::function<std::vector<loto6::Ticket>()>;
+
+    explicit CheckWindow(std::filesystem::path historyFile, ProposalSource proposals,
+                         QWidget *parent = nullptr);
+    ~CheckWindow() override;
+
+    // Reads the history file again. When the newest draw was chosen, the new
+    // newest one is.
+    void reloadHistory();
+
+    int storedDraws() const { return static_cast<int>(m_draws.size()); }
+
+private:
+    void createControls();
+    void layOutControls();
+    void connectControls();
+
+    void copyProposals();
+    void linesChanged();
+    void showChosenDraw();
+    void checkAgainstChosenDraw();
+    void checkAgainstAllDraws();
+    void showRefusedLines();
+
+    std::filesystem::path m_historyFile;
+    ProposalSource m_proposals;
+    std::vector<loto6::Draw> m_draws;
+    bool m_historyRead = false;
+    loto6::ParsedTickets m_parsed;
+
+    DrawCheckModel *m_drawModel = nullptr;
+    AllDrawsCheckModel *m_allDrawsModel = nullptr;
+
+    QLabel *m_linesCaption = nullptr;
+    QPlainTextEdit *m_lines = nullptr;
+    QPushButton *m_copyButton = nullptr;
+    QLabel *m_copyNote = nullptr;
+    QLabel *m_refused = nullptr;
+    QLabel *m_drawCaption = nullptr;
+    QSpinBox *m_drawNumber = nullptr;
+    QLabel *m_drawNumbers = nullptr;
+    QTableView *m_results = nullptr;
+    QPushButton *m_allDrawsButton = nullptr;
+    QLabel *m_allDrawsNote = nullptr;
+    QTableView *m_allDrawsResults = nullptr;
+};

@@ -1,0 +1,124 @@
+#include "ui/drawcheckmodel.h"
+
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+const QColor kMatchedColour(192, 0, 0);
+
+QString matchedText(const std::vector<int> &matched)
+{
+    QStringList numbers;
+    for (const int n : matched) {
+        numbers << QString::number(n);
+    }
+    return numbers.join(QStringLiteral(", "));
+}
+
+bool isMatched(const loto6::DrawCheck &check, int number)
+{
+    return std::find(check.matched.begin(), check.matched.end(), number) != check.matched.end();
+}
+
+} // namespace
+
+void DrawCheckModel::setRows(std::vector<Row> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int DrawCheckModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int DrawCheckModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant DrawCheckModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const Row &row = m_rows[static_cast<std::size_t>(index.row())];
+    const int column = index.column();
+    if (column >= FirstNumberColumn && column < HitsColumn) {
+        return numberData(row.check, row.check.numbers[column - FirstNumberColumn], role);
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return column == MatchedColumn ? QVariant() : QVariant(Qt::AlignCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
+        return {};
+    }
+    switch (column) {
+    case LineColumn:
+        return QStringLiteral("%1行目").arg(row.lineNumber);
+    case HitsColumn:
+        return row.check.hits();
+    case MatchedColumn:
+        return matchedText(row.check.matched);
+    case TierColumn:
+        return QString::fromUtf8(loto6::tierName(row.check.tier));
+    default:
+        return {};
+    }
+}
+
+QVariant DrawCheckModel::numberData(const loto6::DrawCheck &check, int number, int role)
+{
+    const bool matched = isMatched(check, number);
+    switch (role) {
+    case Qt::DisplayRole:
+        return number;
+    case Qt::AccessibleTextRole:
+    case Qt::ToolTipRole:
+        return matched ? QStringLiteral("%1 一致").arg(number) : QString::number(number);
+    case Qt::FontRole: {
+        if (!matched) {
+            return {};
+        }
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    case Qt::ForegroundRole:
+        return matched ? QVariant(kMatchedColour) : QVariant();
+    case Qt::TextAlignmentRole:
+        return {Qt::AlignCenter};
+    default:
+        return {};
+    }
+}
+
+QVariant DrawCheckModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    static const QStringList numberHeaders{QStringLiteral("第１数字"), QStringLiteral("第２数字"),
+                                           QStringLiteral("第３数字"), QStringLiteral("第４数字"),
+                                           QStringLiteral("第５数字"), QStringLiteral("第６数字")};
+    if (section >= FirstNumberColumn && section < HitsColumn) {
+        return numberHeaders[section - FirstNumberColumn];
+    }
+    switch (section) {
+    case LineColumn:
+        return QStringLiteral("行");
+    case HitsColumn:
+        return QStringLiteral("一致");
+    case MatchedColumn:
+        return QStringLiteral("一致した数字");
+    case TierColumn:
+        return QStringLiteral("等級");
+    default:
+        return {};
+    }
+}
