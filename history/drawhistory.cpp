@@ -1,12 +1,14 @@
 #include "history/drawhistory.h"
 
 #include "history/filewriter.h"
+#include "history/historylisting.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -117,6 +119,14 @@ std::filesystem::path historyPath(const std::filesystem::path &folder)
     return folder / kHistoryFileName;
 }
 
+std::string_view withoutByteOrderMark(std::string_view contents)
+{
+    if (contents.starts_with(kByteOrderMark)) {
+        contents.remove_prefix(kByteOrderMark.size());
+    }
+    return contents;
+}
+
 std::vector<std::string> splitLines(std::string_view contents)
 {
     std::vector<std::string> lines;
@@ -154,20 +164,24 @@ HistoryLines readHistoryLines(const std::filesystem::path &file)
     if (in.bad()) {
         return {ReadStatus::Unreadable, {}};
     }
-    return {ReadStatus::Ok, splitLines(contents)};
+    return {ReadStatus::Ok, splitLines(withoutByteOrderMark(contents))};
 }
 
 ReadStatus loadHistory(const std::filesystem::path &file, DrawTable &table)
 {
-    HistoryLines read = readHistoryLines(file);
-    const int total = static_cast<int>(read.lines.size());
-    const int kept = std::min(total, kTableSlots);
-    const auto newest = read.lines.end() - kept;
-    std::move(newest, read.lines.end(), table.drawLines.begin());
-    std::fill(table.drawLines.begin() + kept, table.drawLines.end(), std::string{});
-    table.drawCount = kept;
-    table.fileLineCount = total;
-    return read.status;
+    // Only the newest lines become strings, however long the file is.
+    const HistoryListing read = HistoryListing::read(file);
+    const std::size_t total = read.lineCount();
+    const std::size_t kept = std::min<std::size_t>(total, kTableSlots);
+    for (std::size_t slot = 0; slot < kept; ++slot) {
+        table.drawLines[slot] = read.line(total - kept + slot);
+    }
+    std::fill(table.drawLines.begin() + static_cast<std::ptrdiff_t>(kept), table.drawLines.end(),
+              std::string{});
+    table.drawCount = static_cast<int>(kept);
+    table.fileLineCount =
+        static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max()));
+    return read.status();
 }
 
 int fieldValue(std::string_view line, int k)

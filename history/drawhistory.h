@@ -48,6 +48,10 @@ struct HistoryLines
 // loto.dat in that folder.
 std::filesystem::path historyPath(const std::filesystem::path &folder);
 
+// A text editor may start a UTF-8 file with a byte-order mark; the history is
+// read as if it were not there (and never rewritten for it).
+std::string_view withoutByteOrderMark(std::string_view contents);
+
 // Splits at CR LF, a lone LF or a lone CR; a last line without a line end
 // still counts, and blank lines count too.
 std::vector<std::string> splitLines(std::string_view contents);

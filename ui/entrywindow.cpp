@@ -2,12 +2,14 @@
 
 #include "history/drawhistory.h"
 #include "ui/layouttable.h"
+#include "ui/listingmodel.h"
 #include "ui/prompter.h"
 
+#include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
 #include <array>
@@ -49,23 +51,12 @@ constexpr auto kControls = std::to_array<layout::Control>({
     {"Label2_3", Kind::BorderedLabel, "", 3360, 1440, 615, 495, 18},
     {"Label2_4", Kind::BorderedLabel, "", 4440, 1440, 615, 495, 18},
     {"Label2_5", Kind::BorderedLabel, "", 5520, 1440, 615, 495, 18},
-    {"Text1", Kind::TextBox, "", 3120, 2280, 4575, 3015},
+    {"Text1", Kind::ListBox, "", 3120, 2280, 4575, 3015},
 });
 // clang-format on
 
 constexpr int kClientWidth = 7875;
 constexpr int kClientHeight = 5595;
-
-// The listing puts the newest draw on top, each line numbered from the oldest.
-QString listingText(const std::vector<std::string> &lines)
-{
-    QString text;
-    for (std::size_t n = lines.size(); n >= 1; --n) {
-        text += QStringLiteral("第%1回　").arg(n) + QString::fromLatin1(lines[n - 1]) +
-                QStringLiteral("\r\n");
-    }
-    return text;
-}
 
 } // namespace
 
@@ -80,6 +71,8 @@ EntryWindow::EntryWindow(std::filesystem::path historyFile, Prompter &prompter, 
     setFont(layout::gothicFont(14.25));
     layout::build(this, kControls);
     findControls();
+    m_listingModel = new ListingModel(this);
+    m_listing->setModel(m_listingModel);
     layout::fixAndCentre(this, kClientWidth, kClientHeight);
     m_promptFont = m_prompt->font();
 
@@ -155,6 +148,15 @@ void EntryWindow::showEvent(QShowEvent *event)
     }
 }
 
+// A closed window keeps nothing of the file: the next opening reads it anew.
+void EntryWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        m_listingModel->clear();
+    }
+}
+
 void EntryWindow::startAfresh()
 {
     showListing();
@@ -165,9 +167,8 @@ void EntryWindow::startAfresh()
 
 void EntryWindow::showListing()
 {
-    const loto6::HistoryLines read = loto6::readHistoryLines(m_historyFile);
-    m_listing->setPlainText(listingText(read.lines));
-    if (read.status == loto6::ReadStatus::Unreadable) {
+    const loto6::ReadStatus status = m_listingModel->reload(m_historyFile);
+    if (status == loto6::ReadStatus::Unreadable) {
         // The listing is also made while the window is being shown.
         const QString text = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
                                  .arg(QString::fromStdU16String(m_historyFile.u16string()));

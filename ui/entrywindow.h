@@ -11,8 +11,9 @@
 #include <filesystem>
 
 class QLabel;
-class QPlainTextEdit;
+class QListView;
 class QPushButton;
+class ListingModel;
 class Prompter;
 
 class EntryWindow : public QWidget
@@ -31,6 +32,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -61,5 +63,6 @@ private:
     QPushButton *m_okKey = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_closeButton = nullptr;
-    QPlainTextEdit *m_listing = nullptr;
+    QListView *m_listing = nullptr;
+    ListingModel *m_listingModel = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,6 +64,13 @@ QWidget *createWidget(const Control &row, QWidget *parent)
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         text->setTabChangesFocus(true);
         return text;
+    }
+    case Kind::ListBox: {
+        auto *list = new QListView(parent);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        list->setUniformItemSizes(true);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return list;
     }
     }
     return nullptr;

@@ -23,7 +23,8 @@ enum class Kind
     Frame,
     Option,
     Combo,
-    TextBox
+    TextBox,
+    ListBox // rows from a model, made only as they are shown
 };
 enum class Align
 {

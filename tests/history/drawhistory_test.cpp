@@ -139,6 +139,36 @@ TEST_F(LoadHistoryTest, LongerFileKeepsTheNewestDrawsAndIsNotChanged)
     EXPECT_EQ(folder.readHistory(), contents);
 }
 
+const std::string kMark = "\xEF\xBB\xBF"; // UTF-8 byte-order mark
+
+TEST_F(LoadHistoryTest, LeadingByteOrderMarkIsSkippedAndKept)
+{
+    const std::string contents = kMark + "05,32,11,40,07,23,18,\r\n01,02,03,04,05,06,07,\r\n";
+    folder.writeHistory(contents);
+    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
+    EXPECT_EQ(table.drawCount, 2);
+    EXPECT_EQ(table.drawLines[0], "05,32,11,40,07,23,18,");
+    EXPECT_EQ(loto6::fieldValue(table.drawLines[0], 0), 5);
+    EXPECT_EQ(folder.readHistory(), contents);
+}
+
+TEST_F(LoadHistoryTest, OnlyTheLeadingByteOrderMarkIsSkipped)
+{
+    folder.writeHistory(kMark + kMark + "05,\r\n" + kMark + "06,");
+    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
+    EXPECT_EQ(table.drawLines[0], kMark + "05,");
+    EXPECT_EQ(table.drawLines[1], kMark + "06,");
+}
+
+TEST_F(LoadHistoryTest, AppendToAFileOfOnlyAByteOrderMarkAddsNoBlankDraw)
+{
+    folder.writeHistory(kMark);
+    ASSERT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"), WriteResult::Ok);
+    EXPECT_EQ(folder.readHistory(), kMark + "05,32,11,40,07,23,18,\r\n");
+    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
+    EXPECT_EQ(table.drawCount, 1);
+}
+
 TEST_F(LoadHistoryTest, ReloadingAShorterFileEmptiesTheSlotsPastIt)
 {
     folder.writeHistory(joinLines(wellFormedLines(5, 3)));

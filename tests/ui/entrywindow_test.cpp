@@ -9,8 +9,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -82,7 +83,16 @@ struct Session
 
     QString entry() const { return control<QLabel>(QStringLiteral("Label1"))->text(); }
     QString prompt() const { return control<QLabel>(QStringLiteral("Label10"))->text(); }
-    QString listing() const { return control<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(); }
+    // The listing's rows, each followed by a line end.
+    QString listing() const
+    {
+        const QAbstractItemModel *rows = control<QListView>(QStringLiteral("Text1"))->model();
+        QString text;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            text += rows->index(row, 0).data().toString() + QLatin1Char('\n');
+        }
+        return text;
+    }
     QStringList filledSlots() const
     {
         QStringList texts;
@@ -420,27 +430,66 @@ private slots:
         QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
 
-        // The listing takes no typing, neither for itself nor for the keypad,
-        // but can be selected and copied.
-        auto *listing = s.control<QPlainTextEdit>(QStringLiteral("Text1"));
-        const QString listed = listing->toPlainText();
+        // The listing takes no typing, neither for itself nor for the keypad.
+        const QString listed = s.listing();
+        auto *listing = s.control<QListView>(QStringLiteral("Text1"));
         listing->setFocus();
         QTest::keyClicks(listing, QStringLiteral("12"));
         QTest::keyClick(listing, Qt::Key_Delete);
         QTest::keyClick(listing, Qt::Key_Return);
         QCOMPARE(s.entry(), QString());
-        QCOMPARE(listing->toPlainText(), listed);
-        QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
-        QTest::keyClick(listing, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(listing, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), listed);
-        listing->moveCursor(QTextCursor::Start);
-        QTest::keyClick(listing, Qt::Key_Down, Qt::ShiftModifier);
-        QVERIFY(listing->textCursor().hasSelection()); // by keyboard, too
+        QCOMPARE(s.listing(), listed);
         QVERIFY(listing->isEnabled());
         QVERIFY(listing->focusPolicy() & Qt::TabFocus);
         QCOMPARE(listing->palette().color(QPalette::Base),
                  QApplication::palette(listing).color(QPalette::Active, QPalette::Base));
+    }
+
+    void listingRowIsCopied()
+    {
+        Session s("01,02,03,04,05,06,07,\r\n08,09,10,11,12,13,14,\r\n");
+        auto *listing = s.control<QListView>(QStringLiteral("Text1"));
+        listing->setFocus();
+        listing->setCurrentIndex(listing->model()->index(0, 0));
+        QTest::keyClick(listing, Qt::Key_Down); // selected by keyboard
+        QCOMPARE(listing->selectionModel()->selectedIndexes(),
+                 QModelIndexList{listing->model()->index(1, 0)});
+        QTest::keySequence(listing, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("第1回　01,02,03,04,05,06,07,"));
+    }
+
+    // What a hand-edited file can hold, listed without changing the file.
+    void listingShowsTheLinesAsTheyAre_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<QString>("listed");
+        const QByteArray longLine = QByteArray("05,32,11,40,07,23,18,").repeated(50000);
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "05,32,11,40,07,23,18,\r\n")
+                                         << QStringLiteral("第1回　05,32,11,40,07,23,18,\n");
+        QTest::newRow("blank line and no final line end")
+            << QByteArray("01,02,03,04,05,06,07,\r\n\r\n08,09,")
+            << QStringLiteral("第3回　08,09,\n第2回　\n第1回　01,02,03,04,05,06,07,\n");
+        QTest::newRow("lone LF and CR") << QByteArray("01,\n02,\r03,")
+                                        << QStringLiteral("第3回　03,\n第2回　02,\n第1回　01,\n");
+        QTest::newRow("100 characters shown whole")
+            << longLine.left(100)
+            << QStringLiteral("第1回　") + QString::fromLatin1(longLine.left(100)) + "\n";
+        QTest::newRow("a 1 MB line shown cut")
+            << longLine + "\r\n01,02,03,04,05,06,07,\r\n"
+            << QStringLiteral("第2回　01,02,03,04,05,06,07,\n第1回　") +
+                   QString::fromLatin1(longLine.left(100)) + QStringLiteral("…\n");
+    }
+
+    void listingShowsTheLinesAsTheyAre()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(QString, listed);
+        Session s(history);
+        QCOMPARE(s.listing(), listed);
+        QCOMPARE(readFile(s.historyFile()), history);
+        QVERIFY(s.prompter.asked.isEmpty());
     }
 
     void longListingOpensWhole()

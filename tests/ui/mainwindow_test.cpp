@@ -366,7 +366,8 @@ private slots:
         auto *header = s->control<QLabel>("Label17");
         QWindow *mainHandle = s->window->windowHandle();
         QString headerWhileEntryGoes;
-        auto *entryPart = s->window->entryWindow()->findChild<QPlainTextEdit *>("Text1");
+        auto *entryPart = s->window->entryWindow()->findChild<QWidget *>("Text1");
+        QVERIFY(entryPart);
         connect(entryPart, &QObject::destroyed, this, [&] {
             emit qGuiApp->focusWindowChanged(mainHandle);
             headerWhileEntryGoes = header->text();

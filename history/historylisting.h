@@ -1,0 +1,44 @@
+// The history's lines for a listing, read in one go and indexed: the file's
+// bytes are kept as they are and each line is found through its start, so a
+// file of millions of lines costs its own size and one number per line, not
+// one string per line. Lines are split as splitLines splits them, after a
+// leading byte-order mark.
+#pragma once
+
+#include "history/drawhistory.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace loto6 {
+
+class HistoryListing
+{
+public:
+    HistoryListing() = default;
+    explicit HistoryListing(std::string contents);
+
+    // Unreadable also for a file of 4 GiB or more.
+    static HistoryListing read(const std::filesystem::path &file);
+
+    ReadStatus status() const { return m_status; }
+    std::size_t lineCount() const { return m_starts.empty() ? 0 : m_starts.size() - 1; }
+    // Line i of the file (from 0), without its line end.
+    std::string_view line(std::size_t i) const;
+
+private:
+    void indexLines();
+
+    std::string m_bytes;
+    // Where each line starts, then the end of the contents; four bytes each,
+    // which is why a file of 4 GiB or more is not listed.
+    std::vector<std::uint32_t> m_starts;
+    std::size_t m_offset = 0; // past the byte-order mark
+    ReadStatus m_status = ReadStatus::Ok;
+};
+
+} // namespace loto6

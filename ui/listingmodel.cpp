@@ -1,0 +1,54 @@
+#include "ui/listingmodel.h"
+
+#include <algorithm>
+#include <limits>
+
+ListingModel::ListingModel(QObject *parent) : QAbstractListModel(parent) {}
+
+loto6::ReadStatus ListingModel::reload(const std::filesystem::path &historyFile)
+{
+    beginResetModel();
+    m_listing = loto6::HistoryListing::read(historyFile);
+    endResetModel();
+    return m_listing.status();
+}
+
+void ListingModel::clear()
+{
+    beginResetModel();
+    m_listing = loto6::HistoryListing();
+    endResetModel();
+}
+
+int ListingModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid()) {
+        return 0;
+    }
+    // A view counts its rows in int; lines past that are not listed.
+    return static_cast<int>(
+        std::min<std::size_t>(m_listing.lineCount(), std::numeric_limits<int>::max()));
+}
+
+QVariant ListingModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    return rowText(index.row());
+}
+
+// Row 0 is the newest draw, the file's last line.
+QString ListingModel::rowText(int row) const
+{
+    const std::size_t number = m_listing.lineCount() - static_cast<std::size_t>(row);
+    const std::string_view line = m_listing.line(number - 1);
+    const bool cut = line.size() > kShownCharacters;
+    const std::string_view shown = line.substr(0, kShownCharacters);
+    QString text = QStringLiteral("第%1回　").arg(number);
+    text += QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size()));
+    if (cut) {
+        text += QStringLiteral("…");
+    }
+    return text;
+}

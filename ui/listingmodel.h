@@ -1,0 +1,32 @@
+// The entry window's listing as a list model: the stored draws newest first,
+// each as "第N回　" and its line. Rows are made only when the view shows them,
+// so opening costs one read of the file and one index entry per line. A line
+// far longer than a record is shown cut, its first kShownCharacters characters
+// and "…"; the file itself is never changed.
+#pragma once
+
+#include "history/historylisting.h"
+
+#include <QAbstractListModel>
+
+class ListingModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kShownCharacters = 100;
+
+    explicit ListingModel(QObject *parent = nullptr);
+
+    // Reads the file anew and shows what it holds now.
+    loto6::ReadStatus reload(const std::filesystem::path &historyFile);
+    void clear();
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    QString rowText(int row) const;
+
+    loto6::HistoryListing m_listing;
+};
