@@ -3,8 +3,10 @@
 # docs/ for the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --build build --target mainwindow_test entrywindow_test checkwindow_test -j"$(nproc)"
+cmake --build build --target mainwindow_test entrywindow_test checkwindow_test statswindow_test \
+    -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen build/tests/mainwindow_test looksRight
 QT_QPA_PLATFORM=offscreen build/tests/entrywindow_test looksRight
 QT_QPA_PLATFORM=offscreen build/tests/checkwindow_test looksRight
-cp build/mainwindow.png build/entrywindow.png build/checkwindow.png docs/
+QT_QPA_PLATFORM=offscreen build/tests/statswindow_test looksRight
+cp build/mainwindow.png build/entrywindow.png build/checkwindow.png build/statswindow.png docs/

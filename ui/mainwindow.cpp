@@ -7,6 +7,7 @@
 #include "ui/entrywindow.h"
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
+#include "ui/statswindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -167,6 +168,8 @@ void MainWindow::createMenus()
     connect(end, &QAction::triggered, this, &MainWindow::endProgram);
 
     m_analysisMenu = m_menuBar->addMenu(QStringLiteral("分析(&A)"));
+    QAction *stats = m_analysisMenu->addAction(QStringLiteral("出現傾向(&S)…"));
+    connect(stats, &QAction::triggered, this, &MainWindow::openStatsWindow);
     QAction *check = m_analysisMenu->addAction(QStringLiteral("当せん確認(&C)…"));
     connect(check, &QAction::triggered, this, &MainWindow::openCheckWindow);
 
@@ -436,6 +439,18 @@ void MainWindow::openEntryWindow()
     m_entryWindow->show();
     m_entryWindow->raise();
     m_entryWindow->activateWindow();
+}
+
+void MainWindow::openStatsWindow()
+{
+    if (!m_statsWindow) {
+        m_statsWindow = std::make_unique<StatsWindow>(m_historyFile);
+        connect(this, &MainWindow::historyChanged, m_statsWindow.get(),
+                &StatsWindow::reloadHistory);
+    }
+    m_statsWindow->show();
+    m_statsWindow->raise();
+    m_statsWindow->activateWindow();
 }
 
 void MainWindow::endProgram()

@@ -30,6 +30,7 @@ class QRadioButton;
 class QWindow;
 class CheckWindow;
 class EntryWindow;
+class StatsWindow;
 class Prompter;
 
 class MainWindow : public QWidget
@@ -50,6 +51,7 @@ public:
     CheckWindow *checkWindow() const { return m_checkWindow.get(); }
     // The rows that hold a proposal: random pick, elimination, cycle method.
     std::vector<loto6::Ticket> proposals() const;
+    StatsWindow *statsWindow() const { return m_statsWindow.get(); }
 
     // The form's controls, in twips from the top left of the area below the menu bar.
     static std::span<const layout::Control> controlTable();
@@ -81,6 +83,7 @@ private:
     void chooseAllLags();
     void openEntryWindow();
     void openCheckWindow();
+    void openStatsWindow();
     void endProgram();
 
     std::filesystem::path m_historyFile;
@@ -96,6 +99,7 @@ private:
     QMetaObject::Connection m_focusWatch;
     std::unique_ptr<EntryWindow> m_entryWindow;
     std::unique_ptr<CheckWindow> m_checkWindow;
+    std::unique_ptr<StatsWindow> m_statsWindow;
 
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;

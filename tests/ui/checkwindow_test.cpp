@@ -349,6 +349,16 @@ private slots:
                  QStringLiteral("2行目: 数字が3個しかありません"));
     }
 
+    void missingHistory()
+    {
+        QTemporaryDir dir;
+        CheckWindow window(dir.filePath(QStringLiteral("none.dat")).toStdString(), {});
+        window.show();
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("drawNumbers"))->text(),
+                 QStringLiteral("履歴ファイルを読み込めませんでした。"));
+        QVERIFY(!window.findChild<QSpinBox *>(QStringLiteral("drawNumber"))->isEnabled());
+    }
+
     void looksRight()
     {
         QFile real(QStringLiteral(LOTO6_DATA_DIR "/loto6-real-2097.dat"));

@@ -564,7 +564,7 @@ private slots:
         QCOMPARE(
             describeMenus(s.window->findChild<QMenuBar *>()),
             (QStringList{QStringLiteral("ファイル(&F): 終了(&X) [Ctrl+Q]"),
-                         QStringLiteral("分析(&A): 当せん確認(&C)…"),
+                         QStringLiteral("分析(&A): 出現傾向(&S)… | 当せん確認(&C)…"),
                          QStringLiteral("ヘルプ(&H): 使い方(&H) [F1] | このソフトについて(&A)")}));
     }
 

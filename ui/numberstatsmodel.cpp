@@ -1,0 +1,104 @@
+#include "ui/numberstatsmodel.h"
+
+#include "ui/statscolours.h"
+
+#include <QBrush>
+
+namespace {
+
+// A count as a number, so that the sort proxy orders it as one.
+QVariant value(const loto6::NumberFigures &figures, int column)
+{
+    switch (column) {
+    case NumberStatsModel::NumberColumn:
+        return figures.number;
+    case NumberStatsModel::MainColumn:
+        return figures.mainCount;
+    case NumberStatsModel::BonusColumn:
+        return figures.bonusCount;
+    case NumberStatsModel::SinceColumn:
+        return figures.drawsSinceLast;
+    case NumberStatsModel::LongestGapColumn:
+        return figures.longestGap;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+NumberStatsModel::NumberStatsModel(QObject *parent)
+    : QAbstractTableModel(parent), m_bands(loto6::frequencyBands(m_statistics))
+{
+}
+
+void NumberStatsModel::setStatistics(const loto6::NumberStatistics &statistics)
+{
+    beginResetModel();
+    m_statistics = statistics;
+    m_bands = loto6::frequencyBands(m_statistics);
+    endResetModel();
+}
+
+int NumberStatsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : loto6::kHighestNumber;
+}
+
+int NumberStatsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant NumberStatsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= loto6::kHighestNumber) {
+        return {};
+    }
+    const loto6::NumberFigures &figures = m_statistics.numbers.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        if (index.column() == ExpectedColumn) {
+            return QString::number(m_statistics.expectedCount, 'f', 2);
+        }
+        return value(figures, index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::BackgroundRole: {
+        const loto6::FrequencyBand band = m_bands.at(index.row());
+        if (band == loto6::FrequencyBand::Middle) {
+            return {};
+        }
+        return QBrush(statscolours::rowTint(band));
+    }
+    case Qt::ToolTipRole: {
+        const loto6::FrequencyBand band = m_bands.at(index.row());
+        return band == loto6::FrequencyBand::Middle ? QVariant() : statscolours::bandName(band);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant NumberStatsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    switch (section) {
+    case NumberColumn:
+        return QStringLiteral("数字");
+    case MainColumn:
+        return QStringLiteral("本数字");
+    case BonusColumn:
+        return QStringLiteral("ボーナス");
+    case ExpectedColumn:
+        return QStringLiteral("期待回数");
+    case SinceColumn:
+        return QStringLiteral("前回から");
+    case LongestGapColumn:
+        return QStringLiteral("最長間隔");
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,276 @@
+#include "ui/statswindow.h"
+
+#include "analysis/numberstats.h"
+#include "history/drawhistory.h"
+#include "ui/layouttable.h"
+#include "ui/numberstatsmodel.h"
+#include "ui/statscolours.h"
+
+#include <QBarSet>
+#include <QButtonGroup>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStackedBarSeries>
+#include <QTableView>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+constexpr std::array kBands{loto6::FrequencyBand::Most, loto6::FrequencyBand::Least,
+                            loto6::FrequencyBand::Middle};
+
+QString spanCaption(int span)
+{
+    return span == loto6::kWholeHistory ? QStringLiteral("全て")
+                                        : QStringLiteral("最新%1回").arg(span);
+}
+
+} // namespace
+
+StatsWindow::StatsWindow(std::filesystem::path historyFile, QWidget *parent)
+    : QWidget(parent), m_historyFile(std::move(historyFile)), m_span(loto6::kWholeHistory),
+      m_model(new NumberStatsModel(this)), m_sorted(new QSortFilterProxyModel(this))
+{
+    setObjectName(QStringLiteral("StatsWindow"));
+    setWindowTitle(QStringLiteral("出現傾向"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/resources/loto6-32.png")));
+    setWindowFlag(Qt::Window);
+    setFont(layout::defaultUiFont());
+
+    m_sorted->setSourceModel(m_model);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_summary->setWordWrap(true);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *chartPanel = new QWidget(this);
+    auto *chartColumn = new QVBoxLayout(chartPanel);
+    chartColumn->setContentsMargins(0, 0, 0, 0);
+    chartColumn->addWidget(createChart(), 1);
+    chartColumn->addWidget(m_summary);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(createTable());
+    splitter->addWidget(chartPanel);
+    splitter->setStretchFactor(1, 1);
+
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(createSpanChooser());
+    column->addWidget(splitter, 1);
+
+    reloadHistory();
+    fitTableWidth();
+    resize(1100, 680);
+}
+
+QWidget *StatsWindow::createSpanChooser()
+{
+    auto *box = new QGroupBox(QStringLiteral("範囲"), this);
+    box->setObjectName(QStringLiteral("spanBox"));
+    auto *row = new QHBoxLayout(box);
+    m_spans = new QButtonGroup(this);
+    for (const int span : loto6::kOfferedSpans) {
+        auto *option = new QRadioButton(spanCaption(span), box);
+        option->setObjectName(span == loto6::kWholeHistory ? QStringLiteral("spanAll")
+                                                           : QStringLiteral("span%1").arg(span));
+        option->setChecked(span == m_span);
+        m_spans->addButton(option);
+        row->addWidget(option);
+        connect(option, &QRadioButton::clicked, this, [this, span] { chooseSpan(span); });
+    }
+    m_range = new QLabel(box);
+    m_range->setObjectName(QStringLiteral("range"));
+    row->addSpacing(16);
+    row->addWidget(m_range, 1);
+    return box;
+}
+
+QTableView *StatsWindow::createTable()
+{
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("table"));
+    m_table->setModel(m_sorted);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(NumberStatsModel::NumberColumn, Qt::AscendingOrder);
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setAlternatingRowColors(false);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    return m_table;
+}
+
+QChartView *StatsWindow::createChart()
+{
+    m_chart = new QChart;
+    m_chart->setTitle(QStringLiteral("本数字の出現回数"));
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+
+    // One set per band: each number has its count in its own band's set and 0
+    // in the others, so that stacked they make one bar of the band's colour.
+    auto *bars = new QStackedBarSeries;
+    bars->setBarWidth(0.75);
+    for (std::size_t b = 0; b < kBands.size(); ++b) {
+        m_bandSets[b] = new QBarSet(statscolours::bandName(kBands[b]));
+        m_bandSets[b]->setColor(statscolours::barColour(kBands[b]));
+        m_bandSets[b]->setBorderColor(statscolours::barColour(kBands[b]));
+        bars->append(m_bandSets[b]);
+    }
+    m_chart->addSeries(bars);
+    connect(bars, &QStackedBarSeries::hovered, this, [this](bool entered, int index) {
+        if (entered) {
+            const loto6::NumberFigures &figures = m_model->statistics().numbers.at(index);
+            QToolTip::showText(
+                QCursor::pos(),
+                QStringLiteral("%1: 本数字として%2回").arg(figures.number).arg(figures.mainCount));
+        }
+    });
+
+    m_expected = new QLineSeries;
+    QPen pen(QColor(0x20, 0x20, 0x20));
+    pen.setWidthF(2.0);
+    pen.setStyle(Qt::DashLine);
+    m_expected->setPen(pen);
+    m_chart->addSeries(m_expected);
+
+    // The bars stand at 0 to 42; every other number is written under its bar,
+    // as all 43 would not fit side by side.
+    m_numbersAxis = new QCategoryAxis;
+    m_numbersAxis->setRange(-0.5, loto6::kHighestNumber - 0.5);
+    m_numbersAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int n = 1; n <= loto6::kHighestNumber; n += 2) {
+        m_numbersAxis->append(QString::number(n), n - 1);
+    }
+    m_numbersAxis->setGridLineVisible(false);
+    m_numbersAxis->setTitleText(QStringLiteral("数字"));
+    m_chart->addAxis(m_numbersAxis, Qt::AlignBottom);
+    m_countAxis = new QValueAxis;
+    m_countAxis->setLabelFormat(QStringLiteral("%d"));
+    m_countAxis->setTitleText(QStringLiteral("回数"));
+    m_chart->addAxis(m_countAxis, Qt::AlignLeft);
+    for (QAbstractSeries *series : m_chart->series()) {
+        series->attachAxis(m_numbersAxis);
+        series->attachAxis(m_countAxis);
+    }
+
+    auto *view = new QChartView(m_chart, this);
+    view->setObjectName(QStringLiteral("chart"));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(640, 340); // narrower, the numbers under the bars would not fit
+    return view;
+}
+
+// Wide enough for every column without scrolling sideways.
+void StatsWindow::fitTableWidth()
+{
+    m_table->resizeColumnsToContents();
+    m_table->setMinimumWidth(m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                             m_table->verticalScrollBar()->sizeHint().width());
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void StatsWindow::reloadHistory()
+{
+    const loto6::HistoryLines history = loto6::readHistoryLines(m_historyFile);
+    m_readFailed = history.status != loto6::ReadStatus::Ok;
+    m_draws = loto6::drawsFromLines(history.lines);
+    showStatistics();
+}
+
+void StatsWindow::chooseSpan(int span)
+{
+    if (span == m_span) {
+        return;
+    }
+    m_span = span;
+    showStatistics();
+}
+
+void StatsWindow::showStatistics()
+{
+    m_model->setStatistics(loto6::numberStatistics(m_draws, m_span));
+    m_range->setText(spanText());
+    showChart();
+    m_summary->setText(summaryText());
+}
+
+void StatsWindow::showChart()
+{
+    const loto6::NumberStatistics &statistics = m_model->statistics();
+    int highest = 0;
+    for (std::size_t b = 0; b < kBands.size(); ++b) {
+        QList<qreal> counts;
+        for (const loto6::NumberFigures &figures : statistics.numbers) {
+            const bool inBand = m_model->bands().at(figures.number - 1) == kBands[b];
+            counts.append(inBand ? figures.mainCount : 0);
+            highest = std::max(highest, figures.mainCount);
+        }
+        m_bandSets[b]->remove(0, m_bandSets[b]->count());
+        m_bandSets[b]->append(counts);
+    }
+    // Across the whole width: the categories lie at 0 to 42.
+    m_expected->replace(QList<QPointF>{{-0.5, statistics.expectedCount},
+                                       {loto6::kHighestNumber - 0.5, statistics.expectedCount}});
+    m_expected->setName(
+        QStringLiteral("期待回数 %1").arg(QString::number(statistics.expectedCount, 'f', 2)));
+    const double top = std::max<double>(highest, statistics.expectedCount);
+    m_countAxis->setRange(0, top > 0 ? top * 1.1 : 1.0);
+    m_countAxis->applyNiceNumbers();
+}
+
+QString StatsWindow::spanText() const
+{
+    const int span = m_model->statistics().span;
+    if (span == 0) {
+        return QStringLiteral("抽選結果がありません");
+    }
+    const int newest = static_cast<int>(m_draws.size());
+    return QStringLiteral("第%1回から第%2回までの%3回分")
+        .arg(newest - span + 1)
+        .arg(newest)
+        .arg(span);
+}
+
+QString StatsWindow::summaryText() const
+{
+    const loto6::NumberStatistics &statistics = m_model->statistics();
+    if (m_readFailed) {
+        return QStringLiteral("履歴ファイルを読み込めませんでした: %1")
+            .arg(QString::fromStdU16String(m_historyFile.u16string()));
+    }
+    if (statistics.span == 0) {
+        return QStringLiteral("抽選結果がまだないため数えられませんが、"
+                              "どの数字も毎回同じ 6/43 の確率で選ばれます。");
+    }
+    const QString span = statistics.span == static_cast<int>(m_draws.size())
+                             ? QStringLiteral("全%1回").arg(statistics.span)
+                             : QStringLiteral("最新%1回").arg(statistics.span);
+    return QStringLiteral("%1の本数字の出方をカイ二乗検定（自由度%2）で調べるとカイ二乗値は%3、"
+                          "p値は%4で、これらは過去の結果を数えただけの記述的な数字であり、"
+                          "どの数字も毎回同じ 6/43 の確率で選ばれます。")
+        .arg(span)
+        .arg(loto6::kChiSquareDegreesOfFreedom)
+        .arg(QString::number(statistics.chiSquare, 'f', 2),
+             QString::number(statistics.pValue, 'f', 4));
+}

@@ -1,0 +1,69 @@
+// 出現傾向: how often and how recently each number was drawn over a span of
+// the newest draws (50, 100, 601 or all), as a sortable table and a bar chart
+// of the main-number counts against the expected count, with the chi-square
+// test of uniformity in one sentence under the chart. The figures are
+// descriptive: every number has the same chance in every draw.
+#pragma once
+
+#include "history/draw.h"
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <vector>
+
+class QAbstractButton;
+class QBarSet;
+class QButtonGroup;
+class QCategoryAxis;
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QSortFilterProxyModel;
+class QTableView;
+class QValueAxis;
+class NumberStatsModel;
+
+class StatsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StatsWindow(std::filesystem::path historyFile, QWidget *parent = nullptr);
+
+    // The span in force: 50, 100, 601 or loto6::kWholeHistory.
+    int span() const { return m_span; }
+    const NumberStatsModel &model() const { return *m_model; }
+
+    // Connected to the main window's historyChanged(). Reads the history file again and shows the figures for the span in force.
+    void reloadHistory();
+
+private:
+    QWidget *createSpanChooser();
+    QTableView *createTable();
+    QChartView *createChart();
+    void fitTableWidth();
+    void chooseSpan(int span);
+    void showStatistics();
+    void showChart();
+    QString spanText() const;
+    QString summaryText() const;
+
+    std::filesystem::path m_historyFile;
+    std::vector<loto6::Draw> m_draws;
+    bool m_readFailed = false;
+    int m_span = 0;
+
+    NumberStatsModel *m_model = nullptr;
+    QSortFilterProxyModel *m_sorted = nullptr;
+    QButtonGroup *m_spans = nullptr;
+    QLabel *m_range = nullptr;
+    QTableView *m_table = nullptr;
+    QChart *m_chart = nullptr;
+    std::array<QBarSet *, 3> m_bandSets{};
+    QLineSeries *m_expected = nullptr;
+    QCategoryAxis *m_numbersAxis = nullptr;
+    QValueAxis *m_countAxis = nullptr;
+    QLabel *m_summary = nullptr;
+};
