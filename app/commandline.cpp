@@ -1,10 +1,11 @@
 #include "app/commandline.h"
 
+#include "analysis/numberstats.h"
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketparser.h"
-#include "analysis/numberstats.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/resultimport.h"
 
 #include <QCoreApplication>
 #include <variant>
@@ -53,7 +54,11 @@ CommandLine::CommandLine()
                              "タブ区切りで表示します。")),
       m_span(QStringLiteral("span"),
              QStringLiteral("--stats で数える範囲: 最新の 50、100、601 回か all（全て、既定）。"),
-             QStringLiteral("SPAN"), QStringLiteral("all"))
+             QStringLiteral("SPAN"), QStringLiteral("all")),
+      m_import(QStringLiteral("import"),
+               QStringLiteral("過去の抽選結果のファイル FILE（公表されているCSVなど）を確かめて、"
+                              "新しい回を履歴ファイルに書き足します。"),
+               QStringLiteral("FILE"))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("スウヨミ　予想支援ソフト — ロト６の予想と抽選結果の記録"));
@@ -66,6 +71,7 @@ CommandLine::CommandLine()
     m_parser.addOption(m_allDraws);
     m_parser.addOption(m_stats);
     m_parser.addOption(m_span);
+    m_parser.addOption(m_import);
 }
 
 bool CommandLine::parse(const QStringList &arguments)
@@ -79,7 +85,7 @@ bool CommandLine::parse(const QStringList &arguments)
     if (m_parser.isSet(m_history) && m_parser.value(m_history).isEmpty()) {
         return false;
     }
-    return checkUsageError().isEmpty();
+    return checkUsageError().isEmpty() && importUsageError().isEmpty();
 }
 
 QString CommandLine::errorText() const
@@ -92,6 +98,9 @@ QString CommandLine::errorText() const
     }
     if (QString check = checkUsageError(); !check.isEmpty()) {
         return check;
+    }
+    if (QString import = importUsageError(); !import.isEmpty()) {
+        return import;
     }
     return QStringLiteral("--history には履歴ファイルを指定して下さい。");
 }
@@ -109,7 +118,8 @@ bool CommandLine::wantsVersion() const
 bool CommandLine::isAction() const
 {
     // --span alone is an action too, so that it is refused rather than ignored.
-    return m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span);
+    return m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
+           m_parser.isSet(m_import);
 }
 
 std::filesystem::path CommandLine::historyOverride() const
@@ -138,7 +148,47 @@ int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream
     if (m_parser.isSet(m_stats) || m_parser.isSet(m_span)) {
         return runStats(historyFile, out, err);
     }
+    if (m_parser.isSet(m_import)) {
+        return runImport(historyFile, out, err);
+    }
     return static_cast<int>(Status::Ok);
+}
+
+QString CommandLine::importUsageError() const
+{
+    if (!m_parser.isSet(m_import)) {
+        return {};
+    }
+    if (m_parser.values(m_import).size() > 1) {
+        return QStringLiteral("--import で取り込むファイルは一つだけ指定して下さい。");
+    }
+    if (m_parser.value(m_import).isEmpty()) {
+        return QStringLiteral("--import には取り込むファイルを指定して下さい。");
+    }
+    if (m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span)) {
+        return QStringLiteral("--import はほかの操作と一緒に指定できません。");
+    }
+    return {};
+}
+
+// Prints the outcome: imported or nothing new on out, a refusal on err.
+int CommandLine::runImport(const std::filesystem::path &historyFile, QTextStream &out,
+                           QTextStream &err) const
+{
+    const loto6::ImportResult result =
+        loto6::importResults(toPath(m_parser.value(m_import)), historyFile);
+    const QString message = QString::fromStdString(result.message) + QLatin1Char('\n');
+    switch (result.status) {
+    case loto6::ImportStatus::Imported:
+    case loto6::ImportStatus::NothingNew:
+        out << message;
+        return static_cast<int>(Status::Ok);
+    case loto6::ImportStatus::Refused:
+    case loto6::ImportStatus::WriteFailed:
+        break;
+    }
+    err << message;
+    return static_cast<int>(Status::Refused);
 }
 
 int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream &out,

@@ -52,6 +52,10 @@ private:
                  QTextStream &err) const;
     int runStats(const std::filesystem::path &historyFile, QTextStream &out,
                  QTextStream &err) const;
+    // Why --import cannot run as given, empty when it can.
+    QString importUsageError() const;
+    int runImport(const std::filesystem::path &historyFile, QTextStream &out,
+                  QTextStream &err) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -62,4 +66,5 @@ private:
     QCommandLineOption m_allDraws;
     QCommandLineOption m_stats;
     QCommandLineOption m_span;
+    QCommandLineOption m_import;
 };

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Renders the windows on the offscreen platform and copies the pictures into
-# docs/ for the README.
+# Renders the windows, the import menu and a refused import on the offscreen
+# platform and copies the pictures into docs/ for the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target mainwindow_test entrywindow_test checkwindow_test statswindow_test \
-    -j"$(nproc)"
+    mainwindow_import_test -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen build/tests/mainwindow_test looksRight
 QT_QPA_PLATFORM=offscreen build/tests/entrywindow_test looksRight
 QT_QPA_PLATFORM=offscreen build/tests/checkwindow_test looksRight
 QT_QPA_PLATFORM=offscreen build/tests/statswindow_test looksRight
 cp build/mainwindow.png build/entrywindow.png build/checkwindow.png build/statswindow.png docs/
+QT_QPA_PLATFORM=offscreen build/tests/mainwindow_import_test screenshots
+cp build/import-menu.png build/import-refused.png docs/

@@ -165,6 +165,13 @@ void EntryWindow::startAfresh()
     m_digitKeys[0]->setFocus();
 }
 
+void EntryWindow::refreshListing()
+{
+    if (isVisible()) {
+        showListing();
+    }
+}
+
 void EntryWindow::showListing()
 {
     const loto6::ReadStatus status = m_listingModel->reload(m_historyFile);

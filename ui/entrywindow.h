@@ -26,6 +26,10 @@ public:
 
     const loto6::RecordEntry &recordEntry() const { return m_record; }
 
+    // Lists the history file again when it was changed elsewhere (an import);
+    // the draw being typed stays as it is.
+    void refreshListing();
+
 signals:
     // A draw was appended to the history file.
     void recordSaved();

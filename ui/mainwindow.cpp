@@ -1,10 +1,12 @@
 #include "ui/mainwindow.h"
 
+#include "history/resultimport.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 #include "predict/randomsource.h"
 #include "ui/checkwindow.h"
 #include "ui/entrywindow.h"
+#include "ui/filedroptarget.h"
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
 #include "ui/statswindow.h"
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -139,6 +142,8 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
     describeForScreenReaders();
     keepOptionTabStopOnTheSelected();
     m_randomButton->setFocus();
+    connect(new FileDropTarget(this), &FileDropTarget::fileDropped, this,
+            &MainWindow::importResultFile);
 
     reloadHistory();
 }
@@ -163,6 +168,10 @@ void MainWindow::createMenus()
     m_menuBar->setNativeMenuBar(false); // always across the top of this window
 
     m_fileMenu = m_menuBar->addMenu(QStringLiteral("ファイル(&F)"));
+    m_importAction = m_fileMenu->addAction(QStringLiteral("過去の抽選結果を取り込む(&I)…"));
+    m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(m_importAction, &QAction::triggered, this, &MainWindow::chooseAndImport);
+    m_fileMenu->addSeparator();
     QAction *end = m_fileMenu->addAction(QStringLiteral("終了(&X)"));
     end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(end, &QAction::triggered, this, &MainWindow::endProgram);
@@ -333,18 +342,93 @@ void MainWindow::keepOptionTabStopOnTheSelected()
 
 void MainWindow::reloadHistory()
 {
+    const loto6::ReadStatus status = loadTable();
+    if (status == loto6::ReadStatus::Ok) {
+        tellOutgrownOnce();
+    } else {
+        tellUnreadableOnce(status);
+    }
+}
+
+loto6::ReadStatus MainWindow::loadTable()
+{
     const loto6::ReadStatus status = loto6::loadHistory(m_historyFile, m_table);
     m_header->setText(headerText(m_table.nextDrawNumber()));
-    if (status != loto6::ReadStatus::Ok) {
-        tellOnScreen(QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
-                                    "抽選結果のない状態で続けます。")
-                         .arg(historyFileText()));
-    } else if (m_table.outgrewTable() && !m_toldOutgrown) {
-        m_toldOutgrown = true;
-        tellOnScreen(QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
-                                    "予想には最新の%2回分を使います。")
-                         .arg(m_table.fileLineCount)
-                         .arg(loto6::kTableSlots));
+    return status;
+}
+
+// Once a run: coming back from the entry window without a save does not say it again.
+void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
+{
+    if (m_toldUnreadable) {
+        return;
+    }
+    m_toldUnreadable = true;
+    const QString text = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
+                                        "抽選結果のない状態で続けます。")
+                             .arg(historyFileText());
+    if (status != loto6::ReadStatus::Missing) {
+        tellOnScreen(text);
+        return;
+    }
+    Prompter::whenOnScreen(this, [this, text] {
+        const Prompter::Answer answer = m_prompter.ask(
+            this,
+            text + QStringLiteral("\n公表されている過去の抽選結果をCSVファイルから取り込めます。"),
+            Prompter::Icon::Exclamation, Prompter::Buttons::ImportOrLater);
+        if (answer == Prompter::Answer::Import) {
+            chooseAndImport();
+        }
+    });
+}
+
+// Once for each history file, remembered from one run to the next.
+void MainWindow::tellOutgrownOnce()
+{
+    if (!m_table.outgrewTable()) {
+        return;
+    }
+    const QString file = QString::fromStdU16String(
+        std::filesystem::absolute(m_historyFile).lexically_normal().u16string());
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("loto6"),
+                       QStringLiteral("loto6"));
+    const QString key = QStringLiteral("historiesToldOutgrown");
+    QStringList told = settings.value(key).toStringList();
+    if (told.contains(file)) {
+        return;
+    }
+    told << file;
+    settings.setValue(key, told);
+    tellOnScreen(QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
+                                "予想には最新の%2回分を使います。")
+                     .arg(m_table.fileLineCount)
+                     .arg(loto6::kTableSlots));
+}
+
+void MainWindow::chooseAndImport()
+{
+    const QString file =
+        m_prompter.chooseFile(this, QStringLiteral("過去の抽選結果を取り込む"),
+                              {QStringLiteral("抽選結果ファイル (*.csv *.txt *.dat)"),
+                               QStringLiteral("すべてのファイル (*)")});
+    if (!file.isEmpty()) {
+        importResultFile(file);
+    }
+}
+
+// The header and the table show the new draws behind the message already.
+void MainWindow::importResultFile(const QString &path)
+{
+    const loto6::ImportResult result =
+        loto6::importResults(std::filesystem::path(path.toStdU16String()), m_historyFile);
+    const bool imported = result.status == loto6::ImportStatus::Imported;
+    if (imported) {
+        loadTable();
+    }
+    m_prompter.tell(this, QString::fromStdString(result.message));
+    if (imported) {
+        emit historyChanged();
+        tellOutgrownOnce();
     }
 }
 
@@ -435,6 +519,8 @@ void MainWindow::openEntryWindow()
     if (!m_entryWindow) {
         m_entryWindow = std::make_unique<EntryWindow>(m_historyFile, m_prompter);
         connect(m_entryWindow.get(), &EntryWindow::recordSaved, this, &MainWindow::historyChanged);
+        connect(this, &MainWindow::historyChanged, m_entryWindow.get(),
+                &EntryWindow::refreshListing);
     }
     m_entryWindow->show();
     m_entryWindow->raise();

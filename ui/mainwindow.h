@@ -20,6 +20,7 @@
 #include <span>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -74,6 +75,14 @@ private:
     void describeForScreenReaders();
     void keepOptionTabStopOnTheSelected();
     void reloadHistory();
+    loto6::ReadStatus loadTable();
+    void tellUnreadableOnce(loto6::ReadStatus status);
+    void tellOutgrownOnce();
+
+    // Importing past results: chosen in a file dialog, dropped on the window,
+    // or offered when there is no history yet.
+    void chooseAndImport();
+    void importResultFile(const QString &path);
     void onFocusWindowChanged(QWindow *window);
 
     void pickAtRandom();
@@ -93,7 +102,7 @@ private:
     loto6::Pool m_pool{};
     int m_cyclePeriod = 0;
     int m_lagDepth = 1;
-    bool m_toldOutgrown = false;
+    bool m_toldUnreadable = false; // the history could not be read: said once a run
     bool m_entryWasActive = false;
     bool m_ending = false;
     QMetaObject::Connection m_focusWatch;
@@ -105,6 +114,7 @@ private:
     QMenu *m_fileMenu = nullptr;
     QMenu *m_analysisMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
+    QAction *m_importAction = nullptr;
     QWidget *m_form = nullptr; // the area below the menu bar that holds the controls
     QLabel *m_header = nullptr;
     std::array<QLabel *, 6> m_randomRow{};

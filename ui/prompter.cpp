@@ -1,8 +1,10 @@
 #include "ui/prompter.h"
 
 #include <QEvent>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -30,6 +32,10 @@ public:
 
     void add(std::function<void()> show)
     {
+        if (m_pending.empty() && isOnScreen(m_window)) {
+            show();
+            return;
+        }
         m_pending.push_back(std::move(show));
         if (isOnScreen(m_window)) {
             releaseSoon();
@@ -80,6 +86,15 @@ private:
     std::vector<std::function<void()>> m_pending;
 };
 
+Prompter::Answer importOrLater(QMessageBox &box)
+{
+    QPushButton *import = box.addButton(QStringLiteral("取り込む…"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("後で"), QMessageBox::RejectRole);
+    box.setDefaultButton(import);
+    box.exec();
+    return box.clickedButton() == import ? Prompter::Answer::Import : Prompter::Answer::Later;
+}
+
 } // namespace
 
 void Prompter::whenOnScreen(QWidget *window, std::function<void()> show)
@@ -94,6 +109,11 @@ void Prompter::whenOnScreen(QWidget *window, std::function<void()> show)
 Prompter::Answer MessageBoxPrompter::ask(QWidget *parent, const QString &text, Icon icon,
                                          Buttons buttons)
 {
+    if (buttons == Buttons::ImportOrLater) {
+        QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                        QStringLiteral("確認！"), text, QMessageBox::NoButton, parent);
+        return importOrLater(box);
+    }
     QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                     QStringLiteral("確認！"), text,
                     buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
@@ -109,6 +129,19 @@ void MessageBoxPrompter::inform(QWidget *parent, const QString &title, const QSt
         box.setIconPixmap(parent->windowIcon().pixmap(48));
     }
     box.exec();
+}
+
+QString MessageBoxPrompter::chooseFile(QWidget *parent, const QString &title,
+                                       const QStringList &nameFilters)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(nameFilters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
 }
 
 #include "prompter.moc"

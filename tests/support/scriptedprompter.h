@@ -25,7 +25,16 @@ public:
         const bool onScreen = parent && parent->isVisible() && parent->windowHandle() &&
                               parent->windowHandle()->isExposed();
         asked.append({text, icon, buttons, parent, onScreen});
-        return answers.isEmpty() ? Answer::Ok : answers.takeFirst();
+        if (answers.isEmpty()) {
+            return buttons == Buttons::ImportOrLater ? Answer::Later : Answer::Ok;
+        }
+        return answers.takeFirst();
+    }
+
+    QString chooseFile(QWidget *, const QString &title, const QStringList &nameFilters) override
+    {
+        fileRequests.append({title, nameFilters});
+        return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
     }
 
     void inform(QWidget *, const QString &title, const QString &text) override
@@ -50,5 +59,13 @@ public:
 
     QList<Asked> asked;
     QList<Informed> informed; // help and about texts
-    QList<Answer> answers;    // given in turn; OK once they run out
+    QList<Answer> answers;    // given in turn; OK (後で for an import offer) once they run out
+
+    struct FileRequest
+    {
+        QString title;
+        QStringList nameFilters;
+    };
+    QList<FileRequest> fileRequests;
+    QStringList chosenFiles; // given in turn; none chosen once they run out
 };

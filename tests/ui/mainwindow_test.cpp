@@ -2,6 +2,7 @@
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/scriptedrandom.h"
+#include "support/tempsettings.h"
 #include "support/windowchecks.h"
 #include "ui/entrywindow.h"
 #include "ui/mainwindow.h"
@@ -142,7 +143,11 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral("3.0")); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral("3.0"));
+        keepSettingsInATemporaryFolder();
+    }
 
     void header_data()
     {
@@ -561,11 +566,12 @@ private slots:
     void menus()
     {
         Session s("");
-        QCOMPARE(
-            describeMenus(s.window->findChild<QMenuBar *>()),
-            (QStringList{QStringLiteral("ファイル(&F): 終了(&X) [Ctrl+Q]"),
-                         QStringLiteral("分析(&A): 出現傾向(&S)… | 当せん確認(&C)…"),
-                         QStringLiteral("ヘルプ(&H): 使い方(&H) [F1] | このソフトについて(&A)")}));
+        QCOMPARE(describeMenus(s.window->findChild<QMenuBar *>()),
+                 (QStringList{
+                     QStringLiteral("ファイル(&F): 過去の抽選結果を取り込む(&I)… [Ctrl+O] | -- | "
+                                    "終了(&X) [Ctrl+Q]"),
+                     QStringLiteral("分析(&A): 出現傾向(&S)… | 当せん確認(&C)…"),
+                     QStringLiteral("ヘルプ(&H): 使い方(&H) [F1] | このソフトについて(&A)")}));
     }
 
     void helpAndAbout()

@@ -1,0 +1,502 @@
+// Importing past results from the main window: the menu entry, Ctrl+O, a file
+// dropped on the window, the offer when there is no history yet, and what the
+// windows show afterwards. Real clicks, keys and drag-and-drop events on the
+// offscreen platform.
+#include "support/scriptedprompter.h"
+#include "support/tempsettings.h"
+#include "ui/entrywindow.h"
+#include "ui/mainwindow.h"
+#include "ui/prompter.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QByteArray realData(const char *name)
+{
+    QFile file(QStringLiteral(LOTO6_DATA_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("real draw data missing: %s", qPrintable(file.fileName()));
+    }
+    return file.readAll();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+const QString kImported2097 =
+    QStringLiteral("第1回から第2097回まで、2097回分の抽選結果を取り込みました。");
+const QString kOutgrown2097 =
+    QStringLiteral("履歴ファイルの抽選結果が2097回分あります。\n予想には最新の601回分を使います。");
+const QString kFilters[] = {QStringLiteral("抽選結果ファイル (*.csv *.txt *.dat)"),
+                            QStringLiteral("すべてのファイル (*)")};
+
+// A main window over a history folder of its own, opened once the prompter's
+// answers are set.
+struct Session
+{
+    QString history() const { return dir.filePath(QStringLiteral("loto.dat")); }
+    QString file(const char *name) const { return dir.filePath(QLatin1String(name)); }
+
+    QString put(const char *name, const QByteArray &contents) const
+    {
+        writeFile(file(name), contents);
+        return file(name);
+    }
+
+    void open(Prompter *other = nullptr)
+    {
+        window = std::make_unique<MainWindow>(history().toStdString(), other ? *other : prompter);
+        spy = std::make_unique<QSignalSpy>(window.get(), &MainWindow::historyChanged);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qFatal("the main window was not shown");
+        }
+        QCoreApplication::processEvents(); // the boxes that wait for the window
+    }
+
+    template<typename W = QWidget> W *control(const char *name) const
+    {
+        auto *widget = window->findChild<W *>(QString::fromLatin1(name));
+        if (!widget) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+
+    QString header() const { return control<QLabel>("Label17")->text(); }
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+// Opens ファイル on the menu bar with a click; returns the open menu.
+QMenu *openFileMenu(const Session &s)
+{
+    auto *bar = s.window->findChild<QMenuBar *>();
+    QAction *file = bar->actions().first();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+    QMenu *menu = file->menu();
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) {
+        qFatal("the file menu did not open");
+    }
+    return menu;
+}
+
+void clickMenuEntry(const Session &s, const QString &text)
+{
+    QMenu *menu = openFileMenu(s);
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    qFatal("no menu entry %s", qPrintable(text));
+}
+
+// The widget that Qt hands a drag over this control to: the control itself or
+// the nearest of its parents that takes drops.
+QWidget *dropReceiver(QWidget *control)
+{
+    QWidget *receiver = control;
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(control)) {
+        receiver = area->viewport();
+    }
+    while (receiver && !receiver->acceptDrops()) {
+        receiver = receiver->parentWidget();
+    }
+    return receiver;
+}
+
+// Drags the files over the control and drops them; true when the drag was taken.
+bool dropFiles(QWidget *control, const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths) {
+        urls << QUrl::fromLocalFile(path);
+    }
+    data.setUrls(urls);
+    data.setText(paths.join('\n'));
+    QWidget *receiver = dropReceiver(control);
+    if (!receiver) {
+        return false;
+    }
+    const QPoint at = receiver->mapFromGlobal(control->mapToGlobal(control->rect().center()));
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &drop);
+    return drop.isAccepted();
+}
+
+// Runs action on the next modal window (message box, file dialog) once it is up.
+void whenModalShows(std::function<void(QWidget *)> action)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+        }
+    });
+    poll->start(20);
+}
+
+QPushButton *buttonCaptioned(QWidget *box, const QString &caption)
+{
+    for (QPushButton *button : box->findChildren<QPushButton *>()) {
+        if (button->text() == caption) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class MainWindowImportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { keepSettingsInATemporaryFolder(); }
+
+    void importsTheRealDraws_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("menu click") << QStringLiteral("menu");
+        QTest::newRow("Ctrl+O") << QStringLiteral("shortcut");
+        QTest::newRow("dropped on the header") << QStringLiteral("drop Label17");
+        QTest::newRow("dropped on a button") << QStringLiteral("drop Command1");
+        QTest::newRow("dropped on the text box") << QStringLiteral("drop Text1");
+    }
+
+    void importsTheRealDraws()
+    {
+        QFETCH(QString, how);
+        Session s;
+        s.open();
+        QCOMPARE(s.header(), QStringLiteral("第1回　ロト６予想"));
+        s.prompter.asked.clear();
+        const QString csv = s.put("loto6-real-2097.csv", realData("loto6-real-2097.csv"));
+
+        if (how == QStringLiteral("menu")) {
+            s.prompter.chosenFiles << csv;
+            clickMenuEntry(s, QStringLiteral("過去の抽選結果を取り込む(&I)…"));
+        } else if (how == QStringLiteral("shortcut")) {
+            s.prompter.chosenFiles << csv;
+            QTest::keyClick(s.window.get(), Qt::Key_O, Qt::ControlModifier);
+        } else {
+            QVERIFY(dropFiles(s.control(how.mid(5).toLatin1()), {csv}));
+        }
+
+        QTRY_COMPARE(s.prompter.texts(), (QStringList{kImported2097, kOutgrown2097}));
+        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
+        QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::Ok);
+        QCOMPARE(s.prompter.fileRequests.size(), how.startsWith(QStringLiteral("drop")) ? 0 : 1);
+        for (const ScriptedPrompter::FileRequest &request : s.prompter.fileRequests) {
+            QCOMPARE(request.nameFilters, QStringList(std::begin(kFilters), std::end(kFilters)));
+        }
+        QCOMPARE(s.header(), QStringLiteral("第2098回　ロト６予想"));
+        QCOMPARE(s.window->drawTable().fileLineCount, 2097);
+        QCOMPARE(s.window->drawTable().drawLines[600], std::string("03,20,24,27,34,42,37,"));
+        QCOMPARE(s.spy->count(), 1);
+        QVERIFY(readFile(s.history()) == realData("loto6-real-2097.dat"));
+        QCOMPARE(s.control<QPlainTextEdit>("Text1")->toPlainText(), QString());
+    }
+
+    void refusedImportChangesNothing_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("menu") << false;
+        QTest::newRow("drop") << true;
+    }
+
+    void refusedImportChangesNothing()
+    {
+        QFETCH(bool, dropped);
+        Session s;
+        const QByteArray stored = realData("loto6-real-1197.dat");
+        writeFile(s.history(), stored);
+        s.open();
+        s.prompter.asked.clear();
+        const QString bad = s.put("bad.csv", "1198,2017/8/7,1,14,20,26,27,34,34\r\n");
+        if (dropped) {
+            QVERIFY(dropFiles(s.control("Label17"), {bad}));
+        } else {
+            s.prompter.chosenFiles << bad;
+            clickMenuEntry(s, QStringLiteral("過去の抽選結果を取り込む(&I)…"));
+        }
+        QTRY_COMPARE(s.prompter.texts(),
+                     QStringList{QStringLiteral("抽選結果を取り込めませんでした。\n%1\n"
+                                                "1行目: ボーナス数字が本数字と同じです (34)")
+                                     .arg(bad)});
+        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
+        QVERIFY(readFile(s.history()) == stored);
+        QCOMPARE(s.header(), QStringLiteral("第1198回　ロト６予想"));
+        QCOMPARE(s.spy->count(), 0);
+    }
+
+    void cancelledDialogAndOtherDragsDoNothing()
+    {
+        Session s;
+        writeFile(s.history(), "01,02,03,04,05,06,07,\r\n");
+        s.open();
+        clickMenuEntry(s, QStringLiteral("過去の抽選結果を取り込む(&I)…")); // no file chosen
+        QCOMPARE(s.prompter.fileRequests.size(), 1);
+        const QString a = s.put("a.csv", "2 1 2 3 4 5 6 8\n");
+        const QString b = s.put("b.csv", "2 1 2 3 4 5 6 8\n");
+        QVERIFY(!dropFiles(s.control("Label17"), {a, b}));
+        QVERIFY(!dropFiles(s.control("Label17"), {s.dir.path()}));
+        QTest::qWait(50);
+        QCOMPARE(s.prompter.asked.size(), 0);
+        QVERIFY(readFile(s.history()) == "01,02,03,04,05,06,07,\r\n");
+        QCOMPARE(s.spy->count(), 0);
+    }
+
+    void noHistoryOffersTheImportOnce_data()
+    {
+        QTest::addColumn<QList<Prompter::Answer>>("answers");
+        QTest::addColumn<bool>("fileChosen");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("import") << QList{Prompter::Answer::Import} << true
+                                << QStringLiteral("第2098回　ロト６予想");
+        QTest::newRow("import, dialog cancelled")
+            << QList{Prompter::Answer::Import} << false << QStringLiteral("第1回　ロト６予想");
+        QTest::newRow("later") << QList{Prompter::Answer::Later} << true
+                               << QStringLiteral("第1回　ロト６予想");
+    }
+
+    void noHistoryOffersTheImportOnce()
+    {
+        QFETCH(QList<Prompter::Answer>, answers);
+        QFETCH(bool, fileChosen);
+        QFETCH(QString, header);
+        Session s;
+        s.prompter.answers = answers;
+        if (fileChosen) {
+            s.prompter.chosenFiles << s.put("all.csv", realData("loto6-real-2097.csv"));
+        }
+        s.open();
+        QVERIFY(!s.prompter.asked.isEmpty());
+        QCOMPARE(s.prompter.asked[0].text,
+                 QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n抽選結果のない状態で"
+                                "続けます。\n公表されている過去の抽選結果をCSVファイルから"
+                                "取り込めます。")
+                     .arg(s.history()));
+        QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::ImportOrLater);
+        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
+        const bool imports = answers.first() == Prompter::Answer::Import;
+        QCOMPARE(s.prompter.fileRequests.size(), imports ? 1 : 0);
+        QCOMPARE(s.header(), header);
+        const int told = s.prompter.asked.size();
+
+        // Back from the entry window without a save: the box does not come again.
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QTest::mouseClick(s.control("Command2"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(s.window->entryWindow()));
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QCOMPARE(s.prompter.asked.size(), told);
+        QCOMPARE(QFile::exists(s.history()), imports && fileChosen);
+    }
+
+    void unreadableHistoryIsToldOnce()
+    {
+        Session s;
+        QVERIFY(QDir().mkdir(s.history()));
+        s.open();
+        const QString told = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
+                                            "抽選結果のない状態で続けます。")
+                                 .arg(s.history());
+        QCOMPARE(s.prompter.texts(), QStringList{told});
+        QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::Ok);
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QTest::mouseClick(s.control("Command2"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(s.window->entryWindow()));
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QCOMPARE(s.prompter.texts().count(told), 1); // the entry window says so on its own
+    }
+
+    void longHistoryNoticeOncePerFile()
+    {
+        Session first;
+        writeFile(first.history(), realData("loto6-real-1197.dat"));
+        first.open();
+        QCOMPARE(first.prompter.texts(),
+                 QStringList{QStringLiteral("履歴ファイルの抽選結果が1197回分あります。\n"
+                                            "予想には最新の601回分を使います。")});
+        first.window.reset();
+
+        // The same file in a later run, and through another spelling of its path.
+        for (const QString &path :
+             {first.history(), first.dir.path() + QStringLiteral("/./loto.dat")}) {
+            ScriptedPrompter again;
+            const MainWindow window(path.toStdString(), again);
+            QCOMPARE(again.texts(), QStringList());
+        }
+
+        Session other;
+        writeFile(other.history(), realData("loto6-real-1197.dat"));
+        other.open();
+        QCOMPARE(other.prompter.asked.size(), 1);
+    }
+
+    void openEntryWindowListsTheImport()
+    {
+        Session s;
+        writeFile(s.history(), realData("loto6-real-1197.dat"));
+        s.open();
+        QTest::mouseClick(s.control("Command2"), Qt::LeftButton);
+        EntryWindow *entry = s.window->entryWindow();
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("Command2_4")),
+                          Qt::LeftButton);
+        QCOMPARE(entry->recordEntry().entry(), std::string("4"));
+        const QAbstractItemModel *listing =
+            entry->findChild<QAbstractItemView *>(QStringLiteral("Text1"))->model();
+        const auto newestListed = [listing] {
+            return listing->index(0, 0).data().toString();
+        };
+        QVERIFY(newestListed().startsWith(QStringLiteral("第1197回　")));
+
+        QVERIFY(
+            dropFiles(s.control("Label17"), {s.put("all.csv", realData("loto6-real-2097.csv"))}));
+        QTRY_COMPARE(newestListed(), QStringLiteral("第2097回　03,20,24,27,34,42,37,"));
+        QCOMPARE(entry->recordEntry().entry(), std::string("4"));
+        QCOMPARE(s.header(), QStringLiteral("第2098回　ロト６予想"));
+    }
+
+    // The toolkit's own boxes behind Prompter, answered with real clicks.
+    void offerBoxHasImportAndLater_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<Prompter::Answer>("answer");
+        QTest::newRow("取り込む…") << QStringLiteral("取り込む…") << Prompter::Answer::Import;
+        QTest::newRow("後で") << QStringLiteral("後で") << Prompter::Answer::Later;
+    }
+
+    void offerBoxHasImportAndLater()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(Prompter::Answer, answer);
+        MessageBoxPrompter prompter;
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+        whenModalShows([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            title = box->windowTitle();
+            icon = box->icon();
+            buttons = static_cast<int>(box->findChildren<QPushButton *>().size());
+            QTest::mouseClick(buttonCaptioned(box, clicked), Qt::LeftButton);
+        });
+        QCOMPARE(prompter.ask(nullptr, QStringLiteral("offer"), Prompter::Icon::Exclamation,
+                              Prompter::Buttons::ImportOrLater),
+                 answer);
+        QCOMPARE(title, QStringLiteral("確認！"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, 2);
+    }
+
+    void fileDialogOffersResultFiles()
+    {
+        Session s;
+        const QString csv = s.put("results.csv", "1 2 3 4 5 6 7\n");
+        MessageBoxPrompter prompter;
+        QStringList filters;
+        whenModalShows([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            filters = dialog->nameFilters();
+            dialog->selectFile(csv);
+            static_cast<QDialog *>(dialog)->accept(); // a click on 開く
+        });
+        QCOMPARE(prompter.chooseFile(nullptr, QStringLiteral("過去の抽選結果を取り込む"),
+                                     {kFilters[0], kFilters[1]}),
+                 csv);
+        QCOMPARE(filters, QStringList(std::begin(kFilters), std::end(kFilters)));
+    }
+
+    void screenshots()
+    {
+        Session s;
+        writeFile(s.history(), realData("loto6-real-1197.dat") + "01,14,20,26,27,34,33,\r\n");
+        MessageBoxPrompter boxes;
+        whenModalShows([](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->accept(); });
+        s.open(&boxes); // the long-history notice, answered above
+
+        QMenu *menu = openFileMenu(s);
+        QPixmap picture(s.window->size());
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        s.window->render(&painter);
+        painter.drawPixmap(menu->mapToGlobal(QPoint()) - s.window->mapToGlobal(QPoint()),
+                           menu->grab());
+        painter.end();
+        QVERIFY(picture.save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/import-menu.png")));
+        menu->close();
+
+        QString shown;
+        whenModalShows([&shown](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            shown = box->text();
+            box->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/import-refused.png"));
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        QByteArray csv = realData("loto6-real-2097.csv");
+        csv.replace("1198,2017/8/7,1,14,20,26,27,34,33", "1198,2017/8/7,1,14,20,26,27,34,35");
+        QVERIFY(dropFiles(s.control("Label17"), {s.put("loto6-results.csv", csv)}));
+        QTRY_VERIFY(!shown.isEmpty());
+        QVERIFY(readFile(s.history()) ==
+                realData("loto6-real-1197.dat") + "01,14,20,26,27,34,33,\r\n");
+        QVERIFY(
+            shown.endsWith(QStringLiteral("1199行目: 第1198回が保存されている抽選結果と違います")));
+    }
+};
+
+QTEST_MAIN(MainWindowImportTest)
+#include "mainwindow_import_test.moc"
