@@ -61,6 +61,8 @@ grep -qE "^\.TH LOTO6 1 [^ ]+ \"loto6 $version\"" "$usr/share/man/man1/loto6.1" 
     fail "manual page: $(grep '^\.TH' "$usr/share/man/man1/loto6.1")"
 grep -qF "License: GPL-3.0-or-later" "$usr/share/doc/loto6/copyright" ||
     fail "copyright names no GPL-3.0-or-later"
+! readelf -d "$usr/bin/loto6" | grep -qE 'R(UN)?PATH' ||
+    fail "/usr/bin/loto6 has a library search path: $(readelf -d "$usr/bin/loto6" | grep -E 'R(UN)?PATH')"
 first=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" \
     "$usr/bin/loto6" --version | head -n 1)
 [ "$first" = "loto6 $version" ] || fail "loto6 --version: $first"
