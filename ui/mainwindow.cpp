@@ -4,6 +4,7 @@
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 #include "predict/randomsource.h"
+#include "ui/backtestwindow.h"
 #include "ui/checkwindow.h"
 #include "ui/entrywindow.h"
 #include "ui/filedroptarget.h"
@@ -169,6 +170,8 @@ void MainWindow::createMenus()
     connect(end, &QAction::triggered, this, &MainWindow::endProgram);
 
     m_analysisMenu = m_menuBar->addMenu(QStringLiteral("分析(&A)"));
+    QAction *backtest = m_analysisMenu->addAction(QStringLiteral("予想の成績(&B)…"));
+    connect(backtest, &QAction::triggered, this, &MainWindow::openBacktestWindow);
     QAction *stats = m_analysisMenu->addAction(QStringLiteral("出現傾向(&S)…"));
     connect(stats, &QAction::triggered, this, &MainWindow::openStatsWindow);
     QAction *check = m_analysisMenu->addAction(QStringLiteral("当せん確認(&C)…"));
@@ -497,6 +500,18 @@ void MainWindow::openCheckWindow()
     m_checkWindow->show();
     m_checkWindow->raise();
     m_checkWindow->activateWindow();
+}
+
+void MainWindow::openBacktestWindow()
+{
+    if (!m_backtestWindow) {
+        m_backtestWindow = std::make_unique<BacktestWindow>(m_historyFile);
+        connect(this, &MainWindow::historyChanged, m_backtestWindow.get(),
+                &BacktestWindow::historyChanged);
+    }
+    m_backtestWindow->show();
+    m_backtestWindow->raise();
+    m_backtestWindow->activateWindow();
 }
 
 std::vector<loto6::Ticket> MainWindow::proposals() const

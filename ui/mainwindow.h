@@ -30,6 +30,7 @@ class QPushButton;
 class QRadioButton;
 class QWindow;
 class CheckWindow;
+class BacktestWindow;
 class EntryWindow;
 class StatsWindow;
 class Prompter;
@@ -50,6 +51,7 @@ public:
     int cyclePeriod() const { return m_cyclePeriod; }
     EntryWindow *entryWindow() const { return m_entryWindow.get(); }
     CheckWindow *checkWindow() const { return m_checkWindow.get(); }
+    BacktestWindow *backtestWindow() const { return m_backtestWindow.get(); }
     // The rows that hold a proposal: random pick, elimination, cycle method.
     std::vector<loto6::Ticket> proposals() const;
     StatsWindow *statsWindow() const { return m_statsWindow.get(); }
@@ -89,6 +91,7 @@ private:
     void chooseAllLags();
     void openEntryWindow();
     void openCheckWindow();
+    void openBacktestWindow();
     void openStatsWindow();
     void endProgram();
 
@@ -104,6 +107,7 @@ private:
     bool m_ending = false;
     std::unique_ptr<EntryWindow> m_entryWindow;
     std::unique_ptr<CheckWindow> m_checkWindow;
+    std::unique_ptr<BacktestWindow> m_backtestWindow;
     std::unique_ptr<StatsWindow> m_statsWindow;
 
     QMenuBar *m_menuBar = nullptr;

@@ -385,7 +385,7 @@ private slots:
                  (QStringList{
                      QStringLiteral("ファイル(&F): 過去の抽選結果を取り込む(&I)… [Ctrl+O] | -- | "
                                     "終了(&X) [Ctrl+Q]"),
-                     QStringLiteral("分析(&A): 出現傾向(&S)… | 当せん確認(&C)…"),
+                     QStringLiteral("分析(&A): 予想の成績(&B)… | 出現傾向(&S)… | 当せん確認(&C)…"),
                      QStringLiteral("ヘルプ(&H): 使い方(&H) [F1] | このソフトについて(&A)")}));
     }
 
