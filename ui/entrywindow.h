@@ -5,6 +5,7 @@
 
 #include "history/recordentry.h"
 
+#include <QFont>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -42,6 +43,7 @@ private:
     void findControls();
     void connectControls();
     void setTabOrder();
+    void describeForScreenReaders();
     void startAfresh();
     void showListing();
 
@@ -57,6 +59,7 @@ private:
     loto6::RecordEntry m_record;
 
     QLabel *m_prompt = nullptr;
+    QFont m_promptFont; // the prompt's font in the table
     QLabel *m_entry = nullptr;
     std::array<QLabel *, 7> m_slots{};
     std::array<QPushButton *, 10> m_digitKeys{};

@@ -140,6 +140,8 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
 
     connectControls();
     setTabOrder();
+    describeForScreenReaders();
+    keepOptionTabStopOnTheSelected();
     m_randomButton->setFocus();
     connect(new FileDropTarget(this), &FileDropTarget::fileDropped, this,
             &MainWindow::importResultFile);
@@ -147,7 +149,13 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
     reloadHistory();
 }
 
-MainWindow::~MainWindow() = default;
+// The entry window's end is a focus change of its own: this window stops
+// listening first.
+MainWindow::~MainWindow()
+{
+    disconnect(m_focusWatch);
+    m_entryWindow.reset();
+}
 
 std::span<const layout::Control> MainWindow::controlTable()
 {
@@ -200,6 +208,12 @@ void MainWindow::placeFormBelowMenuBar()
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->activate();
     layout::centre(this);
+}
+
+// Reloading happens while the window is being created, too.
+void MainWindow::tellOnScreen(const QString &text)
+{
+    Prompter::whenOnScreen(this, [this, text] { m_prompter.tell(this, text); });
 }
 
 QString MainWindow::historyFileText() const
@@ -275,7 +289,8 @@ void MainWindow::connectControls()
     connect(m_allLags, &QRadioButton::clicked, this, &MainWindow::chooseAllLags);
     connect(m_periods, &QComboBox::activated, this,
             [this](int index) { m_cyclePeriod = m_periods->itemText(index).toInt(); });
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
+    m_focusWatch = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                           &MainWindow::onFocusWindowChanged);
 }
 
 void MainWindow::setTabOrder()
@@ -283,6 +298,49 @@ void MainWindow::setTabOrder()
     layout::setTabOrder({m_randomButton, m_entryButton, m_endButton, m_cycleButton,
                          m_eliminationButton, m_eliminationList, m_periods, m_oneLag, m_fiveLags,
                          m_allLags});
+}
+
+// A label's text is all a screen reader says of it, so the boxes keep their
+// number as their name and say in their description which row and heading
+// they belong to; each heading is linked to its box.
+void MainWindow::describeForScreenReaders()
+{
+    m_periods->setAccessibleName(QStringLiteral("周期回数"));
+    m_eliminationList->setAccessibleName(QStringLiteral("消去順"));
+    QLabel *periodsLabel = nullptr;
+    layout::find(this, periodsLabel, QStringLiteral("Label24"));
+    periodsLabel->setBuddy(m_periods);
+    QLabel *listLabel = nullptr;
+    layout::find(this, listLabel, QStringLiteral("Label15"));
+    listLabel->setBuddy(m_eliminationList);
+
+    const auto describeRow = [this](const std::array<QLabel *, 6> &row, const QString &method,
+                                    int firstHeading) {
+        for (int m = 0; m < 6; ++m) {
+            QLabel *heading = nullptr;
+            layout::find(this, heading, QStringLiteral("Label%1").arg(firstHeading + m));
+            heading->setBuddy(row[m]);
+            row[m]->setAccessibleDescription(method + QLatin1Char(' ') + heading->text());
+        }
+    };
+    describeRow(m_randomRow, QStringLiteral("神頼み"), 3);
+    describeRow(m_eliminationRow, QStringLiteral("消去法"), 9);
+    describeRow(m_cycleRow, QStringLiteral("周期法"), 18);
+}
+
+// Tab reaches the option group on its selected option only; the arrow keys
+// still move between the options.
+void MainWindow::keepOptionTabStopOnTheSelected()
+{
+    const auto update = [this] {
+        for (QRadioButton *option : {m_oneLag, m_fiveLags, m_allLags}) {
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QRadioButton *option : {m_oneLag, m_fiveLags, m_allLags}) {
+        connect(option, &QRadioButton::toggled, this, update);
+    }
+    update();
 }
 
 void MainWindow::reloadHistory()
@@ -313,16 +371,18 @@ void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
                                         "抽選結果のない状態で続けます。")
                              .arg(historyFileText());
     if (status != loto6::ReadStatus::Missing) {
-        m_prompter.tell(this, text);
+        tellOnScreen(text);
         return;
     }
-    const Prompter::Answer answer = m_prompter.ask(
-        this,
-        text + QStringLiteral("\n公表されている過去の抽選結果をCSVファイルから取り込めます。"),
-        Prompter::Icon::Exclamation, Prompter::Buttons::ImportOrLater);
-    if (answer == Prompter::Answer::Import) {
-        chooseAndImport();
-    }
+    Prompter::whenOnScreen(this, [this, text] {
+        const Prompter::Answer answer = m_prompter.ask(
+            this,
+            text + QStringLiteral("\n公表されている過去の抽選結果をCSVファイルから取り込めます。"),
+            Prompter::Icon::Exclamation, Prompter::Buttons::ImportOrLater);
+        if (answer == Prompter::Answer::Import) {
+            chooseAndImport();
+        }
+    });
 }
 
 // Once for each history file, remembered from one run to the next.
@@ -342,10 +402,10 @@ void MainWindow::tellOutgrownOnce()
     }
     told << file;
     settings.setValue(key, told);
-    m_prompter.tell(this, QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
-                                         "予想には最新の%2回分を使います。")
-                              .arg(m_table.fileLineCount)
-                              .arg(loto6::kTableSlots));
+    tellOnScreen(QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
+                                "予想には最新の%2回分を使います。")
+                     .arg(m_table.fileLineCount)
+                     .arg(loto6::kTableSlots));
 }
 
 void MainWindow::chooseAndImport()

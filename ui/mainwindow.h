@@ -69,10 +69,13 @@ private:
     void showHelp();
     void showAbout();
     QString historyFileText() const;
+    void tellOnScreen(const QString &text);
 
     void findControls();
     void connectControls();
     void setTabOrder();
+    void describeForScreenReaders();
+    void keepOptionTabStopOnTheSelected();
     void reloadHistory();
     loto6::ReadStatus loadTable();
     void tellUnreadableOnce(loto6::ReadStatus status);
@@ -105,6 +108,7 @@ private:
     bool m_toldUnreadable = false; // the history could not be read: said once a run
     bool m_entryWasActive = false;
     bool m_ending = false;
+    QMetaObject::Connection m_focusWatch;
     std::unique_ptr<EntryWindow> m_entryWindow;
     std::unique_ptr<CheckWindow> m_checkWindow;
     std::unique_ptr<BacktestWindow> m_backtestWindow;

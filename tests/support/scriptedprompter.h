@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QStringList>
+#include <QWidget>
+#include <QWindow>
 
 class ScriptedPrompter final : public Prompter
 {
@@ -14,11 +16,15 @@ public:
         QString text;
         Icon icon;
         Buttons buttons;
+        QWidget *parent;
+        bool parentOnScreen; // shown and exposed when the box opened
     };
 
-    Answer ask(QWidget *, const QString &text, Icon icon, Buttons buttons) override
+    Answer ask(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override
     {
-        asked.append({text, icon, buttons});
+        const bool onScreen = parent && parent->isVisible() && parent->windowHandle() &&
+                              parent->windowHandle()->isExposed();
+        asked.append({text, icon, buttons, parent, onScreen});
         if (answers.isEmpty()) {
             return buttons == Buttons::ImportOrLater ? Answer::Later : Answer::Ok;
         }

@@ -85,6 +85,7 @@ struct Session
         if (!QTest::qWaitForWindowExposed(window.get())) {
             qFatal("the main window was not shown");
         }
+        QCoreApplication::processEvents(); // the boxes that wait for the window
     }
 
     template<typename W = QWidget> W *control(const char *name) const

@@ -1,3 +1,4 @@
+#include "predict/eliminationmethod.h"
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/scriptedrandom.h"
@@ -7,7 +8,9 @@
 #include "ui/mainwindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -40,6 +43,7 @@ struct Session
         if (!QTest::qWaitForWindowExposed(window.get())) {
             qFatal("the main window was not shown");
         }
+        QCoreApplication::processEvents(); // the boxes that wait for the window
     }
 
     template<typename W = QWidget> W *control(const char *name) const
@@ -126,6 +130,12 @@ QAction *menuEntry(const QMenuBar *bar, const QString &text)
     qFatal("no menu entry %s", qPrintable(text));
 }
 
+// The headings above the three rows, in the order of the boxes.
+const QStringList kNumberHeadings{"第１数字", "第２数字", "第３数字",
+                                  "第４数字", "第５数字", "第６数字"};
+const QStringList kCandidateHeadings{"第１候補", "第２候補", "第３候補",
+                                     "第４候補", "第５候補", "第６候補"};
+
 } // namespace
 
 class MainWindowTest : public QObject
@@ -157,6 +167,10 @@ private slots:
         QCOMPARE(s.control<QLabel>("Label17")->text(), header);
         QCOMPARE(s.window->drawTable().drawCount, std::min(draws, 601));
         QCOMPARE(s.prompter.asked.size(), draws > 601 ? 1 : 0);
+        for (const ScriptedPrompter::Asked &asked : s.prompter.asked) {
+            QCOMPARE(asked.parent, s.window.get());
+            QVERIFY(asked.parentOnScreen);
+        }
     }
 
     void startsWithNothingChosen()
@@ -198,6 +212,175 @@ private slots:
         QCOMPARE(s.row("Label1"), (QList<int>{2, 3, 4, 5, 6, 43}));
     }
 
+    // Tab goes round every control and the selected option, both ways, and
+    // never types into the list.
+    void tabWalk_data()
+    {
+        QTest::addColumn<QString>("choose");
+        QTest::addColumn<bool>("answerOk");
+        QTest::addColumn<QString>("optionStop");
+        QTest::newRow("at start") << "" << true << "Option1";
+        QTest::newRow("after ５回差前") << "Option2" << true << "Option2";
+        QTest::newRow("after 全て with OK") << "Option3" << true << "Option3";
+        QTest::newRow("after 全て with Cancel") << "Option3" << false << "Option1";
+    }
+
+    void tabWalk()
+    {
+        QFETCH(QString, choose);
+        QFETCH(bool, answerOk);
+        QFETCH(QString, optionStop);
+        Session s(joinLines(wellFormedLines(20, 2)));
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        if (!choose.isEmpty()) {
+            s.prompter.answers << (answerOk ? Prompter::Answer::Ok : Prompter::Answer::Cancel);
+            s.click(choose.toLatin1());
+        }
+        s.control("Command1")->setFocus(Qt::OtherFocusReason);
+        const QStringList forward{"Command2", "Command3", "Command4", "Command5",
+                                  "Text1",    "Combo1",   optionStop, "Command1"};
+        QStringList visited;
+        for (int step = 0; step < forward.size(); ++step) {
+            QTest::keyClick(s.window->focusWidget(), Qt::Key_Tab);
+            visited << s.window->focusWidget()->objectName();
+        }
+        QCOMPARE(visited, forward);
+        visited.clear();
+        for (int step = 0; step < forward.size(); ++step) {
+            QTest::keyClick(s.window->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            visited << s.window->focusWidget()->objectName();
+        }
+        QStringList backward(forward.rbegin() + 1, forward.rend());
+        backward << "Command1";
+        QCOMPARE(visited, backward);
+        QVERIFY(!s.control<QPlainTextEdit>("Text1")->toPlainText().contains('\t'));
+    }
+
+    void usesTheChosenLagDepth()
+    {
+        Session s(joinLines(wellFormedLines(60, 9)));
+        s.click("Option2");
+        s.click("Command5");
+        const auto depth5 = loto6::runElimination(s.window->drawTable(), 5);
+        const auto depth1 = loto6::runElimination(s.window->drawTable(), 1);
+        QVERIFY(depth5 && depth1 && depth5->list != depth1->list);
+        QPlainTextEdit expected;
+        expected.setPlainText(QString::fromStdString(depth5->list));
+        QCOMPARE(s.control<QPlainTextEdit>("Text1")->toPlainText(), expected.toPlainText());
+        QCOMPARE(s.row("Label2"), QList<int>(depth5->picks.begin(), depth5->picks.end()));
+    }
+
+    // The list can be read, selected and copied, but not changed.
+    void listIsReadOnlyButCopyable()
+    {
+        Session s(joinLines(wellFormedLines(30, 5)));
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.click("Command5");
+        auto *list = s.control<QPlainTextEdit>("Text1");
+        const QString before = list->toPlainText();
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(list, QStringLiteral("12"));
+        QTest::keyClick(list, Qt::Key_Delete);
+        QTest::keyClick(list, Qt::Key_Backspace);
+        QCOMPARE(list->toPlainText(), before);
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), before);
+        list->moveCursor(QTextCursor::Start);
+        QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(list->textCursor().hasSelection()); // by keyboard, too
+        QVERIFY(list->isEnabled());
+        QVERIFY(list->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(list->palette().color(QPalette::Base), QColor(192, 192, 192));
+    }
+
+    void screenReaderNamesAndDescriptions()
+    {
+        Session s(joinLines(wellFormedLines(30, 5)));
+        choosePeriod(s, QStringLiteral("3"));
+        s.click("Command1");
+        s.click("Command5");
+        s.click("Command4");
+        QStringList wrong;
+        const auto check = [&](const char *name, const QString &accessibleName,
+                               const QString &description, const char *label) {
+            QWidget *widget = s.control(name);
+            const QString seen = accessibleSummary(widget);
+            const QString expected =
+                accessibleName + " | " + description + " | " + QString::fromLatin1(label);
+            if (seen != expected) {
+                wrong << QStringLiteral("%1: %2 (expected %3)").arg(name, seen, expected);
+            }
+        };
+        check("Combo1", "周期回数", "", "Label24");
+        check("Text1", "消去順", "", "Label15");
+        for (int m = 0; m < 6; ++m) {
+            const QByteArray random = "Label1_" + QByteArray::number(m);
+            const QByteArray elimination = "Label2_" + QByteArray::number(m);
+            const QByteArray cycle = "Label16_" + QByteArray::number(m);
+            check(random, s.control<QLabel>(random)->text(), "神頼み " + kNumberHeadings[m],
+                  "Label" + QByteArray::number(3 + m));
+            check(elimination, s.control<QLabel>(elimination)->text(),
+                  "消去法 " + kCandidateHeadings[m], "Label" + QByteArray::number(9 + m));
+            check(cycle, s.control<QLabel>(cycle)->text(), "周期法 " + kNumberHeadings[m],
+                  "Label" + QByteArray::number(18 + m));
+        }
+        QCOMPARE(wrong.join('\n'), QString());
+        QVERIFY(!s.control<QLabel>("Label16_5")->text().isEmpty());
+    }
+
+    // Every caption a label of this window shows fits its box.
+    void captionsFit()
+    {
+        Session s("");
+        QStringList overflowing;
+        for (QLabel *label : s.window->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty()) {
+                overflowing << captionOverflow(label);
+            }
+        }
+        auto *header = s.control<QLabel>("Label17");
+        for (const int nextDraw : {1, 602, 9999, 99999}) {
+            overflowing << captionOverflow(header,
+                                           QStringLiteral("第%1回　ロト６予想").arg(nextDraw));
+        }
+        for (const char *prefix : {"Label1", "Label2", "Label16"}) {
+            for (int m = 0; m < 6; ++m) {
+                auto *box =
+                    s.control<QLabel>(QStringLiteral("%1_%2").arg(prefix).arg(m).toLatin1());
+                for (int number = 1; number <= 43; ++number) {
+                    overflowing << captionOverflow(box, QString::number(number));
+                }
+            }
+        }
+        overflowing.removeAll(QString());
+        QCOMPARE(overflowing.join('\n'), QString());
+    }
+
+    // The entry window's end may come with a focus change; by then this window
+    // no longer listens to them.
+    void stopsListeningToFocusBeforeTheEntryWindowGoes()
+    {
+        auto s = std::make_unique<Session>(joinLines(wellFormedLines(3, 1)));
+        s->click("Command2");
+        QVERIFY(QTest::qWaitForWindowActive(s->window->entryWindow()));
+        QFile file(s->dir.filePath(QStringLiteral("loto.dat")));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("01,02,03,04,05,06,07,\r\n");
+        file.close();
+        auto *header = s->control<QLabel>("Label17");
+        QWindow *mainHandle = s->window->windowHandle();
+        QString headerWhileEntryGoes;
+        auto *entryPart = s->window->entryWindow()->findChild<QWidget *>("Text1");
+        QVERIFY(entryPart);
+        connect(entryPart, &QObject::destroyed, this, [&] {
+            emit qGuiApp->focusWindowChanged(mainHandle);
+            headerWhileEntryGoes = header->text();
+        });
+        s->window.reset();
+        QCOMPARE(headerWhileEntryGoes, QStringLiteral("第4回　ロト６予想"));
+    }
+
     void allLags_data()
     {
         QTest::addColumn<bool>("ok");
@@ -227,6 +410,8 @@ private slots:
     {
         Session s(std::nullopt);
         QCOMPARE(s.prompter.asked.size(), 1);
+        QCOMPARE(s.prompter.asked[0].parent, s.window.get());
+        QVERIFY(s.prompter.asked[0].parentOnScreen);
         QVERIFY(s.prompter.asked[0].text.contains(s.dir.filePath(QStringLiteral("loto.dat"))));
         QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
         QCOMPARE(s.control<QLabel>("Label17")->text(), QStringLiteral("第1回　ロト６予想"));
