@@ -143,8 +143,8 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
     describeForScreenReaders();
     keepOptionTabStopOnTheSelected();
     m_randomButton->setFocus();
-    connect(new FileDropTarget(this), &FileDropTarget::fileDropped, this,
-            &MainWindow::importResultFile);
+    m_fileDrop = new FileDropTarget(this);
+    connect(m_fileDrop, &FileDropTarget::fileDropped, this, &MainWindow::importResultFile);
 
     reloadHistory();
 }
@@ -502,6 +502,9 @@ void MainWindow::setEliminationLocked(bool locked)
                                                              m_oneLag, m_fiveLags, m_allLags}) {
         control->setEnabled(!locked);
     }
+    // The method reads the table while it runs: no import may reload it.
+    m_importAction->setEnabled(!locked);
+    m_fileDrop->setEnabled(!locked);
 }
 
 void MainWindow::chooseAllLags()
