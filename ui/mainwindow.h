@@ -94,6 +94,7 @@ private:
     void setEliminationLocked(bool locked);
     void chooseAllLags();
     void openEntryWindow();
+    void undoLastDraw();
     void openCheckWindow();
     void openBacktestWindow();
     void openStatsWindow();
