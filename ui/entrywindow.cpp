@@ -175,6 +175,7 @@ void EntryWindow::refreshListing()
 void EntryWindow::showListing()
 {
     const loto6::ReadStatus status = m_listingModel->reload(m_historyFile);
+    m_historyWasListed = status == loto6::ReadStatus::Ok;
     if (status == loto6::ReadStatus::Unreadable) {
         // The listing is also made while the window is being shown.
         const QString text = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
@@ -214,8 +215,26 @@ void EntryWindow::confirmEntry()
     showState();
 }
 
+// A history that was listed and is gone now (moved, deleted, a drive taken
+// away) is not silently started afresh with this one draw.
+bool EntryWindow::historyMayBeCreated()
+{
+    std::error_code error;
+    if (!m_historyWasListed || std::filesystem::exists(m_historyFile, error) || error) {
+        return true;
+    }
+    return m_prompter.ask(this,
+                          QStringLiteral("履歴ファイルが見つかりません。"
+                                         "新しい履歴ファイルを作って保存しますか？"),
+                          Prompter::Icon::Exclamation,
+                          Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
+}
+
 void EntryWindow::saveRecord()
 {
+    if (!historyMayBeCreated()) {
+        return;
+    }
     switch (loto6::appendRecord(m_historyFile, m_record.pendingRecord())) {
     case loto6::WriteResult::Ok:
         break;

@@ -50,6 +50,7 @@ private:
     void pressDigit(int digit);
     void clearEntry();
     void confirmEntry();
+    bool historyMayBeCreated();
     void saveRecord();
     void showState();
     QString prompt() const;
@@ -69,4 +70,5 @@ private:
     QPushButton *m_closeButton = nullptr;
     QListView *m_listing = nullptr;
     ListingModel *m_listingModel = nullptr;
+    bool m_historyWasListed = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "history/recordundo.h"
 #include "history/resultimport.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
@@ -9,6 +10,7 @@
 #include "ui/entrywindow.h"
 #include "ui/filedroptarget.h"
 #include "ui/layouttable.h"
+#include "ui/listingmodel.h"
 #include "ui/prompter.h"
 #include "ui/statswindow.h"
 
@@ -143,8 +145,8 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
     describeForScreenReaders();
     keepOptionTabStopOnTheSelected();
     m_randomButton->setFocus();
-    connect(new FileDropTarget(this), &FileDropTarget::fileDropped, this,
-            &MainWindow::importResultFile);
+    m_fileDrop = new FileDropTarget(this);
+    connect(m_fileDrop, &FileDropTarget::fileDropped, this, &MainWindow::importResultFile);
 
     reloadHistory();
 }
@@ -172,6 +174,10 @@ void MainWindow::createMenus()
     m_importAction = m_fileMenu->addAction(QStringLiteral("過去の抽選結果を取り込む(&I)…"));
     m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(m_importAction, &QAction::triggered, this, &MainWindow::chooseAndImport);
+    m_fileMenu->addSeparator();
+    QAction *undo = m_fileMenu->addAction(QStringLiteral("最後に保存した抽選結果を取り消す…"));
+    undo->setObjectName(QStringLiteral("undoLastDraw"));
+    connect(undo, &QAction::triggered, this, &MainWindow::undoLastDraw);
     m_fileMenu->addSeparator();
     QAction *end = m_fileMenu->addAction(QStringLiteral("終了(&X)"));
     end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -502,6 +508,9 @@ void MainWindow::setEliminationLocked(bool locked)
                                                              m_oneLag, m_fiveLags, m_allLags}) {
         control->setEnabled(!locked);
     }
+    // The method reads the table while it runs: no import may reload it.
+    m_importAction->setEnabled(!locked);
+    m_fileDrop->setEnabled(!locked);
 }
 
 void MainWindow::chooseAllLags()
@@ -528,6 +537,46 @@ void MainWindow::openEntryWindow()
     m_entryWindow->show();
     m_entryWindow->raise();
     m_entryWindow->activateWindow();
+}
+
+// Shows the last line of the history, and removes it once confirmed.
+void MainWindow::undoLastDraw()
+{
+    const loto6::LastRecord last = loto6::findLastRecord(m_historyFile);
+    if (last.status != loto6::LastRecord::Status::Found) {
+        m_prompter.tell(this, last.status == loto6::LastRecord::Status::NothingToUndo
+                                  ? QStringLiteral("取り消す抽選結果がありません。")
+                                  : QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
+                                        .arg(historyFileText()));
+        return;
+    }
+    const QString question = QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n%1")
+                                 .arg(ListingModel::shownLine(last.number, last.line));
+    if (m_prompter.ask(this, question, Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel) !=
+        Prompter::Answer::Ok) {
+        return;
+    }
+    switch (loto6::removeLastRecord(m_historyFile, last)) {
+    case loto6::UndoResult::Ok:
+        reloadHistory();
+        emit historyChanged(); // the entry window lists the history again
+        return;
+    case loto6::UndoResult::Changed:
+        m_prompter.tell(this, QStringLiteral("履歴ファイルが変わったため、取り消しませんでした。\n"
+                                             "もう一度やり直して下さい。"));
+        return;
+    case loto6::UndoResult::Busy:
+        m_prompter.tell(this, QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが"
+                                             "使っています。\n"
+                                             "しばらくしてから、もう一度やり直して下さい。"));
+        return;
+    case loto6::UndoResult::Failed:
+    case loto6::UndoResult::NothingToUndo:
+        m_prompter.tell(this, QStringLiteral("抽選結果を取り消せませんでした。\n%1\n"
+                                             "保存先を確かめて下さい。")
+                                  .arg(historyFileText()));
+        return;
+    }
 }
 
 void MainWindow::openStatsWindow()

@@ -32,6 +32,7 @@ class QWindow;
 class CheckWindow;
 class BacktestWindow;
 class EntryWindow;
+class FileDropTarget;
 class StatsWindow;
 class Prompter;
 
@@ -93,6 +94,7 @@ private:
     void setEliminationLocked(bool locked);
     void chooseAllLags();
     void openEntryWindow();
+    void undoLastDraw();
     void openCheckWindow();
     void openBacktestWindow();
     void openStatsWindow();
@@ -119,6 +121,7 @@ private:
     QMenu *m_analysisMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     QAction *m_importAction = nullptr;
+    FileDropTarget *m_fileDrop = nullptr;
     QWidget *m_form = nullptr; // the area below the menu bar that holds the controls
     QLabel *m_header = nullptr;
     std::array<QLabel *, 6> m_randomRow{};

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 
 class ScriptedPrompter final : public Prompter
 {
@@ -25,6 +26,9 @@ public:
         const bool onScreen = parent && parent->isVisible() && parent->windowHandle() &&
                               parent->windowHandle()->isExposed();
         asked.append({text, icon, buttons, parent, onScreen});
+        if (whileAsking) {
+            whileAsking();
+        }
         if (answers.isEmpty()) {
             return buttons == Buttons::ImportOrLater ? Answer::Later : Answer::Ok;
         }
@@ -68,4 +72,6 @@ public:
     };
     QList<FileRequest> fileRequests;
     QStringList chosenFiles; // given in turn; none chosen once they run out
+    // Runs while each box is open, as a user or another program might act.
+    std::function<void()> whileAsking;
 };

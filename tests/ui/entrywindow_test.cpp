@@ -374,6 +374,49 @@ private slots:
         QCOMPARE(saved.size(), 1);
     }
 
+    void vanishedHistoryIsCreatedOnlyWhenAsked()
+    {
+        Session s("01,02,03,04,05,06,07,\r\n");
+        const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
+        s.press(kFullDraw);
+        QVERIFY(QFile::remove(s.historyFile()));
+        s.prompter.answers = {Prompter::Answer::Cancel};
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        const QString question = QStringLiteral(
+            "履歴ファイルが見つかりません。新しい履歴ファイルを作って保存しますか？");
+        QCOMPARE(s.prompter.texts(), QStringList{question});
+        QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::OkCancel);
+        QVERIFY(!QFile::exists(s.historyFile()));
+        QCOMPARE(s.prompt(), kPressSave);
+        QCOMPARE(s.filledSlots().size(), 7);
+        QCOMPARE(saved.size(), 0);
+
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(s.prompter.texts(), (QStringList{question, question}));
+        QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
+        QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
+        QCOMPARE(saved.size(), 1);
+
+        // Listed now: the next draw is saved without a question.
+        s.press(QStringLiteral("1K2K3K4K5K6K7K"));
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(s.prompter.asked.size(), 2);
+        QCOMPARE(readFile(s.historyFile()),
+                 QByteArray("05,32,11,40,07,23,18,\r\n01,02,03,04,05,06,07,\r\n"));
+    }
+
+    void historyMissingFromTheStartIsCreatedWithoutAQuestion()
+    {
+        Session s;
+        QVERIFY(QFile::remove(s.historyFile()));
+        s.window->close();
+        s.open();
+        s.press(kFullDraw);
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(s.prompter.asked.isEmpty());
+        QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
+    }
+
     void busyHistoryKeepsTheRecord()
     {
         Session s("01,02,03,04,05,06,07,");

@@ -14,11 +14,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +70,8 @@ struct Session
         return numbers;
     }
 
+    QString history() const { return dir.filePath(QStringLiteral("loto.dat")); }
+
     QTemporaryDir dir;
     ScriptedPrompter prompter;
     std::unique_ptr<MainWindow> window;
@@ -116,6 +120,28 @@ QStringList describeMenus(const QMenuBar *bar)
         menus << menuAction->text() + ": " + entries.join(QStringLiteral(" | "));
     }
     return menus;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QAction *menuEntry(const QMenuBar *bar, const QString &text);
+
+// Opens ファイル with Alt+F and clicks the undo entry.
+void chooseUndo(Session &s)
+{
+    auto *bar = s.window->findChild<QMenuBar *>();
+    QAction *undo = menuEntry(bar, QStringLiteral("最後に保存した抽選結果を取り消す…"));
+    s.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+    QTest::keyClick(s.window.get(), Qt::Key_F, Qt::AltModifier);
+    QMenu *file = bar->actions().first()->menu();
+    QTRY_VERIFY(file->isVisible());
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(undo).center());
+    QTRY_VERIFY(!file->isVisible());
 }
 
 QAction *menuEntry(const QMenuBar *bar, const QString &text)
@@ -569,9 +595,80 @@ private slots:
         QCOMPARE(describeMenus(s.window->findChild<QMenuBar *>()),
                  (QStringList{
                      QStringLiteral("ファイル(&F): 過去の抽選結果を取り込む(&I)… [Ctrl+O] | -- | "
-                                    "終了(&X) [Ctrl+Q]"),
+                                    "最後に保存した抽選結果を取り消す… | -- | 終了(&X) [Ctrl+Q]"),
                      QStringLiteral("分析(&A): 予想の成績(&B)… | 出現傾向(&S)… | 当せん確認(&C)…"),
                      QStringLiteral("ヘルプ(&H): 使い方(&H) [F1] | このソフトについて(&A)")}));
+    }
+
+    void undoRemovesTheLastDrawEverywhere()
+    {
+        const auto lines = wellFormedLines(3, 21);
+        const std::string before = joinLines(lines);
+        Session s(before);
+        s.click("Command2");
+        EntryWindow *entry = s.window->entryWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(entry));
+        const QSignalSpy changed(s.window.get(), &MainWindow::historyChanged);
+
+        chooseUndo(s);
+        QCOMPARE(
+            s.prompter.texts(),
+            QStringList{QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n第3回　") +
+                        QString::fromStdString(lines[2])});
+        QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::OkCancel);
+        QCOMPARE(readAll(s.history()), QByteArray::fromStdString(joinLines({lines[0], lines[1]})));
+        QCOMPARE(readAll(s.history() + ".bak"), QByteArray::fromStdString(before));
+        QCOMPARE(s.control<QLabel>("Label17")->text(), QStringLiteral("第3回　ロト６予想"));
+        QCOMPARE(s.window->drawTable().drawCount, 2);
+        QCOMPARE(changed.size(), 1);
+        const QAbstractItemModel *listed = entry->findChild<QListView *>("Text1")->model();
+        QCOMPARE(listed->rowCount(), 2);
+        QCOMPARE(listed->index(0, 0).data().toString(),
+                 QStringLiteral("第2回　") + QString::fromStdString(lines[1]));
+    }
+
+    void undoIsRefusedOrNotNeeded_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<Prompter::Answer>("answer");
+        QTest::addColumn<bool>("changeWhileAsked");
+        QTest::addColumn<QString>("told");
+        const QByteArray two("01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n");
+        QTest::newRow("cancelled") << two << Prompter::Answer::Cancel << false << QString();
+        QTest::newRow("changed while asked")
+            << two << Prompter::Answer::Ok << true
+            << QStringLiteral("履歴ファイルが変わったため、取り消しませんでした。\n"
+                              "もう一度やり直して下さい。");
+        QTest::newRow("empty history") << QByteArray() << Prompter::Answer::Ok << false
+                                       << QStringLiteral("取り消す抽選結果がありません。");
+    }
+
+    void undoIsRefusedOrNotNeeded()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(Prompter::Answer, answer);
+        QFETCH(bool, changeWhileAsked);
+        QFETCH(QString, told);
+        Session s(history.toStdString());
+        const QSignalSpy changed(s.window.get(), &MainWindow::historyChanged);
+        s.prompter.answers = {answer};
+        const QByteArray appended("09,10,11,12,13,14,15,\r\n");
+        if (changeWhileAsked) {
+            s.prompter.whileAsking = [&] {
+                s.prompter.whileAsking = nullptr;
+                QFile file(s.history());
+                QVERIFY(file.open(QIODevice::Append));
+                file.write(appended);
+            };
+        }
+        chooseUndo(s);
+        QCOMPARE(readAll(s.history()), changeWhileAsked ? history + appended : history);
+        QVERIFY(!QFile::exists(s.history() + ".bak"));
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(s.prompter.texts().size(), history.isEmpty() || told.isEmpty() ? 1 : 2);
+        if (!told.isEmpty()) {
+            QCOMPARE(s.prompter.texts().last(), told);
+        }
     }
 
     void helpAndAbout()
