@@ -10,6 +10,7 @@
 #include <span>
 
 class QFont;
+class QLabel;
 
 namespace layout {
 
@@ -63,6 +64,11 @@ template<typename W> void find(const QWidget *window, W *&widget, const QString 
     widget = window->findChild<W *>(name);
     Q_ASSERT(widget);
 }
+
+// Shows caption in the label at the font given or, where the caption does not
+// fit the label's box even wrapped (a face taller than the one the layout was
+// made for), at the largest smaller size at which it does.
+void setFittingCaption(QLabel *label, const QString &caption, const QFont &font);
 
 // Chains the keyboard focus through the widgets in the order given.
 void setTabOrder(std::initializer_list<QWidget *> order);

@@ -32,6 +32,7 @@ class QWindow;
 class CheckWindow;
 class BacktestWindow;
 class EntryWindow;
+class FileDropTarget;
 class StatsWindow;
 class Prompter;
 
@@ -69,10 +70,13 @@ private:
     void showHelp();
     void showAbout();
     QString historyFileText() const;
+    void tellOnScreen(const QString &text);
 
     void findControls();
     void connectControls();
     void setTabOrder();
+    void describeForScreenReaders();
+    void keepOptionTabStopOnTheSelected();
     void reloadHistory();
     loto6::ReadStatus loadTable();
     void tellUnreadableOnce(loto6::ReadStatus status);
@@ -90,6 +94,7 @@ private:
     void setEliminationLocked(bool locked);
     void chooseAllLags();
     void openEntryWindow();
+    void undoLastDraw();
     void openCheckWindow();
     void openBacktestWindow();
     void openStatsWindow();
@@ -105,6 +110,7 @@ private:
     bool m_toldUnreadable = false; // the history could not be read: said once a run
     bool m_entryWasActive = false;
     bool m_ending = false;
+    QMetaObject::Connection m_focusWatch;
     std::unique_ptr<EntryWindow> m_entryWindow;
     std::unique_ptr<CheckWindow> m_checkWindow;
     std::unique_ptr<BacktestWindow> m_backtestWindow;
@@ -115,6 +121,7 @@ private:
     QMenu *m_analysisMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     QAction *m_importAction = nullptr;
+    FileDropTarget *m_fileDrop = nullptr;
     QWidget *m_form = nullptr; // the area below the menu bar that holds the controls
     QLabel *m_header = nullptr;
     std::array<QLabel *, 6> m_randomRow{};

@@ -340,6 +340,18 @@ TEST_F(ImportFixture, MissingResultFileIsRefused)
     EXPECT_EQ(folder.readHistory(), kDraw1 + "\r\n");
 }
 
+TEST_F(ImportFixture, FileFarTooBigIsNotRead)
+{
+    folder.writeHistory(kDraw1 + "\r\n");
+    resultFile = folder.path() / "video.csv";
+    writeFile(resultFile, kCsv123);
+    std::filesystem::resize_file(resultFile, std::uintmax_t{33} << 20U); // sparse
+    const ImportResult result = loto6::importResults(resultFile, folder.history());
+    EXPECT_EQ(result.status, ImportStatus::Refused);
+    EXPECT_EQ(result.message, refusalFor(0, "抽選結果のファイルにしては大きすぎます"));
+    EXPECT_EQ(folder.readHistory(), kDraw1 + "\r\n");
+}
+
 TEST_F(ImportFixture, UnreadableHistoryIsLeftAlone)
 {
     std::filesystem::create_directory(folder.history());
