@@ -64,7 +64,7 @@ EntryWindow::EntryWindow(std::filesystem::path historyFile, Prompter &prompter, 
     : QWidget(parent), m_historyFile(std::move(historyFile)), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/resources/loto6-32.png")));
+    setWindowIcon(layout::programIcon());
     setWindowTitle(QStringLiteral("抽選結果入力"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -111,6 +112,15 @@ QFont gothicFont(double points, bool bold)
 QFont defaultUiFont()
 {
     return gothicFont(9);
+}
+
+QIcon programIcon()
+{
+    QIcon drawing(QStringLiteral(":/icons/resources/loto6.svg"));
+    if (drawing.pixmap(32).isNull()) {
+        return QIcon(QStringLiteral(":/icons/resources/loto6-32.png"));
+    }
+    return drawing;
 }
 
 QHash<QString, QWidget *> build(QWidget *window, std::span<const Control> table)

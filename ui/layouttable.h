@@ -10,6 +10,7 @@
 #include <span>
 
 class QFont;
+class QIcon;
 class QLabel;
 
 namespace layout {
@@ -53,6 +54,10 @@ constexpr int pixels(int twips)
 QFont gothicFont(double points, bool bold = false);
 // The face for controls without a font of their own.
 QFont defaultUiFont();
+
+// The program's icon: the SVG drawing at every size, or the 32 x 32 picture
+// where Qt has no SVG icon engine.
+QIcon programIcon();
 
 // Creates the controls in table order (earlier rows lie underneath later
 // ones), each named after its row, and returns them by name.

@@ -119,7 +119,7 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
                             loto6::ClockSeededRandom::clockSeed()))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/resources/loto6-32.png")));
+    setWindowIcon(layout::programIcon());
     setWindowTitle(QStringLiteral("スウヨミ　予想支援ソフト　Ver3.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

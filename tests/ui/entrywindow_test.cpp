@@ -553,6 +553,7 @@ private slots:
         QVERIFY(!s.window->findChild<QMenuBar *>());
         QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
         QCOMPARE(s.window->windowIcon().pixmap(32).size(), QSize(32, 32));
+        QCOMPARE(s.window->windowIcon().pixmap(256).size(), QSize(256, 256)); // the drawing
         QCOMPARE(controlsWithoutJapaneseFace(s.window.get()).join(' '), QString());
         s.press(QStringLiteral("12K3K40K4"));
         QVERIFY(s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/entrywindow.png")));

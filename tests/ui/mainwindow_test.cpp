@@ -706,6 +706,7 @@ private slots:
         QCOMPARE(s.window->size().width(), 525);
         QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
         QCOMPARE(s.window->windowIcon().pixmap(32).size(), QSize(32, 32));
+        QCOMPARE(s.window->windowIcon().pixmap(256).size(), QSize(256, 256)); // the drawing
         QCOMPARE(controlsWithoutJapaneseFace(s.window.get()), QStringList());
         QVERIFY(!(s.window->windowFlags() & Qt::WindowMinMaxButtonsHint));
 
