@@ -4,6 +4,14 @@
 #include <bit>
 #include <cstring>
 
+// Four lanes fit one 256-bit register where the processor has them; the
+// right version is chosen when the program starts.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define LOTO6_WIDE_LANES __attribute__((target_clones("avx2", "default")))
+#else
+#define LOTO6_WIDE_LANES
+#endif
+
 namespace loto6 {
 
 namespace {
@@ -21,6 +29,34 @@ std::uint64_t splitMix(std::uint64_t &state)
 double unitValue(std::uint64_t bits)
 {
     return std::bit_cast<double>(((bits >> 32) << 20) | 0x3ff0000000000000ULL) - 1.0;
+}
+
+// Steps the four generators kBlock / 8 times; each step gives two values
+// of each lane, the first of all four lanes before the second.
+LOTO6_WIDE_LANES void generateLanes(std::array<std::array<std::uint64_t, 4>, 4> &state,
+                                    std::span<double> out)
+{
+    constexpr std::size_t kLanes = 4;
+    auto s0 = state[0];
+    auto s1 = state[1];
+    auto s2 = state[2];
+    auto s3 = state[3];
+    for (std::size_t step = 0; step + 2 * kLanes <= out.size(); step += 2 * kLanes) {
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            const std::uint64_t x = s1[lane] * 5;
+            const std::uint64_t result = ((x << 7) | (x >> 57)) * 9;
+            const std::uint64_t t = s1[lane] << 17;
+            s2[lane] ^= s0[lane];
+            s3[lane] ^= s1[lane];
+            s1[lane] ^= s2[lane];
+            s0[lane] ^= s3[lane];
+            s2[lane] ^= t;
+            s3[lane] = (s3[lane] << 45) | (s3[lane] >> 19);
+            out[step + lane] = unitValue(result << 32);
+            out[step + kLanes + lane] = unitValue(result);
+        }
+    }
+    state = {s0, s1, s2, s3};
 }
 
 } // namespace
@@ -50,6 +86,11 @@ double SeededRandom::next()
 void SeededRandom::fill(std::span<double> values)
 {
     while (!values.empty()) {
+        if (m_used == kBlock && values.size() >= kBlock) {
+            generate(values.first<kBlock>());
+            values = values.subspan(kBlock);
+            continue;
+        }
         if (m_used == kBlock) {
             refill();
         }
@@ -62,27 +103,13 @@ void SeededRandom::fill(std::span<double> values)
 
 void SeededRandom::refill()
 {
-    Lanes s0 = m_state[0];
-    Lanes s1 = m_state[1];
-    Lanes s2 = m_state[2];
-    Lanes s3 = m_state[3];
-    for (std::size_t step = 0; step < kBlock; step += 2 * kLanes) {
-        for (std::size_t lane = 0; lane < kLanes; ++lane) {
-            const std::uint64_t x = s1[lane] * 5;
-            const std::uint64_t result = ((x << 7) | (x >> 57)) * 9;
-            const std::uint64_t t = s1[lane] << 17;
-            s2[lane] ^= s0[lane];
-            s3[lane] ^= s1[lane];
-            s1[lane] ^= s2[lane];
-            s0[lane] ^= s3[lane];
-            s2[lane] ^= t;
-            s3[lane] = (s3[lane] << 45) | (s3[lane] >> 19);
-            m_block[step + lane] = unitValue(result << 32);
-            m_block[step + kLanes + lane] = unitValue(result);
-        }
-    }
-    m_state = {s0, s1, s2, s3};
+    generate(m_block);
     m_used = 0;
+}
+
+void SeededRandom::generate(std::span<double, kBlock> out)
+{
+    generateLanes(m_state, out);
 }
 
 } // namespace loto6

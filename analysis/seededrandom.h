@@ -30,6 +30,8 @@ private:
     using Lanes = std::array<std::uint64_t, kLanes>;
 
     void refill();
+    // The next kBlock values of the four lanes, in turn.
+    void generate(std::span<double, kBlock> out);
 
     std::array<Lanes, 4> m_state{}; // m_state[word][lane]
     std::array<double, kBlock> m_block{};

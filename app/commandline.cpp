@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "analysis/backtest.h"
+#include "analysis/backtestreport.h"
 #include "analysis/numberstats.h"
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketparser.h"
@@ -55,6 +57,12 @@ CommandLine::CommandLine()
       m_span(QStringLiteral("span"),
              QStringLiteral("--stats で数える範囲: 最新の 50、100、601 回か all（全て、既定）。"),
              QStringLiteral("SPAN"), QStringLiteral("all")),
+      m_backtest(QStringLiteral("backtest"),
+                 QStringLiteral("各予想方法が過去の全ての回でどれだけ当たったかを、偶然の"
+                                "期待値と比べてタブ区切りで表示します。")),
+      m_seed(QStringLiteral("seed"),
+             QStringLiteral("--backtest で乱数を使う予想のシード（既定 1）。"), QStringLiteral("N"),
+             QStringLiteral("1")),
       m_import(QStringLiteral("import"),
                QStringLiteral("過去の抽選結果のファイル FILE（公表されているCSVなど）を確かめて、"
                               "新しい回を履歴ファイルに書き足します。"),
@@ -71,6 +79,8 @@ CommandLine::CommandLine()
     m_parser.addOption(m_allDraws);
     m_parser.addOption(m_stats);
     m_parser.addOption(m_span);
+    m_parser.addOption(m_backtest);
+    m_parser.addOption(m_seed);
     m_parser.addOption(m_import);
 }
 
@@ -119,7 +129,7 @@ bool CommandLine::isAction() const
 {
     // --span alone is an action too, so that it is refused rather than ignored.
     return m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
-           m_parser.isSet(m_import);
+           m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) || m_parser.isSet(m_import);
 }
 
 std::filesystem::path CommandLine::historyOverride() const
@@ -151,6 +161,37 @@ int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream
     if (m_parser.isSet(m_import)) {
         return runImport(historyFile, out, err);
     }
+    if (m_parser.isSet(m_backtest) || m_parser.isSet(m_seed)) {
+        return runBacktest(historyFile, out, err);
+    }
+    return static_cast<int>(Status::Ok);
+}
+
+// The whole back-test on every core, printed as the tab-separated table.
+int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStream &out,
+                             QTextStream &err) const
+{
+    if (!m_parser.isSet(m_backtest)) {
+        err << QStringLiteral("--seed は --backtest と一緒に使って下さい。\n");
+        return static_cast<int>(Status::UsageError);
+    }
+    bool ok = false;
+    const qulonglong seed = m_parser.value(m_seed).toULongLong(&ok);
+    if (!ok) {
+        err << QStringLiteral("--seed には 0 以上の整数を指定して下さい: %1\n")
+                   .arg(m_parser.value(m_seed));
+        return static_cast<int>(Status::UsageError);
+    }
+    const loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
+    if (history.status != loto6::ReadStatus::Ok) {
+        err << QStringLiteral("履歴ファイルを読み込めませんでした: %1\n")
+                   .arg(fromPath(historyFile));
+        return static_cast<int>(Status::Refused);
+    }
+    loto6::BacktestOptions options;
+    options.seed = seed;
+    const std::optional<loto6::BacktestResult> result = loto6::runBacktest(history.lines, options);
+    out << QString::fromStdString(loto6::reportText(*result));
     return static_cast<int>(Status::Ok);
 }
 
@@ -185,6 +226,7 @@ int CommandLine::runImport(const std::filesystem::path &historyFile, QTextStream
         return static_cast<int>(Status::Ok);
     case loto6::ImportStatus::Refused:
     case loto6::ImportStatus::WriteFailed:
+    case loto6::ImportStatus::Busy:
         break;
     }
     err << message;

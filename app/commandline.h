@@ -52,6 +52,8 @@ private:
                  QTextStream &err) const;
     int runStats(const std::filesystem::path &historyFile, QTextStream &out,
                  QTextStream &err) const;
+    int runBacktest(const std::filesystem::path &historyFile, QTextStream &out,
+                    QTextStream &err) const;
     // Why --import cannot run as given, empty when it can.
     QString importUsageError() const;
     int runImport(const std::filesystem::path &historyFile, QTextStream &out,
@@ -66,5 +68,7 @@ private:
     QCommandLineOption m_allDraws;
     QCommandLineOption m_stats;
     QCommandLineOption m_span;
+    QCommandLineOption m_backtest;
+    QCommandLineOption m_seed;
     QCommandLineOption m_import;
 };

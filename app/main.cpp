@@ -14,7 +14,7 @@
 
 namespace {
 
-QStringList argumentsOf(int argc, char *argv[])
+QStringList argumentsOf(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
@@ -35,7 +35,7 @@ std::filesystem::path historyFile(const CommandLine &commandLine)
     return loto6::historyFileInUse(commandLine.historyOverride());
 }
 
-int runWithoutWindow(int argc, char *argv[], const CommandLine &commandLine)
+int runWithoutWindow(int argc, char **argv, const CommandLine &commandLine)
 {
     const QCoreApplication app(argc, argv);
     nameTheProgram();
@@ -52,7 +52,7 @@ int runWithoutWindow(int argc, char *argv[], const CommandLine &commandLine)
     return commandLine.runAction(historyFile(commandLine), out, err);
 }
 
-int runWindows(int argc, char *argv[], const CommandLine &commandLine)
+int runWindows(int argc, char **argv, const CommandLine &commandLine)
 {
     QApplication app(argc, argv);
     nameTheProgram();

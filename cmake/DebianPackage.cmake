@@ -22,6 +22,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # install_manifest_loto6.txt, and the user's install_manifest.txt is kept.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};loto6;/")
 set(CPACK_STRIP_FILES ON)
+# The manual page gzipped and a changelog, as Debian wants them.
+set(CPACK_LOTO6_CHANGELOG "${PROJECT_SOURCE_DIR}/resources/changelog")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/DebianPackageFiles.cmake")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

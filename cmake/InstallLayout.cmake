@@ -36,6 +36,9 @@ loto6_write_desktop_entry("${loto6_desktop_template}"
 configure_file("${PROJECT_SOURCE_DIR}/resources/loto6.metainfo.xml.in"
     "${PROJECT_BINARY_DIR}/${LOTO6_APP_ID}.metainfo.xml" @ONLY)
 
+# The program links no shared library of its own: no search path of its own
+# (Qt's project setup would add $ORIGIN/../lib).
+set_target_properties(loto6 PROPERTIES INSTALL_RPATH "")
 install(TARGETS loto6 RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES resources/loto6-32.png
     DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/32x32/apps"

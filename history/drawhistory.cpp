@@ -62,34 +62,6 @@ bool lacksFinalLineEnd(int fd, off_t size)
     return last != '\n' && last != '\r';
 }
 
-bool writeAll(FileWriter &writer, int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const long written = writer.write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// A new file's name is only on the disk once its folder is synced too.
-bool syncFolder(FileWriter &writer, const std::filesystem::path &file)
-{
-    const std::filesystem::path folder =
-        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const FdCloser closer(fd);
-    return writer.sync(fd) == 0;
-}
-
 // Opens the history for appending, creating it when missing.
 int openForAppend(const std::filesystem::path &file, bool &created)
 {
@@ -222,7 +194,7 @@ WriteResult appendRecords(const HistoryLock &lock, const std::vector<std::string
     const off_t before = info.st_size;
     const std::string bytes = appendedBytes(lacksFinalLineEnd(fd, before), records);
     if (writeAll(writer, fd, bytes) && writer.sync(fd) == 0 &&
-        (!created || syncFolder(writer, file))) {
+        (!created || syncFolderOf(writer, file))) {
         return WriteResult::Ok;
     }
     // Whatever part reached the file is taken back.

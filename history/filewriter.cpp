@@ -1,5 +1,7 @@
 #include "history/filewriter.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace loto6 {
@@ -12,6 +14,34 @@ long SystemFileWriter::write(int fd, const char *data, std::size_t size)
 int SystemFileWriter::sync(int fd)
 {
     return ::fsync(fd);
+}
+
+bool writeAll(FileWriter &writer, int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const long written = writer.write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool syncFolderOf(FileWriter &writer, const std::filesystem::path &file)
+{
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = writer.sync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 } // namespace loto6

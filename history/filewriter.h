@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <string_view>
 
 namespace loto6 {
 
@@ -24,5 +26,12 @@ public:
     long write(int fd, const char *data, std::size_t size) override;
     int sync(int fd) override;
 };
+
+// Writes every byte, going on after short writes; false on the first error.
+bool writeAll(FileWriter &writer, int fd, std::string_view bytes);
+
+// Syncs the folder that holds `file`, so that a new or renamed name in it is
+// on the disk too.
+bool syncFolderOf(FileWriter &writer, const std::filesystem::path &file);
 
 } // namespace loto6

@@ -29,6 +29,8 @@ public:
     std::size_t lineCount() const { return m_starts.empty() ? 0 : m_starts.size() - 1; }
     // Line i of the file (from 0), without its line end.
     std::string_view line(std::size_t i) const;
+    // Where line i starts in the contents as given (a byte-order mark counted).
+    std::size_t lineStartInBytes(std::size_t i) const { return m_offset + m_starts[i]; }
 
 private:
     void indexLines();

@@ -1,6 +1,7 @@
 #include "history/resultimport.h"
 
 #include "history/drawhistory.h"
+#include "history/filewriter.h"
 
 #include <algorithm>
 #include <array>
@@ -71,6 +72,22 @@ ImportResult refusedResult(const std::filesystem::path &file, int line, const st
     return result;
 }
 
+// The history could not be written, or not locked; it holds what it held.
+ImportResult unwritten(WriteResult why, const std::filesystem::path &historyFile)
+{
+    ImportResult result;
+    if (why == WriteResult::Busy) {
+        result.status = ImportStatus::Busy;
+        result.message = "履歴ファイルは、別に起動しているこのプログラムが使っています。\n"
+                         "何も取り込んでいません。しばらくしてから、もう一度取り込んで下さい。";
+        return result;
+    }
+    result.status = ImportStatus::WriteFailed;
+    result.message = "抽選結果を履歴ファイルに書き込めませんでした。何も取り込んでいません。\n" +
+                     displayed(historyFile) + "\n保存先を確かめて下さい。";
+    return result;
+}
+
 struct FileBytes
 {
     bool read = false;
@@ -132,27 +149,27 @@ ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &st
     plan.firstNew = stored + 1;
     plan.lastNew = newest->drawNumber;
     const bool oldestFirst = oldest == file.rows.begin();
-    std::vector<const ResultRow *> fresh;
     for (const ResultRow &row : file.rows) {
         if (row.drawNumber > stored) {
-            fresh.push_back(&row);
+            plan.records.push_back(recordText(row.draw));
         }
     }
     if (!oldestFirst) {
-        std::reverse(fresh.begin(), fresh.end());
-    }
-    plan.records.reserve(fresh.size() * (3 * kFieldsPerRecord + 2));
-    for (const ResultRow *row : fresh) {
-        if (!plan.records.empty()) {
-            plan.records += "\r\n";
-        }
-        plan.records += recordText(row->draw);
+        std::reverse(plan.records.begin(), plan.records.end());
     }
     return plan;
 }
 
 ImportResult importResults(const std::filesystem::path &resultFile,
                            const std::filesystem::path &historyFile)
+{
+    SystemFileWriter writer;
+    return importResults(resultFile, historyFile, writer);
+}
+
+ImportResult importResults(const std::filesystem::path &resultFile,
+                           const std::filesystem::path &historyFile, FileWriter &writer,
+                           std::chrono::milliseconds lockWait)
 {
     const FileBytes input = readResultFile(resultFile);
     if (!input.read) {
@@ -162,11 +179,23 @@ ImportResult importResults(const std::filesystem::path &resultFile,
     if (!parsed.readable()) {
         return refusedResult(resultFile, parsed.refusedLine, parsed.refusal);
     }
+
+    // Nobody else may write between the reading of the stored draws and the append.
+    const HistoryLock lock(historyFile, lockWait);
+    if (!lock.held()) {
+        return unwritten(lock.status(), historyFile);
+    }
     const HistoryLines history = readHistoryLines(historyFile);
     if (history.status == ReadStatus::Unreadable) {
         return refusedResult(historyFile, 0, "履歴ファイルを読み込めませんでした");
     }
     const ImportPlan plan = planImport(parsed, history.lines);
+    if (plan.status == ImportStatus::Imported) {
+        const WriteResult written = appendRecords(lock, plan.records, writer);
+        if (written != WriteResult::Ok) {
+            return unwritten(written, historyFile);
+        }
+    }
 
     ImportResult result;
     result.status = plan.status;
@@ -182,16 +211,12 @@ ImportResult importResults(const std::filesystem::path &resultFile,
             "新しい抽選結果はありません（保存済み: " + drawName(plan.storedCount) + "まで）。";
         break;
     case ImportStatus::Imported:
-    case ImportStatus::WriteFailed:
-        if (appendRecord(historyFile, plan.records) != WriteResult::Ok) {
-            result.status = ImportStatus::WriteFailed;
-            result.message = "抽選結果を履歴ファイルに書き込めませんでした。\n" +
-                             displayed(historyFile) + "\n保存先を確かめて下さい。";
-            break;
-        }
         result.message = drawName(plan.firstNew) + "から" + drawName(plan.lastNew) + "まで、" +
                          std::to_string(plan.lastNew - plan.firstNew + 1) +
                          "回分の抽選結果を取り込みました。";
+        break;
+    case ImportStatus::WriteFailed:
+    case ImportStatus::Busy:
         break;
     }
     return result;

@@ -2,26 +2,34 @@
 // (history/resultfile.h) are matched against the stored draws, where stored
 // draw k is line k of the history, and the draws that follow the last stored
 // one are appended in the program's record format, all in one write, as a
-// saved draw is appended. A stored draw must agree with the file (the same six
-// main numbers in any order, the same bonus); a gap after the stored draws
-// refuses the import. A refused import writes nothing; the history is never
-// rewritten.
+// saved draw is appended (all or nothing, under the history's lock from the
+// reading of the stored draws to the synced append). A stored draw must agree
+// with the file (the same six main numbers in any order, the same bonus); a
+// gap after the stored draws refuses the import. A refused import writes
+// nothing; the history is never rewritten.
 #pragma once
 
+#include "history/historylock.h"
 #include "history/resultfile.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace loto6 {
 
+class FileWriter;
+
+// WriteFailed and Busy (another copy of the program holds the history) leave
+// the history as it was, like Refused.
 enum class ImportStatus
 {
     Imported,
     NothingNew,
     Refused,
-    WriteFailed
+    WriteFailed,
+    Busy
 };
 
 struct ImportPlan
@@ -30,9 +38,8 @@ struct ImportPlan
     int storedCount = 0;
     int firstNew = 0; // the first and last draw to append, when Imported
     int lastNew = 0;
-    // The new records, oldest first, joined by CR LF (the last one without).
-    std::string records;
-    std::string refusal; // as in ResultFile, when Refused
+    std::vector<std::string> records; // the new records, oldest first
+    std::string refusal;              // as in ResultFile, when Refused
     int refusedLine = 0;
 };
 
@@ -51,8 +58,11 @@ struct ImportResult
 };
 
 // Reads resultFile, checks it, and appends its new draws to historyFile (which
-// is created when missing).
+// is created when missing). The writer and the wait for the lock are for tests.
 ImportResult importResults(const std::filesystem::path &resultFile,
                            const std::filesystem::path &historyFile);
+ImportResult importResults(const std::filesystem::path &resultFile,
+                           const std::filesystem::path &historyFile, FileWriter &writer,
+                           std::chrono::milliseconds lockWait = HistoryLock::kWait);
 
 } // namespace loto6

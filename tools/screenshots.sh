@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target mainwindow_test entrywindow_test checkwindow_test statswindow_test \
-    mainwindow_import_test -j"$(nproc)"
+    mainwindow_import_test backtestwindow_test -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen build/tests/mainwindow_test looksRight
 QT_QPA_PLATFORM=offscreen build/tests/entrywindow_test looksRight
 QT_QPA_PLATFORM=offscreen build/tests/checkwindow_test looksRight
@@ -12,3 +12,6 @@ QT_QPA_PLATFORM=offscreen build/tests/statswindow_test looksRight
 cp build/mainwindow.png build/entrywindow.png build/checkwindow.png build/statswindow.png docs/
 QT_QPA_PLATFORM=offscreen build/tests/mainwindow_import_test screenshots
 cp build/import-menu.png build/import-refused.png docs/
+# The back-test window is pictured on the whole real history.
+QT_QPA_PLATFORM=offscreen LOTO6_SCREENSHOTS=1 build/tests/backtestwindow_test looksRight
+cp build/backtestwindow.png docs/

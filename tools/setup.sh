@@ -5,10 +5,10 @@
 #   tools/setup.sh [package ...]
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
           fonts-ipafont-gothic fonts-noto-cjk qt6-translations-l10n
           libgtest-dev libbenchmark-dev
-          dpkg-dev appstream desktop-file-utils groff-base)
+          dpkg-dev file appstream desktop-file-utils groff-base)
 if (($#)); then
     packages=("$@")
 fi

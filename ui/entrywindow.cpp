@@ -64,7 +64,7 @@ EntryWindow::EntryWindow(std::filesystem::path historyFile, Prompter &prompter, 
     : QWidget(parent), m_historyFile(std::move(historyFile)), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/resources/loto6-32.png")));
+    setWindowIcon(layout::programIcon());
     setWindowTitle(QStringLiteral("抽選結果入力"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -74,6 +74,7 @@ EntryWindow::EntryWindow(std::filesystem::path historyFile, Prompter &prompter, 
     m_listingModel = new ListingModel(this);
     m_listing->setModel(m_listingModel);
     layout::fixAndCentre(this, kClientWidth, kClientHeight);
+    m_promptFont = m_prompt->font();
 
     m_entry->setBackgroundRole(QPalette::Base);
     m_entry->setAutoFillBackground(true);
@@ -83,6 +84,7 @@ EntryWindow::EntryWindow(std::filesystem::path historyFile, Prompter &prompter, 
 
     connectControls();
     setTabOrder();
+    describeForScreenReaders();
 }
 
 void EntryWindow::findControls()
@@ -120,6 +122,23 @@ void EntryWindow::setTabOrder()
                          m_clearKey, m_okKey, m_closeButton, m_listing});
 }
 
+// The entry and the slots keep their number as their name (all a screen
+// reader says of a label is its text); the description says what they hold.
+void EntryWindow::describeForScreenReaders()
+{
+    m_listing->setAccessibleName(QStringLiteral("抽選結果の一覧"));
+    m_entry->setAccessibleDescription(QStringLiteral("入力中の数字"));
+    m_prompt->setBuddy(m_entry);
+    constexpr std::array<const char *, 7> kHeadings{"Label3", "Label4", "Label5", "Label6",
+                                                    "Label7", "Label8", "Label9"};
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        QLabel *heading = nullptr;
+        layout::find(this, heading, QString::fromLatin1(kHeadings[i]));
+        heading->setBuddy(m_slots[i]);
+        m_slots[i]->setAccessibleDescription(heading->text());
+    }
+}
+
 // Every opening starts on a new draw, as if the window had never been open.
 void EntryWindow::showEvent(QShowEvent *event)
 {
@@ -148,7 +167,7 @@ void EntryWindow::startAfresh()
 
 void EntryWindow::refreshListing()
 {
-    if (isVisible()) {
+    if (isVisible() && !m_announcingSave) {
         showListing();
     }
 }
@@ -156,9 +175,12 @@ void EntryWindow::refreshListing()
 void EntryWindow::showListing()
 {
     const loto6::ReadStatus status = m_listingModel->reload(m_historyFile);
+    m_historyWasListed = status == loto6::ReadStatus::Ok;
     if (status == loto6::ReadStatus::Unreadable) {
-        m_prompter.tell(this, QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
-                                  .arg(QString::fromStdU16String(m_historyFile.u16string())));
+        // The listing is also made while the window is being shown.
+        const QString text = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
+                                 .arg(QString::fromStdU16String(m_historyFile.u16string()));
+        Prompter::whenOnScreen(this, [this, text] { m_prompter.tell(this, text); });
     }
 }
 
@@ -193,8 +215,26 @@ void EntryWindow::confirmEntry()
     showState();
 }
 
+// A history that was listed and is gone now (moved, deleted, a drive taken
+// away) is not silently started afresh with this one draw.
+bool EntryWindow::historyMayBeCreated()
+{
+    std::error_code error;
+    if (!m_historyWasListed || std::filesystem::exists(m_historyFile, error) || error) {
+        return true;
+    }
+    return m_prompter.ask(this,
+                          QStringLiteral("履歴ファイルが見つかりません。"
+                                         "新しい履歴ファイルを作って保存しますか？"),
+                          Prompter::Icon::Exclamation,
+                          Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
+}
+
 void EntryWindow::saveRecord()
 {
+    if (!historyMayBeCreated()) {
+        return;
+    }
     switch (loto6::appendRecord(m_historyFile, m_record.pendingRecord())) {
     case loto6::WriteResult::Ok:
         break;
@@ -215,7 +255,11 @@ void EntryWindow::saveRecord()
     m_record.startNextDraw();
     showState();
     m_digitKeys[0]->setFocus();
+    // Listed just now: the refresh that the news of this save brings back is
+    // not needed (a long history takes a while to list).
+    m_announcingSave = true;
     emit recordSaved();
+    m_announcingSave = false;
 }
 
 // Writes the keypad's state into the controls: entry, slots, prompt and which
@@ -226,7 +270,7 @@ void EntryWindow::showState()
     for (int i = 0; i < 7; ++i) {
         m_slots[i]->setText(QString::fromStdString(m_record.slotTexts()[i]));
     }
-    m_prompt->setText(prompt());
+    layout::setFittingCaption(m_prompt, prompt(), m_promptFont);
     const bool complete = m_record.phase() == loto6::RecordEntry::Phase::Complete;
     for (QPushButton *key : m_digitKeys) {
         key->setEnabled(!complete);

@@ -5,6 +5,7 @@
 
 #include "history/recordentry.h"
 
+#include <QFont>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -42,12 +43,14 @@ private:
     void findControls();
     void connectControls();
     void setTabOrder();
+    void describeForScreenReaders();
     void startAfresh();
     void showListing();
 
     void pressDigit(int digit);
     void clearEntry();
     void confirmEntry();
+    bool historyMayBeCreated();
     void saveRecord();
     void showState();
     QString prompt() const;
@@ -57,6 +60,7 @@ private:
     loto6::RecordEntry m_record;
 
     QLabel *m_prompt = nullptr;
+    QFont m_promptFont; // the prompt's font in the table
     QLabel *m_entry = nullptr;
     std::array<QLabel *, 7> m_slots{};
     std::array<QPushButton *, 10> m_digitKeys{};
@@ -66,4 +70,6 @@ private:
     QPushButton *m_closeButton = nullptr;
     QListView *m_listing = nullptr;
     ListingModel *m_listingModel = nullptr;
+    bool m_historyWasListed = false;
+    bool m_announcingSave = false;
 };

@@ -35,6 +35,10 @@ bool FileDropTarget::eventFilter(QObject *watched, QEvent *event)
         if (droppedFile(drag->mimeData()).isEmpty()) {
             break;
         }
+        if (!m_enabled) {
+            drag->ignore();
+            return true;
+        }
         drag->setDropAction(Qt::CopyAction);
         drag->accept();
         return true;
@@ -44,6 +48,10 @@ bool FileDropTarget::eventFilter(QObject *watched, QEvent *event)
         const QString path = droppedFile(drop->mimeData());
         if (path.isEmpty()) {
             break;
+        }
+        if (!m_enabled) {
+            drop->ignore();
+            return true;
         }
         drop->setDropAction(Qt::CopyAction);
         drop->accept();

@@ -15,6 +15,9 @@ class FileDropTarget final : public QObject
 public:
     explicit FileDropTarget(QWidget *window);
 
+    // While disabled, drags of files are turned away.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+
     // The local file being dragged, empty unless it is exactly one file (no folder).
     static QString droppedFile(const QMimeData *data);
 
@@ -24,4 +27,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_enabled = true;
 };

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -28,9 +29,11 @@ QWidget *createWidget(const Control &row, QWidget *parent)
     const QString caption = QString::fromUtf8(row.caption);
     switch (row.kind) {
     case Kind::Label: {
+        // A caption wider than its fixed box goes on in a second line.
         auto *label = new QLabel(caption, parent);
         label->setAlignment((row.align == Align::Left ? Qt::AlignLeft : Qt::AlignHCenter) |
                             Qt::AlignTop);
+        label->setWordWrap(true);
         return label;
     }
     case Kind::BorderedLabel: {
@@ -54,8 +57,13 @@ QWidget *createWidget(const Control &row, QWidget *parent)
     case Kind::Combo:
         return new QComboBox(parent);
     case Kind::TextBox: {
+        // The program writes these boxes; the user reads, selects and copies,
+        // and Tab moves on to the next control.
         auto *text = new QPlainTextEdit(parent);
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        text->setReadOnly(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        text->setTabChangesFocus(true);
         return text;
     }
     case Kind::ListBox: {
@@ -69,7 +77,28 @@ QWidget *createWidget(const Control &row, QWidget *parent)
     return nullptr;
 }
 
+bool captionFits(const QLabel *label)
+{
+    const QRect box = label->contentsRect();
+    const int flags =
+        static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return box.contains(label->fontMetrics().boundingRect(box, flags, label->text()));
+}
+
 } // namespace
+
+void setFittingCaption(QLabel *label, const QString &caption, const QFont &font)
+{
+    constexpr double kStep = 0.5;
+    constexpr double kSmallest = 6;
+    label->setText(caption);
+    QFont fitting = font;
+    label->setFont(fitting);
+    while (!captionFits(label) && fitting.pointSizeF() - kStep >= kSmallest) {
+        fitting.setPointSizeF(fitting.pointSizeF() - kStep);
+        label->setFont(fitting);
+    }
+}
 
 QFont gothicFont(double points, bool bold)
 {
@@ -83,6 +112,15 @@ QFont gothicFont(double points, bool bold)
 QFont defaultUiFont()
 {
     return gothicFont(9);
+}
+
+QIcon programIcon()
+{
+    QIcon drawing(QStringLiteral(":/icons/resources/loto6.svg"));
+    if (drawing.pixmap(32).isNull()) {
+        return QIcon(QStringLiteral(":/icons/resources/loto6-32.png"));
+    }
+    return drawing;
 }
 
 QHash<QString, QWidget *> build(QWidget *window, std::span<const Control> table)

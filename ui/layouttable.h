@@ -10,6 +10,8 @@
 #include <span>
 
 class QFont;
+class QIcon;
+class QLabel;
 
 namespace layout {
 
@@ -53,6 +55,10 @@ QFont gothicFont(double points, bool bold = false);
 // The face for controls without a font of their own.
 QFont defaultUiFont();
 
+// The program's icon: the SVG drawing at every size, or the 32 x 32 picture
+// where Qt has no SVG icon engine.
+QIcon programIcon();
+
 // Creates the controls in table order (earlier rows lie underneath later
 // ones), each named after its row, and returns them by name.
 QHash<QString, QWidget *> build(QWidget *window, std::span<const Control> table);
@@ -63,6 +69,11 @@ template<typename W> void find(const QWidget *window, W *&widget, const QString 
     widget = window->findChild<W *>(name);
     Q_ASSERT(widget);
 }
+
+// Shows caption in the label at the font given or, where the caption does not
+// fit the label's box even wrapped (a face taller than the one the layout was
+// made for), at the largest smaller size at which it does.
+void setFittingCaption(QLabel *label, const QString &caption, const QFont &font);
 
 // Chains the keyboard focus through the widgets in the order given.
 void setTabOrder(std::initializer_list<QWidget *> order);

@@ -42,7 +42,11 @@ QVariant ListingModel::data(const QModelIndex &index, int role) const
 QString ListingModel::rowText(int row) const
 {
     const std::size_t number = m_listing.lineCount() - static_cast<std::size_t>(row);
-    const std::string_view line = m_listing.line(number - 1);
+    return shownLine(number, m_listing.line(number - 1));
+}
+
+QString ListingModel::shownLine(std::size_t number, std::string_view line)
+{
     const bool cut = line.size() > kShownCharacters;
     const std::string_view shown = line.substr(0, kShownCharacters);
     QString text = QStringLiteral("第%1回　").arg(number);

@@ -22,6 +22,9 @@ public:
     loto6::ReadStatus reload(const std::filesystem::path &historyFile);
     void clear();
 
+    // "第N回　" and the line as a listing shows it (cut when far too long).
+    static QString shownLine(std::size_t number, std::string_view line);
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 

@@ -1,13 +1,16 @@
 #include "ui/mainwindow.h"
 
+#include "history/recordundo.h"
 #include "history/resultimport.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 #include "predict/randomsource.h"
+#include "ui/backtestwindow.h"
 #include "ui/checkwindow.h"
 #include "ui/entrywindow.h"
 #include "ui/filedroptarget.h"
 #include "ui/layouttable.h"
+#include "ui/listingmodel.h"
 #include "ui/prompter.h"
 #include "ui/statswindow.h"
 
@@ -116,7 +119,7 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
                             loto6::ClockSeededRandom::clockSeed()))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/resources/loto6-32.png")));
+    setWindowIcon(layout::programIcon());
     setWindowTitle(QStringLiteral("スウヨミ　予想支援ソフト　Ver3.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -139,14 +142,22 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
 
     connectControls();
     setTabOrder();
+    describeForScreenReaders();
+    keepOptionTabStopOnTheSelected();
     m_randomButton->setFocus();
-    connect(new FileDropTarget(this), &FileDropTarget::fileDropped, this,
-            &MainWindow::importResultFile);
+    m_fileDrop = new FileDropTarget(this);
+    connect(m_fileDrop, &FileDropTarget::fileDropped, this, &MainWindow::importResultFile);
 
     reloadHistory();
 }
 
-MainWindow::~MainWindow() = default;
+// The entry window's end is a focus change of its own: this window stops
+// listening first.
+MainWindow::~MainWindow()
+{
+    disconnect(m_focusWatch);
+    m_entryWindow.reset();
+}
 
 std::span<const layout::Control> MainWindow::controlTable()
 {
@@ -164,11 +175,17 @@ void MainWindow::createMenus()
     m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(m_importAction, &QAction::triggered, this, &MainWindow::chooseAndImport);
     m_fileMenu->addSeparator();
+    QAction *undo = m_fileMenu->addAction(QStringLiteral("最後に保存した抽選結果を取り消す…"));
+    undo->setObjectName(QStringLiteral("undoLastDraw"));
+    connect(undo, &QAction::triggered, this, &MainWindow::undoLastDraw);
+    m_fileMenu->addSeparator();
     QAction *end = m_fileMenu->addAction(QStringLiteral("終了(&X)"));
     end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(end, &QAction::triggered, this, &MainWindow::endProgram);
 
     m_analysisMenu = m_menuBar->addMenu(QStringLiteral("分析(&A)"));
+    QAction *backtest = m_analysisMenu->addAction(QStringLiteral("予想の成績(&B)…"));
+    connect(backtest, &QAction::triggered, this, &MainWindow::openBacktestWindow);
     QAction *stats = m_analysisMenu->addAction(QStringLiteral("出現傾向(&S)…"));
     connect(stats, &QAction::triggered, this, &MainWindow::openStatsWindow);
     QAction *check = m_analysisMenu->addAction(QStringLiteral("当せん確認(&C)…"));
@@ -197,6 +214,12 @@ void MainWindow::placeFormBelowMenuBar()
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->activate();
     layout::centre(this);
+}
+
+// Reloading happens while the window is being created, too.
+void MainWindow::tellOnScreen(const QString &text)
+{
+    Prompter::whenOnScreen(this, [this, text] { m_prompter.tell(this, text); });
 }
 
 QString MainWindow::historyFileText() const
@@ -272,7 +295,8 @@ void MainWindow::connectControls()
     connect(m_allLags, &QRadioButton::clicked, this, &MainWindow::chooseAllLags);
     connect(m_periods, &QComboBox::activated, this,
             [this](int index) { m_cyclePeriod = m_periods->itemText(index).toInt(); });
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
+    m_focusWatch = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                           &MainWindow::onFocusWindowChanged);
 }
 
 void MainWindow::setTabOrder()
@@ -280,6 +304,49 @@ void MainWindow::setTabOrder()
     layout::setTabOrder({m_randomButton, m_entryButton, m_endButton, m_cycleButton,
                          m_eliminationButton, m_eliminationList, m_periods, m_oneLag, m_fiveLags,
                          m_allLags});
+}
+
+// A label's text is all a screen reader says of it, so the boxes keep their
+// number as their name and say in their description which row and heading
+// they belong to; each heading is linked to its box.
+void MainWindow::describeForScreenReaders()
+{
+    m_periods->setAccessibleName(QStringLiteral("周期回数"));
+    m_eliminationList->setAccessibleName(QStringLiteral("消去順"));
+    QLabel *periodsLabel = nullptr;
+    layout::find(this, periodsLabel, QStringLiteral("Label24"));
+    periodsLabel->setBuddy(m_periods);
+    QLabel *listLabel = nullptr;
+    layout::find(this, listLabel, QStringLiteral("Label15"));
+    listLabel->setBuddy(m_eliminationList);
+
+    const auto describeRow = [this](const std::array<QLabel *, 6> &row, const QString &method,
+                                    int firstHeading) {
+        for (int m = 0; m < 6; ++m) {
+            QLabel *heading = nullptr;
+            layout::find(this, heading, QStringLiteral("Label%1").arg(firstHeading + m));
+            heading->setBuddy(row[m]);
+            row[m]->setAccessibleDescription(method + QLatin1Char(' ') + heading->text());
+        }
+    };
+    describeRow(m_randomRow, QStringLiteral("神頼み"), 3);
+    describeRow(m_eliminationRow, QStringLiteral("消去法"), 9);
+    describeRow(m_cycleRow, QStringLiteral("周期法"), 18);
+}
+
+// Tab reaches the option group on its selected option only; the arrow keys
+// still move between the options.
+void MainWindow::keepOptionTabStopOnTheSelected()
+{
+    const auto update = [this] {
+        for (QRadioButton *option : {m_oneLag, m_fiveLags, m_allLags}) {
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QRadioButton *option : {m_oneLag, m_fiveLags, m_allLags}) {
+        connect(option, &QRadioButton::toggled, this, update);
+    }
+    update();
 }
 
 void MainWindow::reloadHistory()
@@ -310,16 +377,18 @@ void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
                                         "抽選結果のない状態で続けます。")
                              .arg(historyFileText());
     if (status != loto6::ReadStatus::Missing) {
-        m_prompter.tell(this, text);
+        tellOnScreen(text);
         return;
     }
-    const Prompter::Answer answer = m_prompter.ask(
-        this,
-        text + QStringLiteral("\n公表されている過去の抽選結果をCSVファイルから取り込めます。"),
-        Prompter::Icon::Exclamation, Prompter::Buttons::ImportOrLater);
-    if (answer == Prompter::Answer::Import) {
-        chooseAndImport();
-    }
+    Prompter::whenOnScreen(this, [this, text] {
+        const Prompter::Answer answer = m_prompter.ask(
+            this,
+            text + QStringLiteral("\n公表されている過去の抽選結果をCSVファイルから取り込めます。"),
+            Prompter::Icon::Exclamation, Prompter::Buttons::ImportOrLater);
+        if (answer == Prompter::Answer::Import) {
+            chooseAndImport();
+        }
+    });
 }
 
 // Once for each history file, remembered from one run to the next.
@@ -339,10 +408,10 @@ void MainWindow::tellOutgrownOnce()
     }
     told << file;
     settings.setValue(key, told);
-    m_prompter.tell(this, QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
-                                         "予想には最新の%2回分を使います。")
-                              .arg(m_table.fileLineCount)
-                              .arg(loto6::kTableSlots));
+    tellOnScreen(QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
+                                "予想には最新の%2回分を使います。")
+                     .arg(m_table.fileLineCount)
+                     .arg(loto6::kTableSlots));
 }
 
 void MainWindow::chooseAndImport()
@@ -439,6 +508,9 @@ void MainWindow::setEliminationLocked(bool locked)
                                                              m_oneLag, m_fiveLags, m_allLags}) {
         control->setEnabled(!locked);
     }
+    // The method reads the table while it runs: no import may reload it.
+    m_importAction->setEnabled(!locked);
+    m_fileDrop->setEnabled(!locked);
 }
 
 void MainWindow::chooseAllLags()
@@ -465,6 +537,46 @@ void MainWindow::openEntryWindow()
     m_entryWindow->show();
     m_entryWindow->raise();
     m_entryWindow->activateWindow();
+}
+
+// Shows the last line of the history, and removes it once confirmed.
+void MainWindow::undoLastDraw()
+{
+    const loto6::LastRecord last = loto6::findLastRecord(m_historyFile);
+    if (last.status != loto6::LastRecord::Status::Found) {
+        m_prompter.tell(this, last.status == loto6::LastRecord::Status::NothingToUndo
+                                  ? QStringLiteral("取り消す抽選結果がありません。")
+                                  : QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
+                                        .arg(historyFileText()));
+        return;
+    }
+    const QString question = QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n%1")
+                                 .arg(ListingModel::shownLine(last.number, last.line));
+    if (m_prompter.ask(this, question, Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel) !=
+        Prompter::Answer::Ok) {
+        return;
+    }
+    switch (loto6::removeLastRecord(m_historyFile, last)) {
+    case loto6::UndoResult::Ok:
+        reloadHistory();
+        emit historyChanged(); // the entry window lists the history again
+        return;
+    case loto6::UndoResult::Changed:
+        m_prompter.tell(this, QStringLiteral("履歴ファイルが変わったため、取り消しませんでした。\n"
+                                             "もう一度やり直して下さい。"));
+        return;
+    case loto6::UndoResult::Busy:
+        m_prompter.tell(this, QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが"
+                                             "使っています。\n"
+                                             "しばらくしてから、もう一度やり直して下さい。"));
+        return;
+    case loto6::UndoResult::Failed:
+    case loto6::UndoResult::NothingToUndo:
+        m_prompter.tell(this, QStringLiteral("抽選結果を取り消せませんでした。\n%1\n"
+                                             "保存先を確かめて下さい。")
+                                  .arg(historyFileText()));
+        return;
+    }
 }
 
 void MainWindow::openStatsWindow()
@@ -497,6 +609,18 @@ void MainWindow::openCheckWindow()
     m_checkWindow->show();
     m_checkWindow->raise();
     m_checkWindow->activateWindow();
+}
+
+void MainWindow::openBacktestWindow()
+{
+    if (!m_backtestWindow) {
+        m_backtestWindow = std::make_unique<BacktestWindow>(m_historyFile);
+        connect(this, &MainWindow::historyChanged, m_backtestWindow.get(),
+                &BacktestWindow::historyChanged);
+    }
+    m_backtestWindow->show();
+    m_backtestWindow->raise();
+    m_backtestWindow->activateWindow();
 }
 
 std::vector<loto6::Ticket> MainWindow::proposals() const

@@ -30,7 +30,9 @@ class QPushButton;
 class QRadioButton;
 class QWindow;
 class CheckWindow;
+class BacktestWindow;
 class EntryWindow;
+class FileDropTarget;
 class StatsWindow;
 class Prompter;
 
@@ -50,6 +52,7 @@ public:
     int cyclePeriod() const { return m_cyclePeriod; }
     EntryWindow *entryWindow() const { return m_entryWindow.get(); }
     CheckWindow *checkWindow() const { return m_checkWindow.get(); }
+    BacktestWindow *backtestWindow() const { return m_backtestWindow.get(); }
     // The rows that hold a proposal: random pick, elimination, cycle method.
     std::vector<loto6::Ticket> proposals() const;
     StatsWindow *statsWindow() const { return m_statsWindow.get(); }
@@ -67,10 +70,13 @@ private:
     void showHelp();
     void showAbout();
     QString historyFileText() const;
+    void tellOnScreen(const QString &text);
 
     void findControls();
     void connectControls();
     void setTabOrder();
+    void describeForScreenReaders();
+    void keepOptionTabStopOnTheSelected();
     void reloadHistory();
     loto6::ReadStatus loadTable();
     void tellUnreadableOnce(loto6::ReadStatus status);
@@ -88,7 +94,9 @@ private:
     void setEliminationLocked(bool locked);
     void chooseAllLags();
     void openEntryWindow();
+    void undoLastDraw();
     void openCheckWindow();
+    void openBacktestWindow();
     void openStatsWindow();
     void endProgram();
 
@@ -102,8 +110,10 @@ private:
     bool m_toldUnreadable = false; // the history could not be read: said once a run
     bool m_entryWasActive = false;
     bool m_ending = false;
+    QMetaObject::Connection m_focusWatch;
     std::unique_ptr<EntryWindow> m_entryWindow;
     std::unique_ptr<CheckWindow> m_checkWindow;
+    std::unique_ptr<BacktestWindow> m_backtestWindow;
     std::unique_ptr<StatsWindow> m_statsWindow;
 
     QMenuBar *m_menuBar = nullptr;
@@ -111,6 +121,7 @@ private:
     QMenu *m_analysisMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     QAction *m_importAction = nullptr;
+    FileDropTarget *m_fileDrop = nullptr;
     QWidget *m_form = nullptr; // the area below the menu bar that holds the controls
     QLabel *m_header = nullptr;
     std::array<QLabel *, 6> m_randomRow{};

@@ -1,10 +1,90 @@
 #include "ui/prompter.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QWidget>
+#include <QWindow>
+#include <utility>
+#include <vector>
 
 namespace {
+
+bool isOnScreen(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return window->isVisible() && handle != nullptr && handle->isExposed();
+}
+
+// What waits to be shown over one window until that window is on the screen.
+class OnScreenQueue final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit OnScreenQueue(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+        watchWindowHandle();
+    }
+
+    void add(std::function<void()> show)
+    {
+        if (m_pending.empty() && isOnScreen(m_window)) {
+            show();
+            return;
+        }
+        m_pending.push_back(std::move(show));
+        if (isOnScreen(m_window)) {
+            releaseSoon();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show) {
+            watchWindowHandle(); // the native window exists from now on
+        } else if (watched == m_watched && event->type() == QEvent::Expose &&
+                   isOnScreen(m_window)) {
+            releaseSoon();
+        }
+        return false;
+    }
+
+private:
+    void watchWindowHandle()
+    {
+        QWindow *handle = m_window->windowHandle();
+        if (handle && handle != m_watched) {
+            handle->installEventFilter(this);
+            m_watched = handle;
+        }
+    }
+
+    void releaseSoon()
+    {
+        QMetaObject::invokeMethod(this, &OnScreenQueue::release, Qt::QueuedConnection);
+    }
+
+    // What is added meanwhile (even from inside a box) waits for the next release.
+    void release()
+    {
+        if (m_pending.empty() || !isOnScreen(m_window)) {
+            return; // already shown, or hidden again: wait for the next expose
+        }
+        const std::vector<std::function<void()>> pending = std::exchange(m_pending, {});
+        for (const std::function<void()> &show : pending) {
+            show();
+        }
+    }
+
+    QWidget *m_window;
+    QPointer<QWindow> m_watched;
+    std::vector<std::function<void()>> m_pending;
+};
 
 Prompter::Answer importOrLater(QMessageBox &box)
 {
@@ -16,6 +96,15 @@ Prompter::Answer importOrLater(QMessageBox &box)
 }
 
 } // namespace
+
+void Prompter::whenOnScreen(QWidget *window, std::function<void()> show)
+{
+    auto *queue = window->findChild<OnScreenQueue *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!queue) {
+        queue = new OnScreenQueue(window);
+    }
+    queue->add(std::move(show));
+}
 
 Prompter::Answer MessageBoxPrompter::ask(QWidget *parent, const QString &text, Icon icon,
                                          Buttons buttons)
@@ -54,3 +143,5 @@ QString MessageBoxPrompter::chooseFile(QWidget *parent, const QString &title,
     }
     return dialog.selectedFiles().first();
 }
+
+#include "prompter.moc"

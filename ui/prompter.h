@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -49,6 +50,13 @@ public:
     {
         ask(parent, text, icon, Buttons::Ok);
     }
+
+    // Runs show (which opens a box over window) once window is on the screen:
+    // at once when it is there already, else queued after the window's expose
+    // (never from inside its show event). Calls for one window keep their
+    // order. Messages that can come while a window is being created or shown
+    // go through here.
+    static void whenOnScreen(QWidget *window, std::function<void()> show);
 };
 
 class MessageBoxPrompter final : public Prompter

@@ -1,5 +1,6 @@
 // Importing the real 2,097-draw CSV into an empty history, from reading the
-// file to the appended history (target: at most 20 ms), and the parse alone.
+// file to the appended history, synced to the disk (target: at most 20 ms of
+// wall time), and the parse alone.
 #include "history/resultfile.h"
 #include "history/resultimport.h"
 
@@ -52,7 +53,7 @@ void BM_ImportRealCsvIntoEmptyHistory(benchmark::State &state)
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_ImportRealCsvIntoEmptyHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportRealCsvIntoEmptyHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ParseRealCsv(benchmark::State &state)
 {

@@ -2,6 +2,7 @@
 
 #include "analysis/backtestreport.h"
 #include "analysis/baseline.h"
+#include "analysis/seededrandom.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "predict/eliminationmethod.h"
@@ -180,6 +181,33 @@ TEST(Backtest, SameResultOnAnyNumberOfThreadsWithProgressAndCancel)
     cancelled.cancelRequested = true;
     EXPECT_FALSE(loto6::runBacktest(lines, options, &cancelled));
     EXPECT_LT(cancelled.targetsDone, 69);
+}
+
+// The shuffles draw through fill in chunks, the rest through next: both must
+// give one and the same sequence, whatever the chunks.
+TEST(SeededRandom, FillGivesTheSequenceOfNext)
+{
+    loto6::SeededRandom one(5, 3, 700);
+    std::vector<double> expected(3000);
+    for (double &value : expected) {
+        value = one.next();
+        ASSERT_TRUE(value >= 0.0 && value < 1.0) << value;
+    }
+    loto6::SeededRandom bulk(5, 3, 700);
+    std::vector<double> drawn;
+    for (const std::size_t chunk : {1, 7, 256, 1024, 300, 1, 255, 512, 644}) {
+        std::vector<double> part(chunk);
+        bulk.fill(part);
+        drawn.insert(drawn.end(), part.begin(), part.end());
+    }
+    EXPECT_EQ(drawn, expected);
+
+    loto6::SeededRandom otherTarget(5, 3, 701);
+    loto6::SeededRandom otherRow(5, 4, 700);
+    loto6::SeededRandom otherSeed(6, 3, 700);
+    EXPECT_NE(otherTarget.next(), expected[0]);
+    EXPECT_NE(otherRow.next(), expected[0]);
+    EXPECT_NE(otherSeed.next(), expected[0]);
 }
 
 TEST(BacktestReport, Verdicts)

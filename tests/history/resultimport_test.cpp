@@ -1,4 +1,6 @@
+#include "history/filewriter.h"
 #include "history/resultimport.h"
+#include "support/failingwriter.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +340,18 @@ TEST_F(ImportFixture, MissingResultFileIsRefused)
     EXPECT_EQ(folder.readHistory(), kDraw1 + "\r\n");
 }
 
+TEST_F(ImportFixture, FileFarTooBigIsNotRead)
+{
+    folder.writeHistory(kDraw1 + "\r\n");
+    resultFile = folder.path() / "video.csv";
+    writeFile(resultFile, kCsv123);
+    std::filesystem::resize_file(resultFile, std::uintmax_t{33} << 20U); // sparse
+    const ImportResult result = loto6::importResults(resultFile, folder.history());
+    EXPECT_EQ(result.status, ImportStatus::Refused);
+    EXPECT_EQ(result.message, refusalFor(0, "抽選結果のファイルにしては大きすぎます"));
+    EXPECT_EQ(folder.readHistory(), kDraw1 + "\r\n");
+}
+
 TEST_F(ImportFixture, UnreadableHistoryIsLeftAlone)
 {
     std::filesystem::create_directory(folder.history());
@@ -388,15 +402,94 @@ ImportResult importWithRoomFor(std::uintmax_t room, const std::filesystem::path 
     return imported;
 }
 
-TEST_F(ImportFixture, FullDiskWritesNothing)
+// ---- A write that fails, a history in use ----------------------------------
+
+const std::string kWriteFailed =
+    "抽選結果を履歴ファイルに書き込めませんでした。何も取り込んでいません。\n";
+
+struct RoomCase
+{
+    std::uintmax_t room;
+    bool finalLineEnd;
+};
+
+void PrintTo(const RoomCase &c, std::ostream *os)
+{
+    *os << c.room << (c.finalLineEnd ? " bytes" : " bytes, no final line end");
+}
+
+class FullDiskTest : public ImportFixture, public testing::WithParamInterface<RoomCase>
+{
+};
+
+// The real disk, in a child process that may write only `room` more bytes.
+TEST_P(FullDiskTest, LeavesTheHistoryAsItWas)
+{
+    const std::string stored = GetParam().finalLineEnd ? kDraw1 + "\r\n" : kDraw1;
+    folder.writeHistory(stored);
+    resultFile = folder.path() / "results.csv";
+    writeFile(resultFile, kCsv123);
+    const ImportResult result = importWithRoomFor(GetParam().room, resultFile, folder.history());
+    EXPECT_EQ(result.status, ImportStatus::WriteFailed);
+    EXPECT_EQ(result.message,
+              kWriteFailed + folder.history().string() + "\n保存先を確かめて下さい。");
+    EXPECT_EQ(folder.readHistory(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, FullDiskTest,
+                         testing::Values(RoomCase{0, true}, RoomCase{10, true}, RoomCase{23, false},
+                                         RoomCase{45, true}, RoomCase{46, false}));
+
+// Through the writer seam, failing after k bytes, for every k up to the whole append.
+TEST_F(ImportFixture, FailingAfterAnyByteLeavesTheHistoryAsItWas)
+{
+    resultFile = folder.path() / "results.csv";
+    writeFile(resultFile, kCsv123);
+    for (const std::string &stored : {kDraw1 + "\r\n", kDraw1}) {
+        const std::size_t appended = (stored == kDraw1 ? 2 : 0) + 2 * (kDraw2.size() + 2);
+        for (std::size_t k = 0; k < appended; ++k) {
+            folder.writeHistory(stored);
+            FailingWriter writer(k);
+            const ImportResult result = loto6::importResults(resultFile, folder.history(), writer);
+            EXPECT_EQ(result.status, ImportStatus::WriteFailed) << k;
+            EXPECT_EQ(folder.readHistory(), stored) << "failing after " << k << " bytes";
+        }
+        // A sync that fails takes the whole append back too.
+        folder.writeHistory(stored);
+        FailingWriter syncFails(appended, 1);
+        EXPECT_EQ(loto6::importResults(resultFile, folder.history(), syncFails).status,
+                  ImportStatus::WriteFailed);
+        EXPECT_EQ(folder.readHistory(), stored);
+        // And the retry appends the draws once.
+        EXPECT_EQ(importText(kCsv123).status, ImportStatus::Imported);
+        EXPECT_EQ(folder.readHistory(), kDraw1 + "\r\n" + kDraw2 + "\r\n" + kDraw3 + "\r\n");
+    }
+}
+
+TEST_F(ImportFixture, NoHistoryYetAndAFailedWriteLeavesNoFile)
+{
+    resultFile = folder.path() / "results.csv";
+    writeFile(resultFile, kCsv123);
+    FailingWriter writer(30);
+    EXPECT_EQ(loto6::importResults(resultFile, folder.history(), writer).status,
+              ImportStatus::WriteFailed);
+    EXPECT_FALSE(std::filesystem::exists(folder.history()));
+}
+
+TEST_F(ImportFixture, HistoryInUseByAnotherCopyIsLeftAlone)
 {
     folder.writeHistory(kDraw1);
     resultFile = folder.path() / "results.csv";
     writeFile(resultFile, kCsv123);
-    const ImportResult result = importWithRoomFor(0, resultFile, folder.history());
-    EXPECT_EQ(result.status, ImportStatus::WriteFailed);
-    EXPECT_EQ(result.message, "抽選結果を履歴ファイルに書き込めませんでした。\n" +
-                                  folder.history().string() + "\n保存先を確かめて下さい。");
+    const loto6::HistoryLock other(folder.history());
+    ASSERT_TRUE(other.held());
+    loto6::SystemFileWriter writer;
+    const ImportResult result =
+        loto6::importResults(resultFile, folder.history(), writer, std::chrono::milliseconds(50));
+    EXPECT_EQ(result.status, ImportStatus::Busy);
+    EXPECT_EQ(result.message,
+              "履歴ファイルは、別に起動しているこのプログラムが使っています。\n"
+              "何も取り込んでいません。しばらくしてから、もう一度取り込んで下さい。");
     EXPECT_EQ(folder.readHistory(), kDraw1);
 }
 

@@ -5,8 +5,9 @@
 #   /usr and nothing else, no loto.dat;
 # - its control fields with `dpkg-deb -f`;
 # - the unpacked files: the desktop entry starts /usr/bin/loto6 and passes
-#   desktop-file-validate, the metadata, manual page and version agree, the
-#   licence is named, and the program runs.
+#   desktop-file-validate, the metadata, manual page, changelog and version
+#   agree, the licence is named, the program has no library search path of
+#   its own and runs.
 #   package_test.sh <build folder> <application id> <version>
 set -euo pipefail
 build=$1
@@ -25,10 +26,12 @@ fail() {
 deb=$work/out/loto6_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $deb; made: $(ls "$work/out")"
 
+# As installed, except that the manual page is gzipped and a changelog added,
+# as Debian wants them.
 expected=$(printf './usr/%s\n' bin/loto6 "share/applications/$id.desktop" \
-    share/doc/loto6/copyright "share/icons/hicolor/32x32/apps/$id.png" \
-    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/loto6.1 \
-    "share/metainfo/$id.metainfo.xml" | sort)
+    share/doc/loto6/copyright share/doc/loto6/changelog.gz \
+    "share/icons/hicolor/32x32/apps/$id.png" "share/icons/hicolor/scalable/apps/$id.svg" \
+    share/man/man1/loto6.1.gz "share/metainfo/$id.metainfo.xml" | sort)
 contents=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | sort)
 [ "$files" = "$expected" ] ||
@@ -57,10 +60,15 @@ grep -qFx "Exec=/usr/bin/loto6" "$usr/share/applications/$id.desktop" ||
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 grep -qF "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" ||
     fail "the metadata's releases lack $version"
-grep -qE "^\.TH LOTO6 1 [^ ]+ \"loto6 $version\"" "$usr/share/man/man1/loto6.1" ||
-    fail "manual page: $(grep '^\.TH' "$usr/share/man/man1/loto6.1")"
+zcat "$usr/share/man/man1/loto6.1.gz" | grep -qE "^\.TH LOTO6 1 [^ ]+ \"loto6 $version\"" ||
+    fail "manual page: $(zcat "$usr/share/man/man1/loto6.1.gz" | grep '^\.TH')"
+zcat "$usr/share/doc/loto6/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+    fail "the changelog's newest entry is not $version"
 grep -qF "License: GPL-3.0-or-later" "$usr/share/doc/loto6/copyright" ||
     fail "copyright names no GPL-3.0-or-later"
+! readelf -d "$usr/bin/loto6" | grep -qE 'R(UN)?PATH' ||
+    fail "/usr/bin/loto6 has a library search path: $(readelf -d "$usr/bin/loto6" | grep -E 'R(UN)?PATH')"
 first=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" \
     "$usr/bin/loto6" --version | head -n 1)
 [ "$first" = "loto6 $version" ] || fail "loto6 --version: $first"

@@ -18,16 +18,33 @@ TEST(Ransu, ScriptedExchangeThenSortOfTheFirstSix)
 
     loto6::Pool expected{};
     std::iota(expected.begin(), expected.end(), 1);
-    std::swap(expected[0], expected[42]);                // 43 2 3 4 5 6 7 ... 42 1
+    std::swap(expected[0], expected[42]); // 43 2 3 4 5 6 7 ... 42 1
     std::rotate(expected.begin(), expected.begin() + 1, expected.begin() + 6); // 2 3 4 5 6 43
     EXPECT_EQ(pool, expected);
     EXPECT_EQ(random.drawn(), 2u * loto6::kSwapRounds);
 }
 
+// The shuffle makes exactly 20951 exchanges: the last scripted exchange is
+// made, and the value after it is never drawn.
+TEST(Ransu, MakesExactly20951Exchanges)
+{
+    constexpr std::size_t kDraws = 2 * 20951;
+    ScriptedRandom random({}, valueFor(1, 43)); // exchanges of position 1 with itself
+    random.set(kDraws - 2, valueFor(2, 43)).set(kDraws - 1, valueFor(9, 43));
+    random.set(kDraws, valueFor(3, 43)).set(kDraws + 1, valueFor(4, 43));
+    loto6::Pool pool{};
+    loto6::shufflePool(pool, random);
+    loto6::Pool expected{};
+    std::iota(expected.begin(), expected.end(), 1);
+    std::swap(expected[1], expected[8]);
+    EXPECT_EQ(pool, expected);
+    EXPECT_EQ(random.drawn(), kDraws);
+}
+
 TEST(Ransu, DrawsFirstPositionThenSecond)
 {
     ScriptedRandom random;
-    random.set(0, valueFor(2, 43)).set(1, valueFor(9, 43)); // exchange 2 and 9
+    random.set(0, valueFor(2, 43)).set(1, valueFor(9, 43));  // exchange 2 and 9
     random.set(2, valueFor(9, 43)).set(3, valueFor(40, 43)); // then 9 and 40
     loto6::Pool pool{};
     loto6::shufflePool(pool, random);
@@ -58,7 +75,10 @@ struct IndexCase
     int pool, carried, extra;
 };
 
-void PrintTo(const IndexCase &c, std::ostream *os) { *os << "r = " << c.r; }
+void PrintTo(const IndexCase &c, std::ostream *os)
+{
+    *os << "r = " << c.r;
+}
 
 class IndexFormulaTest : public testing::TestWithParam<IndexCase>
 {

@@ -5,6 +5,9 @@
 
 #include <QList>
 #include <QStringList>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
 
 class ScriptedPrompter final : public Prompter
 {
@@ -14,11 +17,18 @@ public:
         QString text;
         Icon icon;
         Buttons buttons;
+        QWidget *parent;
+        bool parentOnScreen; // shown and exposed when the box opened
     };
 
-    Answer ask(QWidget *, const QString &text, Icon icon, Buttons buttons) override
+    Answer ask(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override
     {
-        asked.append({text, icon, buttons});
+        const bool onScreen = parent && parent->isVisible() && parent->windowHandle() &&
+                              parent->windowHandle()->isExposed();
+        asked.append({text, icon, buttons, parent, onScreen});
+        if (whileAsking) {
+            whileAsking();
+        }
         if (answers.isEmpty()) {
             return buttons == Buttons::ImportOrLater ? Answer::Later : Answer::Ok;
         }
@@ -62,4 +72,6 @@ public:
     };
     QList<FileRequest> fileRequests;
     QStringList chosenFiles; // given in turn; none chosen once they run out
+    // Runs while each box is open, as a user or another program might act.
+    std::function<void()> whileAsking;
 };

@@ -55,6 +55,7 @@ struct Session
         if (!QTest::qWaitForWindowExposed(window.get())) {
             qFatal("the entry window was not shown");
         }
+        QCoreApplication::processEvents(); // the boxes that wait for the window
     }
 
     QString historyFile() const { return QDir(folder).filePath(QStringLiteral("loto.dat")); }
@@ -143,6 +144,126 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), s.control(QStringLiteral("Command2_0")));
         QCOMPARE(s.listing(), QStringLiteral("第2回　08,09,10,11,12,13,14,\n"
                                              "第1回　01,02,03,04,05,06,07,\n"));
+    }
+
+    // Tab goes round the keys, the buttons that can be pressed and the
+    // listing, both ways, and never types into the listing.
+    void tabWalk_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("round");
+        QTest::newRow("entering a number")
+            << "" << QStringList{"Command2_0", "Command2_1", "Command2_2", "Command2_3",
+                                 "Command2_4", "Command2_5", "Command2_6", "Command2_7",
+                                 "Command2_8", "Command2_9", "Command3",   "command4",
+                                 "Command5",   "Text1"};
+        QTest::newRow("complete") << kFullDraw << QStringList{"Command1", "Command5", "Text1"};
+    }
+
+    void tabWalk()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, round);
+        Session s("01,02,03,04,05,06,07,\r\n");
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.press(keys);
+        s.control(round.first())->setFocus(Qt::OtherFocusReason);
+        QStringList forward = round.mid(1);
+        forward << round.first();
+        QStringList visited;
+        for (int step = 0; step < round.size(); ++step) {
+            QTest::keyClick(s.window->focusWidget(), Qt::Key_Tab);
+            visited << s.window->focusWidget()->objectName();
+        }
+        QCOMPARE(visited, forward);
+        visited.clear();
+        for (int step = 0; step < round.size(); ++step) {
+            QTest::keyClick(s.window->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            visited << s.window->focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList(round.rbegin(), round.rend()));
+        QVERIFY(!s.listing().contains('\t'));
+    }
+
+    // Every caption a label of this window shows fits its box.
+    void captionsFit()
+    {
+        Session s;
+        QStringList overflowing;
+        for (QLabel *label : s.window->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty()) {
+                overflowing << captionOverflow(label);
+            }
+        }
+        // The prompt through every state, as the keypad leads it.
+        auto *prompt = s.control<QLabel>(QStringLiteral("Label10"));
+        QStringList prompts{prompt->text()};
+        overflowing << captionOverflow(prompt);
+        for (const char *number : {"5", "32", "11", "40", "7", "23", "18"}) {
+            s.press(QString::fromLatin1(number) + 'K');
+            prompts << prompt->text();
+            overflowing << captionOverflow(prompt);
+        }
+        QCOMPARE(prompts, (QStringList{"第1本数字", "第2本数字", "第3本数字", "第4本数字",
+                                       "第5本数字", "第6本数字", "ボーナス数字", kPressSave}));
+        // The last prompt fits by wrapping: on one line, at the size shown, it would not.
+        QLabel oneLine(prompt->text());
+        oneLine.setFont(prompt->font());
+        oneLine.setAlignment(prompt->alignment());
+        oneLine.setFixedSize(prompt->size());
+        QVERIFY(!captionOverflow(&oneLine).isEmpty());
+        auto *entry = s.control<QLabel>(QStringLiteral("Label1"));
+        for (int number = 1; number <= 43; ++number) {
+            overflowing << captionOverflow(entry, QString::number(number));
+            for (int i = 0; i < 7; ++i) {
+                overflowing << captionOverflow(s.control<QLabel>(QStringLiteral("Label2_%1").arg(i)),
+                                               QStringLiteral("%1").arg(number, 2, 10, QChar('0')));
+            }
+        }
+        overflowing.removeAll(QString());
+        QCOMPARE(overflowing.join('\n'), QString());
+    }
+
+    void screenReaderNamesAndDescriptions()
+    {
+        Session s;
+        s.press(kFullDraw);
+        QStringList wrong;
+        const auto check = [&](const QString &name, const QString &accessibleName,
+                               const QString &description, const QString &label) {
+            const QString seen = accessibleSummary(s.control(name));
+            const QString expected = accessibleName + " | " + description + " | " + label;
+            if (seen != expected) {
+                wrong << QStringLiteral("%1: %2 (expected %3)").arg(name, seen, expected);
+            }
+        };
+        check(QStringLiteral("Text1"), QStringLiteral("抽選結果の一覧"), QString(), QString());
+        const QStringList headings{"第１本数字", "第２本数字", "第３本数字", "第４本数字",
+                                   "第５本数字", "第６本数字", "ボーナス数字"};
+        for (int i = 0; i < 7; ++i) {
+            const QString slot = QStringLiteral("Label2_%1").arg(i);
+            check(slot, s.control<QLabel>(slot)->text(), headings[i],
+                  QStringLiteral("Label%1").arg(3 + i));
+        }
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        s.press(QStringLiteral("42"));
+        check(QStringLiteral("Label1"), QStringLiteral("42"), QStringLiteral("入力中の数字"),
+              QStringLiteral("Label10"));
+        QCOMPARE(wrong.join('\n'), QString());
+    }
+
+    void unreadableHistoryIsToldOverTheWindow()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("loto.dat")));
+        ScriptedPrompter prompter;
+        EntryWindow window(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(prompter.asked.size(), 1);
+        QVERIFY(prompter.asked[0].text.contains(QStringLiteral("読み込めませんでした")));
+        QCOMPARE(prompter.asked[0].parent, &window);
+        QVERIFY(prompter.asked[0].parentOnScreen);
     }
 
     void keypad_data()
@@ -253,6 +374,49 @@ private slots:
         QCOMPARE(saved.size(), 1);
     }
 
+    void vanishedHistoryIsCreatedOnlyWhenAsked()
+    {
+        Session s("01,02,03,04,05,06,07,\r\n");
+        const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
+        s.press(kFullDraw);
+        QVERIFY(QFile::remove(s.historyFile()));
+        s.prompter.answers = {Prompter::Answer::Cancel};
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        const QString question = QStringLiteral(
+            "履歴ファイルが見つかりません。新しい履歴ファイルを作って保存しますか？");
+        QCOMPARE(s.prompter.texts(), QStringList{question});
+        QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::OkCancel);
+        QVERIFY(!QFile::exists(s.historyFile()));
+        QCOMPARE(s.prompt(), kPressSave);
+        QCOMPARE(s.filledSlots().size(), 7);
+        QCOMPARE(saved.size(), 0);
+
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(s.prompter.texts(), (QStringList{question, question}));
+        QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
+        QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
+        QCOMPARE(saved.size(), 1);
+
+        // Listed now: the next draw is saved without a question.
+        s.press(QStringLiteral("1K2K3K4K5K6K7K"));
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(s.prompter.asked.size(), 2);
+        QCOMPARE(readFile(s.historyFile()),
+                 QByteArray("05,32,11,40,07,23,18,\r\n01,02,03,04,05,06,07,\r\n"));
+    }
+
+    void historyMissingFromTheStartIsCreatedWithoutAQuestion()
+    {
+        Session s;
+        QVERIFY(QFile::remove(s.historyFile()));
+        s.window->close();
+        s.open();
+        s.press(kFullDraw);
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(s.prompter.asked.isEmpty());
+        QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
+    }
+
     void busyHistoryKeepsTheRecord()
     {
         Session s("01,02,03,04,05,06,07,");
@@ -309,12 +473,19 @@ private slots:
         QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
 
+        // The listing takes no typing, neither for itself nor for the keypad.
         const QString listed = s.listing();
         auto *listing = s.control<QListView>(QStringLiteral("Text1"));
         listing->setFocus();
         QTest::keyClicks(listing, QStringLiteral("12"));
+        QTest::keyClick(listing, Qt::Key_Delete);
+        QTest::keyClick(listing, Qt::Key_Return);
         QCOMPARE(s.entry(), QString());
         QCOMPARE(s.listing(), listed);
+        QVERIFY(listing->isEnabled());
+        QVERIFY(listing->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(listing->palette().color(QPalette::Base),
+                 QApplication::palette(listing).color(QPalette::Active, QPalette::Base));
     }
 
     void listingRowIsCopied()
@@ -322,7 +493,10 @@ private slots:
         Session s("01,02,03,04,05,06,07,\r\n08,09,10,11,12,13,14,\r\n");
         auto *listing = s.control<QListView>(QStringLiteral("Text1"));
         listing->setFocus();
-        listing->setCurrentIndex(listing->model()->index(1, 0));
+        listing->setCurrentIndex(listing->model()->index(0, 0));
+        QTest::keyClick(listing, Qt::Key_Down); // selected by keyboard
+        QCOMPARE(listing->selectionModel()->selectedIndexes(),
+                 QModelIndexList{listing->model()->index(1, 0)});
         QTest::keySequence(listing, QKeySequence::Copy);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("第1回　01,02,03,04,05,06,07,"));
@@ -379,9 +553,14 @@ private slots:
         QVERIFY(!s.window->findChild<QMenuBar *>());
         QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
         QCOMPARE(s.window->windowIcon().pixmap(32).size(), QSize(32, 32));
+        QCOMPARE(s.window->windowIcon().pixmap(256).size(), QSize(256, 256)); // the drawing
         QCOMPARE(controlsWithoutJapaneseFace(s.window.get()).join(' '), QString());
         s.press(QStringLiteral("12K3K40K4"));
         QVERIFY(s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/entrywindow.png")));
+        s.press(QStringLiteral("CK9K13K21K33K"));
+        QCOMPARE(s.prompt(), kPressSave);
+        QVERIFY(s.window->grab().save(
+            QStringLiteral(LOTO6_SCREENSHOT_DIR "/entrywindow-complete.png")));
     }
 
     void resultsButtonOnlyRaisesAnOpenWindow()
@@ -423,6 +602,9 @@ private slots:
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
         const QSignalSpy changed(&main, &MainWindow::historyChanged);
+        const QSignalSpy listingsRead(
+            entry->findChild<QListView *>(QStringLiteral("Text1"))->model(),
+            &QAbstractItemModel::modelReset);
         for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
                                  "command4", "Command2_4", "command4", "Command2_5", "command4",
                                  "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
@@ -430,6 +612,7 @@ private slots:
                               Qt::LeftButton);
         }
         QCOMPARE(header->text(), QStringLiteral("第126回　ロト６予想"));
+        QCOMPARE(listingsRead.size(), 1); // once after the save, not again for its news
         QCOMPARE(changed.size(), 1);
 
         main.activateWindow();

@@ -85,6 +85,7 @@ struct Session
         if (!QTest::qWaitForWindowExposed(window.get())) {
             qFatal("the main window was not shown");
         }
+        QCoreApplication::processEvents(); // the boxes that wait for the window
     }
 
     template<typename W = QWidget> W *control(const char *name) const
@@ -292,6 +293,31 @@ private slots:
         QCOMPARE(s.prompter.asked.size(), 0);
         QVERIFY(readFile(s.history()) == "01,02,03,04,05,06,07,\r\n");
         QCOMPARE(s.spy->count(), 0);
+    }
+
+    void noImportWhileTheEliminationRuns()
+    {
+        Session s;
+        writeFile(s.history(), realData("loto6-real-1197.dat").left(125 * 23));
+        s.open();
+        const QString csv = s.put("all.csv", realData("loto6-real-2097.csv"));
+        QAction *import =
+            s.window->findChild<QMenuBar *>()->actions().first()->menu()->actions().first();
+        auto *list = s.control<QPlainTextEdit>("Text1");
+        QList<bool> whileSelecting;
+        connect(list, &QPlainTextEdit::textChanged, this, [&] {
+            if (list->toPlainText() == QStringLiteral("消去数字選択中") &&
+                whileSelecting.isEmpty()) {
+                whileSelecting << import->isEnabled() << dropFiles(s.control("Label17"), {csv});
+            }
+        });
+        QTest::mouseClick(s.control("Command5"), Qt::LeftButton);
+        QCOMPARE(whileSelecting, (QList<bool>{false, false}));
+        QVERIFY(import->isEnabled());
+        QTest::qWait(50);
+        QCOMPARE(s.header(), QStringLiteral("第126回　ロト６予想"));
+        QVERIFY(dropFiles(s.control("Label17"), {csv}));
+        QTRY_COMPARE(s.header(), QStringLiteral("第2098回　ロト６予想"));
     }
 
     void noHistoryOffersTheImportOnce_data()

@@ -1,3 +1,4 @@
+#include "predict/eliminationmethod.h"
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/scriptedrandom.h"
@@ -7,15 +8,19 @@
 #include "ui/mainwindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +45,7 @@ struct Session
         if (!QTest::qWaitForWindowExposed(window.get())) {
             qFatal("the main window was not shown");
         }
+        QCoreApplication::processEvents(); // the boxes that wait for the window
     }
 
     template<typename W = QWidget> W *control(const char *name) const
@@ -63,6 +69,8 @@ struct Session
         }
         return numbers;
     }
+
+    QString history() const { return dir.filePath(QStringLiteral("loto.dat")); }
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;
@@ -114,6 +122,28 @@ QStringList describeMenus(const QMenuBar *bar)
     return menus;
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QAction *menuEntry(const QMenuBar *bar, const QString &text);
+
+// Opens ファイル with Alt+F and clicks the undo entry.
+void chooseUndo(Session &s)
+{
+    auto *bar = s.window->findChild<QMenuBar *>();
+    QAction *undo = menuEntry(bar, QStringLiteral("最後に保存した抽選結果を取り消す…"));
+    s.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+    QTest::keyClick(s.window.get(), Qt::Key_F, Qt::AltModifier);
+    QMenu *file = bar->actions().first()->menu();
+    QTRY_VERIFY(file->isVisible());
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(undo).center());
+    QTRY_VERIFY(!file->isVisible());
+}
+
 QAction *menuEntry(const QMenuBar *bar, const QString &text)
 {
     for (QAction *menuAction : bar->actions()) {
@@ -125,6 +155,12 @@ QAction *menuEntry(const QMenuBar *bar, const QString &text)
     }
     qFatal("no menu entry %s", qPrintable(text));
 }
+
+// The headings above the three rows, in the order of the boxes.
+const QStringList kNumberHeadings{"第１数字", "第２数字", "第３数字",
+                                  "第４数字", "第５数字", "第６数字"};
+const QStringList kCandidateHeadings{"第１候補", "第２候補", "第３候補",
+                                     "第４候補", "第５候補", "第６候補"};
 
 } // namespace
 
@@ -157,6 +193,10 @@ private slots:
         QCOMPARE(s.control<QLabel>("Label17")->text(), header);
         QCOMPARE(s.window->drawTable().drawCount, std::min(draws, 601));
         QCOMPARE(s.prompter.asked.size(), draws > 601 ? 1 : 0);
+        for (const ScriptedPrompter::Asked &asked : s.prompter.asked) {
+            QCOMPARE(asked.parent, s.window.get());
+            QVERIFY(asked.parentOnScreen);
+        }
     }
 
     void startsWithNothingChosen()
@@ -198,6 +238,175 @@ private slots:
         QCOMPARE(s.row("Label1"), (QList<int>{2, 3, 4, 5, 6, 43}));
     }
 
+    // Tab goes round every control and the selected option, both ways, and
+    // never types into the list.
+    void tabWalk_data()
+    {
+        QTest::addColumn<QString>("choose");
+        QTest::addColumn<bool>("answerOk");
+        QTest::addColumn<QString>("optionStop");
+        QTest::newRow("at start") << "" << true << "Option1";
+        QTest::newRow("after ５回差前") << "Option2" << true << "Option2";
+        QTest::newRow("after 全て with OK") << "Option3" << true << "Option3";
+        QTest::newRow("after 全て with Cancel") << "Option3" << false << "Option1";
+    }
+
+    void tabWalk()
+    {
+        QFETCH(QString, choose);
+        QFETCH(bool, answerOk);
+        QFETCH(QString, optionStop);
+        Session s(joinLines(wellFormedLines(20, 2)));
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        if (!choose.isEmpty()) {
+            s.prompter.answers << (answerOk ? Prompter::Answer::Ok : Prompter::Answer::Cancel);
+            s.click(choose.toLatin1());
+        }
+        s.control("Command1")->setFocus(Qt::OtherFocusReason);
+        const QStringList forward{"Command2", "Command3", "Command4", "Command5",
+                                  "Text1",    "Combo1",   optionStop, "Command1"};
+        QStringList visited;
+        for (int step = 0; step < forward.size(); ++step) {
+            QTest::keyClick(s.window->focusWidget(), Qt::Key_Tab);
+            visited << s.window->focusWidget()->objectName();
+        }
+        QCOMPARE(visited, forward);
+        visited.clear();
+        for (int step = 0; step < forward.size(); ++step) {
+            QTest::keyClick(s.window->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            visited << s.window->focusWidget()->objectName();
+        }
+        QStringList backward(forward.rbegin() + 1, forward.rend());
+        backward << "Command1";
+        QCOMPARE(visited, backward);
+        QVERIFY(!s.control<QPlainTextEdit>("Text1")->toPlainText().contains('\t'));
+    }
+
+    void usesTheChosenLagDepth()
+    {
+        Session s(joinLines(wellFormedLines(60, 9)));
+        s.click("Option2");
+        s.click("Command5");
+        const auto depth5 = loto6::runElimination(s.window->drawTable(), 5);
+        const auto depth1 = loto6::runElimination(s.window->drawTable(), 1);
+        QVERIFY(depth5 && depth1 && depth5->list != depth1->list);
+        QPlainTextEdit expected;
+        expected.setPlainText(QString::fromStdString(depth5->list));
+        QCOMPARE(s.control<QPlainTextEdit>("Text1")->toPlainText(), expected.toPlainText());
+        QCOMPARE(s.row("Label2"), QList<int>(depth5->picks.begin(), depth5->picks.end()));
+    }
+
+    // The list can be read, selected and copied, but not changed.
+    void listIsReadOnlyButCopyable()
+    {
+        Session s(joinLines(wellFormedLines(30, 5)));
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.click("Command5");
+        auto *list = s.control<QPlainTextEdit>("Text1");
+        const QString before = list->toPlainText();
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(list, QStringLiteral("12"));
+        QTest::keyClick(list, Qt::Key_Delete);
+        QTest::keyClick(list, Qt::Key_Backspace);
+        QCOMPARE(list->toPlainText(), before);
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), before);
+        list->moveCursor(QTextCursor::Start);
+        QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(list->textCursor().hasSelection()); // by keyboard, too
+        QVERIFY(list->isEnabled());
+        QVERIFY(list->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(list->palette().color(QPalette::Base), QColor(192, 192, 192));
+    }
+
+    void screenReaderNamesAndDescriptions()
+    {
+        Session s(joinLines(wellFormedLines(30, 5)));
+        choosePeriod(s, QStringLiteral("3"));
+        s.click("Command1");
+        s.click("Command5");
+        s.click("Command4");
+        QStringList wrong;
+        const auto check = [&](const char *name, const QString &accessibleName,
+                               const QString &description, const char *label) {
+            QWidget *widget = s.control(name);
+            const QString seen = accessibleSummary(widget);
+            const QString expected =
+                accessibleName + " | " + description + " | " + QString::fromLatin1(label);
+            if (seen != expected) {
+                wrong << QStringLiteral("%1: %2 (expected %3)").arg(name, seen, expected);
+            }
+        };
+        check("Combo1", "周期回数", "", "Label24");
+        check("Text1", "消去順", "", "Label15");
+        for (int m = 0; m < 6; ++m) {
+            const QByteArray random = "Label1_" + QByteArray::number(m);
+            const QByteArray elimination = "Label2_" + QByteArray::number(m);
+            const QByteArray cycle = "Label16_" + QByteArray::number(m);
+            check(random, s.control<QLabel>(random)->text(), "神頼み " + kNumberHeadings[m],
+                  "Label" + QByteArray::number(3 + m));
+            check(elimination, s.control<QLabel>(elimination)->text(),
+                  "消去法 " + kCandidateHeadings[m], "Label" + QByteArray::number(9 + m));
+            check(cycle, s.control<QLabel>(cycle)->text(), "周期法 " + kNumberHeadings[m],
+                  "Label" + QByteArray::number(18 + m));
+        }
+        QCOMPARE(wrong.join('\n'), QString());
+        QVERIFY(!s.control<QLabel>("Label16_5")->text().isEmpty());
+    }
+
+    // Every caption a label of this window shows fits its box.
+    void captionsFit()
+    {
+        Session s("");
+        QStringList overflowing;
+        for (QLabel *label : s.window->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty()) {
+                overflowing << captionOverflow(label);
+            }
+        }
+        auto *header = s.control<QLabel>("Label17");
+        for (const int nextDraw : {1, 602, 9999, 99999}) {
+            overflowing << captionOverflow(header,
+                                           QStringLiteral("第%1回　ロト６予想").arg(nextDraw));
+        }
+        for (const char *prefix : {"Label1", "Label2", "Label16"}) {
+            for (int m = 0; m < 6; ++m) {
+                auto *box =
+                    s.control<QLabel>(QStringLiteral("%1_%2").arg(prefix).arg(m).toLatin1());
+                for (int number = 1; number <= 43; ++number) {
+                    overflowing << captionOverflow(box, QString::number(number));
+                }
+            }
+        }
+        overflowing.removeAll(QString());
+        QCOMPARE(overflowing.join('\n'), QString());
+    }
+
+    // The entry window's end may come with a focus change; by then this window
+    // no longer listens to them.
+    void stopsListeningToFocusBeforeTheEntryWindowGoes()
+    {
+        auto s = std::make_unique<Session>(joinLines(wellFormedLines(3, 1)));
+        s->click("Command2");
+        QVERIFY(QTest::qWaitForWindowActive(s->window->entryWindow()));
+        QFile file(s->dir.filePath(QStringLiteral("loto.dat")));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("01,02,03,04,05,06,07,\r\n");
+        file.close();
+        auto *header = s->control<QLabel>("Label17");
+        QWindow *mainHandle = s->window->windowHandle();
+        QString headerWhileEntryGoes;
+        auto *entryPart = s->window->entryWindow()->findChild<QWidget *>("Text1");
+        QVERIFY(entryPart);
+        connect(entryPart, &QObject::destroyed, this, [&] {
+            emit qGuiApp->focusWindowChanged(mainHandle);
+            headerWhileEntryGoes = header->text();
+        });
+        s->window.reset();
+        QCOMPARE(headerWhileEntryGoes, QStringLiteral("第4回　ロト６予想"));
+    }
+
     void allLags_data()
     {
         QTest::addColumn<bool>("ok");
@@ -227,6 +436,8 @@ private slots:
     {
         Session s(std::nullopt);
         QCOMPARE(s.prompter.asked.size(), 1);
+        QCOMPARE(s.prompter.asked[0].parent, s.window.get());
+        QVERIFY(s.prompter.asked[0].parentOnScreen);
         QVERIFY(s.prompter.asked[0].text.contains(s.dir.filePath(QStringLiteral("loto.dat"))));
         QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
         QCOMPARE(s.control<QLabel>("Label17")->text(), QStringLiteral("第1回　ロト６予想"));
@@ -384,9 +595,80 @@ private slots:
         QCOMPARE(describeMenus(s.window->findChild<QMenuBar *>()),
                  (QStringList{
                      QStringLiteral("ファイル(&F): 過去の抽選結果を取り込む(&I)… [Ctrl+O] | -- | "
-                                    "終了(&X) [Ctrl+Q]"),
-                     QStringLiteral("分析(&A): 出現傾向(&S)… | 当せん確認(&C)…"),
+                                    "最後に保存した抽選結果を取り消す… | -- | 終了(&X) [Ctrl+Q]"),
+                     QStringLiteral("分析(&A): 予想の成績(&B)… | 出現傾向(&S)… | 当せん確認(&C)…"),
                      QStringLiteral("ヘルプ(&H): 使い方(&H) [F1] | このソフトについて(&A)")}));
+    }
+
+    void undoRemovesTheLastDrawEverywhere()
+    {
+        const auto lines = wellFormedLines(3, 21);
+        const std::string before = joinLines(lines);
+        Session s(before);
+        s.click("Command2");
+        EntryWindow *entry = s.window->entryWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(entry));
+        const QSignalSpy changed(s.window.get(), &MainWindow::historyChanged);
+
+        chooseUndo(s);
+        QCOMPARE(
+            s.prompter.texts(),
+            QStringList{QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n第3回　") +
+                        QString::fromStdString(lines[2])});
+        QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::OkCancel);
+        QCOMPARE(readAll(s.history()), QByteArray::fromStdString(joinLines({lines[0], lines[1]})));
+        QCOMPARE(readAll(s.history() + ".bak"), QByteArray::fromStdString(before));
+        QCOMPARE(s.control<QLabel>("Label17")->text(), QStringLiteral("第3回　ロト６予想"));
+        QCOMPARE(s.window->drawTable().drawCount, 2);
+        QCOMPARE(changed.size(), 1);
+        const QAbstractItemModel *listed = entry->findChild<QListView *>("Text1")->model();
+        QCOMPARE(listed->rowCount(), 2);
+        QCOMPARE(listed->index(0, 0).data().toString(),
+                 QStringLiteral("第2回　") + QString::fromStdString(lines[1]));
+    }
+
+    void undoIsRefusedOrNotNeeded_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<Prompter::Answer>("answer");
+        QTest::addColumn<bool>("changeWhileAsked");
+        QTest::addColumn<QString>("told");
+        const QByteArray two("01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n");
+        QTest::newRow("cancelled") << two << Prompter::Answer::Cancel << false << QString();
+        QTest::newRow("changed while asked")
+            << two << Prompter::Answer::Ok << true
+            << QStringLiteral("履歴ファイルが変わったため、取り消しませんでした。\n"
+                              "もう一度やり直して下さい。");
+        QTest::newRow("empty history") << QByteArray() << Prompter::Answer::Ok << false
+                                       << QStringLiteral("取り消す抽選結果がありません。");
+    }
+
+    void undoIsRefusedOrNotNeeded()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(Prompter::Answer, answer);
+        QFETCH(bool, changeWhileAsked);
+        QFETCH(QString, told);
+        Session s(history.toStdString());
+        const QSignalSpy changed(s.window.get(), &MainWindow::historyChanged);
+        s.prompter.answers = {answer};
+        const QByteArray appended("09,10,11,12,13,14,15,\r\n");
+        if (changeWhileAsked) {
+            s.prompter.whileAsking = [&] {
+                s.prompter.whileAsking = nullptr;
+                QFile file(s.history());
+                QVERIFY(file.open(QIODevice::Append));
+                file.write(appended);
+            };
+        }
+        chooseUndo(s);
+        QCOMPARE(readAll(s.history()), changeWhileAsked ? history + appended : history);
+        QVERIFY(!QFile::exists(s.history() + ".bak"));
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(s.prompter.texts().size(), history.isEmpty() || told.isEmpty() ? 1 : 2);
+        if (!told.isEmpty()) {
+            QCOMPARE(s.prompter.texts().last(), told);
+        }
     }
 
     void helpAndAbout()
@@ -424,6 +706,7 @@ private slots:
         QCOMPARE(s.window->size().width(), 525);
         QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
         QCOMPARE(s.window->windowIcon().pixmap(32).size(), QSize(32, 32));
+        QCOMPARE(s.window->windowIcon().pixmap(256).size(), QSize(256, 256)); // the drawing
         QCOMPARE(controlsWithoutJapaneseFace(s.window.get()), QStringList());
         QVERIFY(!(s.window->windowFlags() & Qt::WindowMinMaxButtonsHint));
 

@@ -1,0 +1,183 @@
+#include "history/historylock.h"
+#include "history/recordundo.h"
+#include "support/failingwriter.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using loto6::LastRecord;
+using loto6::UndoResult;
+
+namespace {
+
+const std::string kMark = "\xEF\xBB\xBF"; // UTF-8 byte-order mark
+
+struct UndoCase
+{
+    const char *name;
+    std::string before;
+    std::size_t number;
+    std::string line;
+    std::string after;
+};
+
+void PrintTo(const UndoCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UndoFixture : public testing::Test
+{
+protected:
+    std::string readFile(const std::filesystem::path &file) const
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    TempFolder folder;
+};
+
+class UndoTest : public UndoFixture, public testing::WithParamInterface<UndoCase>
+{
+};
+
+TEST_P(UndoTest, RemovesExactlyTheLastLineAndKeepsABackup)
+{
+    const UndoCase &c = GetParam();
+    folder.writeHistory(c.before);
+    std::filesystem::permissions(folder.history(), std::filesystem::perms(0640));
+    const LastRecord last = loto6::findLastRecord(folder.history());
+    ASSERT_EQ(last.status, LastRecord::Status::Found);
+    EXPECT_EQ(last.number, c.number);
+    EXPECT_EQ(last.line, c.line);
+
+    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Ok);
+    EXPECT_EQ(folder.readHistory(), c.after);
+    EXPECT_EQ(readFile(loto6::backupFileFor(folder.history())), c.before);
+    EXPECT_EQ(std::filesystem::status(folder.history()).permissions(),
+              std::filesystem::perms(0640));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "loto.dat.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "loto.dat.bak.tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UndoTest,
+    testing::Values(UndoCase{"TwoDraws", "01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n", 2,
+                             "05,32,11,40,07,23,18,", "01,02,03,04,05,06,07,\r\n"},
+                    UndoCase{"NoFinalLineEnd", "01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,", 2,
+                             "05,32,11,40,07,23,18,", "01,02,03,04,05,06,07,\r\n"},
+                    UndoCase{"OneDraw", "05,32,11,40,07,23,18,\r\n", 1, "05,32,11,40,07,23,18,",
+                             ""},
+                    UndoCase{"ByteOrderMark", kMark + "05,32,11,40,07,23,18,\r\n", 1,
+                             "05,32,11,40,07,23,18,", kMark},
+                    UndoCase{"BlankLastLine", "01,02,03,04,05,06,07,\r\n\r\n", 2, "",
+                             "01,02,03,04,05,06,07,\r\n"},
+                    UndoCase{"LoneLineFeeds", "01,\n02,\n03,\n", 3, "03,", "01,\n02,\n"}),
+    [](const testing::TestParamInfo<UndoCase> &info) { return std::string(info.param.name); });
+
+class UndoRefusal : public UndoFixture
+{
+};
+
+TEST_F(UndoRefusal, FileChangedSinceItWasShown)
+{
+    folder.writeHistory("01,02,03,04,05,06,07,\r\n");
+    const LastRecord last = loto6::findLastRecord(folder.history());
+    ASSERT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"),
+              loto6::WriteResult::Ok);
+    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Changed);
+    EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n");
+    EXPECT_FALSE(std::filesystem::exists(loto6::backupFileFor(folder.history())));
+}
+
+TEST_F(UndoRefusal, SameSizeButOtherBytes)
+{
+    folder.writeHistory("01,02,03,04,05,06,07,\r\n");
+    const LastRecord last = loto6::findLastRecord(folder.history());
+    folder.writeHistory("01,02,03,04,05,06,08,\r\n");
+    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Changed);
+    EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,08,\r\n");
+}
+
+TEST_F(UndoRefusal, FileGoneSinceItWasShown)
+{
+    folder.writeHistory("01,02,03,04,05,06,07,\r\n");
+    const LastRecord last = loto6::findLastRecord(folder.history());
+    std::filesystem::remove(folder.history());
+    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Changed);
+    EXPECT_FALSE(std::filesystem::exists(folder.history()));
+}
+
+TEST_F(UndoRefusal, NothingToUndoInAnEmptyOrMissingHistory)
+{
+    for (const std::optional<std::string> &contents :
+         {std::optional<std::string>(), std::optional<std::string>(""),
+          std::optional<std::string>(kMark)}) {
+        if (contents) {
+            folder.writeHistory(*contents);
+        }
+        const LastRecord last = loto6::findLastRecord(folder.history());
+        EXPECT_EQ(last.status, LastRecord::Status::NothingToUndo);
+        EXPECT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::NothingToUndo);
+        EXPECT_EQ(std::filesystem::exists(folder.history()), contents.has_value());
+        EXPECT_FALSE(std::filesystem::exists(loto6::backupFileFor(folder.history())));
+    }
+}
+
+TEST_F(UndoRefusal, BusyWhileAnotherWriterHoldsTheLock)
+{
+    folder.writeHistory("01,02,03,04,05,06,07,\r\n");
+    const LastRecord last = loto6::findLastRecord(folder.history());
+    const loto6::HistoryLock otherCopy(folder.history());
+    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Busy);
+    EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n");
+}
+
+TEST_F(UndoRefusal, UnreadableHistory)
+{
+    std::filesystem::create_directory(folder.history());
+    EXPECT_EQ(loto6::findLastRecord(folder.history()).status, LastRecord::Status::Unreadable);
+}
+
+// The disk fills up after k bytes, or sync number n fails, somewhere in
+// writing the backup or the new history: the history stays as it was.
+class UndoFailure : public UndoFixture, public testing::WithParamInterface<std::pair<int, int>>
+{
+};
+
+TEST_P(UndoFailure, LeavesTheHistoryAsItWas)
+{
+    const std::string before = "01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n";
+    folder.writeHistory(before);
+    const LastRecord last = loto6::findLastRecord(folder.history());
+    const auto [budget, failingSync] = GetParam();
+    FailingWriter writer(static_cast<std::size_t>(budget), failingSync);
+    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, writer), UndoResult::Failed);
+    EXPECT_EQ(folder.readHistory(), before);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "loto.dat.tmp"));
+    // The retry then removes the one draw.
+    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Ok);
+    EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n");
+}
+
+TEST_F(UndoFixture, FolderSyncFailingAfterTheRenameStillCountsAsDone)
+{
+    folder.writeHistory("01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n");
+    const LastRecord last = loto6::findLastRecord(folder.history());
+    FailingWriter writer(1000, 4);
+    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, writer), UndoResult::Ok);
+    EXPECT_EQ(writer.syncs(), 4);
+    EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n");
+}
+
+// 46 bytes of backup, then 23 of the new history; syncs: backup file, folder,
+// new history, folder.
+INSTANTIATE_TEST_SUITE_P(Steps, UndoFailure,
+                         testing::Values(std::pair(0, 0), std::pair(20, 0), std::pair(46, 0),
+                                         std::pair(60, 0), std::pair(1000, 1), std::pair(1000, 2),
+                                         std::pair(1000, 3)));
+
+} // namespace

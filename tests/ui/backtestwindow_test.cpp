@@ -1,0 +1,389 @@
+#include "analysis/backtest.h"
+#include "analysis/backtestreport.h"
+#include "analysis/baseline.h"
+#include "history/drawhistory.h"
+#include "support/records.h"
+#include "support/scriptedprompter.h"
+#include "support/windowchecks.h"
+#include "ui/backtestwindow.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+std::vector<std::string> realLines(std::size_t count)
+{
+    const auto read = loto6::readHistoryLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
+    if (read.status != loto6::ReadStatus::Ok || read.lines.size() < count) {
+        qFatal("the real draws are missing from %s", LOTO6_DATA_DIR);
+    }
+    return {read.lines.begin(), read.lines.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+void writeFile(const QString &path, const std::vector<std::string> &lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    const std::string text = joinLines(lines);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A back-test window over the first draws of the real history, shown, which
+// starts its run.
+struct Session
+{
+    explicit Session(std::size_t draws) : lines(realLines(draws))
+    {
+        writeFile(history(), lines);
+        window = std::make_unique<BacktestWindow>(history().toStdString(),
+                                                  [this](QWidget *, const QString &suggested) {
+                                                      suggestedName = suggested;
+                                                      return savePath;
+                                                  });
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qFatal("the back-test window was not shown");
+        }
+    }
+
+    QString history() const { return dir.filePath(QStringLiteral("loto.dat")); }
+
+    template<typename W = QWidget> W *control(const char *name) const
+    {
+        auto *widget = window->findChild<W *>(QString::fromLatin1(name));
+        if (!widget) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+
+    void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    QTableView *table() const { return control<QTableView>("results"); }
+
+    bool waitForResults() const
+    {
+        return QTest::qWaitFor([this] { return !window->isRunning(); }, 120000) &&
+               table()->model()->rowCount() == 23;
+    }
+
+    // The table's text in the order shown, one line per row.
+    QStringList shownColumn(int column) const
+    {
+        QStringList texts;
+        const QAbstractItemModel *model = table()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            texts << model->index(row, column).data().toString();
+        }
+        return texts;
+    }
+
+    void clickRow(int row) const
+    {
+        const QRect cell = table()->visualRect(table()->model()->index(row, 0));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    loto6::BacktestResult expected(std::uint64_t seed = 1) const
+    {
+        loto6::BacktestOptions options;
+        options.seed = seed;
+        return *loto6::runBacktest(lines, options);
+    }
+
+    QTemporaryDir dir;
+    std::vector<std::string> lines;
+    QString savePath;
+    QString suggestedName;
+    std::unique_ptr<BacktestWindow> window;
+};
+
+QChart *chartOf(const Session &s)
+{
+    return s.control<QChartView>("chart")->chart();
+}
+
+QList<qreal> barsOf(const Session &s, int set)
+{
+    const auto *series = qobject_cast<QBarSeries *>(chartOf(s)->series().front());
+    QList<qreal> values;
+    for (int k = 0; k < series->barSets()[set]->count(); ++k) {
+        values << series->barSets()[set]->at(k);
+    }
+    return values;
+}
+
+} // namespace
+
+class BacktestWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Shown, the window runs the back-test and shows the core's result.
+    void runsWhenShown()
+    {
+        Session s(60);
+        QVERIFY(s.waitForResults());
+        const loto6::BacktestResult expected = s.expected();
+        QCOMPARE(s.control<QLabel>("span")->text(), QStringLiteral("第1回〜第60回、59回分で検証"));
+        QCOMPARE(s.control<QSpinBox>("seed")->value(), 1);
+        QCOMPARE(s.control<QProgressBar>("progress")->value(), 59);
+        for (int row = 0; row < 23; ++row) {
+            const auto cells = loto6::reportCells(expected.rows[row]);
+            QCOMPARE(s.table()->model()->index(row, 0).data().toString(),
+                     QString::fromStdString(cells[0]));
+            QCOMPARE(s.table()->model()->index(row, 2).data().toString(),
+                     QString::fromStdString(cells[2]));
+            QVERIFY(s.table()->model()->index(row, 4).data().toString().startsWith(
+                QString::fromStdString(cells[4]) + " ("));
+        }
+        QVERIFY(s.control<QPushButton>("run")->isEnabled());
+        QVERIFY(!s.control<QPushButton>("cancel")->isEnabled());
+    }
+
+    // Another seed, typed and run again, gives that seed's result.
+    void runAgainWithAnotherSeed()
+    {
+        Session s(40);
+        QVERIFY(s.waitForResults());
+        auto *seed = s.control<QSpinBox>("seed");
+        seed->setFocus();
+        seed->selectAll();
+        QTest::keyClicks(seed, QStringLiteral("9"));
+        QCOMPARE(seed->value(), 9);
+        s.click("run");
+        QVERIFY(s.window->isRunning());
+        QVERIFY(s.waitForResults());
+        s.savePath = s.dir.filePath(QStringLiteral("seed9.csv"));
+        s.click("saveCsv");
+        QCOMPARE(readFile(s.savePath), QByteArray::fromStdString(loto6::csvText(s.expected(9))));
+    }
+
+    // キャンセル stops the run of the whole real history; the window keeps
+    // answering meanwhile, and nothing half-done is shown.
+    void cancel()
+    {
+        Session s(2097);
+        QVERIFY(s.window->isRunning());
+        QVERIFY(s.control<QPushButton>("cancel")->isEnabled());
+        QVERIFY(!s.control<QPushButton>("saveCsv")->isEnabled());
+        QTest::qWait(150);
+        const int before = s.control<QProgressBar>("progress")->value();
+        s.click("cancel");
+        QVERIFY(QTest::qWaitFor([&s] { return !s.window->isRunning(); }, 20000));
+        QCOMPARE(s.control<QLabel>("status")->text(), QStringLiteral("キャンセルしました。"));
+        QCOMPARE(s.table()->model()->rowCount(), 0);
+        QVERIFY(s.control<QProgressBar>("progress")->value() >= before);
+        QVERIFY(s.control<QProgressBar>("progress")->value() < 2096);
+        QVERIFY(s.control<QPushButton>("run")->isEnabled());
+        QVERIFY(!s.control<QPushButton>("saveCsv")->isEnabled());
+    }
+
+    void csv()
+    {
+        Session s(50);
+        QVERIFY(s.waitForResults());
+        s.clickRow(3); // the selection does not change what is saved
+        s.savePath = s.dir.filePath(QStringLiteral("成績.csv"));
+        s.click("saveCsv");
+        QCOMPARE(s.suggestedName, QStringLiteral("予想の成績.csv"));
+        const QByteArray saved = readFile(s.savePath);
+        QCOMPARE(saved, QByteArray::fromStdString(loto6::csvText(s.expected())));
+        QVERIFY(saved.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(saved.mid(3)).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 1 + 23 + 2 + 1);
+        QCOMPARE(lines[0], QStringLiteral("手法,検証回数,平均的中数,z,的中0,的中1,的中2,的中3,"
+                                          "的中4,的中5,的中6,1等,2等,3等,4等,5等,判定"));
+        QVERIFY(lines[1].startsWith(QStringLiteral("神頼み,49,")));
+        QCOMPARE(lines[25], QStringLiteral("シード,1"));
+        QVERIFY(s.control<QLabel>("status")->text().startsWith(QStringLiteral("保存しました")));
+
+        s.savePath.clear(); // the dialog was cancelled
+        s.click("saveCsv");
+        QCOMPARE(readFile(s.dir.filePath(QStringLiteral("成績.csv"))), saved);
+    }
+
+    // A click on a column's header sorts by its values, a second click the
+    // other way round; the method column brings back the report's order.
+    void sort()
+    {
+        Session s(60);
+        QVERIFY(s.waitForResults());
+        const loto6::BacktestResult expected = s.expected();
+        QHeaderView *header = s.table()->horizontalHeader();
+        const auto clickHeader = [&](int column) {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                       header->height() / 2));
+        };
+        const auto means = [&] {
+            QList<double> values;
+            for (const QString &text : s.shownColumn(2)) {
+                values << text.toDouble();
+            }
+            return values;
+        };
+        clickHeader(2);
+        QList<double> shown = means();
+        QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+        clickHeader(2);
+        shown = means();
+        QVERIFY(std::is_sorted(shown.rbegin(), shown.rend()));
+        QVERIFY(shown.front() > shown.back());
+
+        clickHeader(0);
+        QStringList names;
+        for (const loto6::RowResult &row : expected.rows) {
+            names << QString::fromStdString(row.name);
+        }
+        QCOMPARE(s.shownColumn(0), names);
+    }
+
+    // The chart shows the selected row's hits beside the expected ones,
+    // also after sorting.
+    void chartFollowsTheSelectedRow()
+    {
+        Session s(60);
+        QVERIFY(s.waitForResults());
+        const loto6::BacktestResult expected = s.expected();
+        QVERIFY(chartOf(s)->title().startsWith(QStringLiteral("神頼み：")));
+
+        QHeaderView *header = s.table()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2));
+        for (const int shownRow : {5, 0, 22}) {
+            s.clickRow(shownRow);
+            const QString name = s.table()->model()->index(shownRow, 0).data().toString();
+            const auto at =
+                std::find_if(expected.rows.begin(), expected.rows.end(),
+                             [&](const auto &r) { return r.name == name.toStdString(); });
+            QVERIFY(at != expected.rows.end());
+            QVERIFY2(chartOf(s)->title().startsWith(name + QStringLiteral("：")),
+                     qPrintable(chartOf(s)->title()));
+            QList<qreal> hits;
+            QList<qreal> chance;
+            for (int k = 0; k <= 6; ++k) {
+                hits << at->hitCounts[k];
+                chance << at->targets * loto6::hitChance(k);
+            }
+            QCOMPARE(barsOf(s, 0), hits);
+            QCOMPARE(barsOf(s, 1), chance);
+        }
+    }
+
+    // A changed history drops the results; shown again, the window computes
+    // them anew on the longer history.
+    void recomputedAfterTheHistoryChanged()
+    {
+        Session s(40);
+        QVERIFY(s.waitForResults());
+        s.window->hide();
+        s.lines = realLines(41);
+        writeFile(s.history(), s.lines);
+        s.window->historyChanged();
+        QCOMPARE(s.table()->model()->rowCount(), 0);
+        QVERIFY(!s.window->isRunning());
+        s.window->show();
+        QVERIFY(s.window->isRunning());
+        QVERIFY(s.waitForResults());
+        QCOMPARE(s.control<QLabel>("span")->text(), QStringLiteral("第1回〜第41回、40回分で検証"));
+        QCOMPARE(s.table()->model()->index(0, 1).data().toString(), QStringLiteral("40"));
+    }
+
+    // From the main window's menu, and a draw saved there reaches it.
+    void openedFromTheMenuAndToldOfChanges()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("loto.dat"));
+        writeFile(file, realLines(30));
+        ScriptedPrompter prompter;
+        MainWindow main(file.toStdString(), prompter);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QAction *entry = nullptr;
+        for (QAction *menu : main.findChild<QMenuBar *>()->actions()) {
+            for (QAction *action : menu->menu()->actions()) {
+                if (action->text() == QStringLiteral("予想の成績(&B)…")) {
+                    entry = action;
+                }
+            }
+        }
+        QVERIFY(entry);
+        entry->trigger();
+        BacktestWindow *window = main.backtestWindow();
+        QVERIFY(window && window->isVisible());
+        auto *span = window->findChild<QLabel *>(QStringLiteral("span"));
+        QTRY_COMPARE_WITH_TIMEOUT(span->text(), QStringLiteral("第1回〜第30回、29回分で検証"),
+                                  60000);
+        // The main window stays usable while the window is open.
+        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+        QVERIFY(!main.proposals().empty());
+
+        writeFile(file, realLines(31));
+        emit main.historyChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(span->text(), QStringLiteral("第1回〜第31回、30回分で検証"),
+                                  60000);
+    }
+
+    void looksRight()
+    {
+        // The picture for the README is of the whole real history; the test
+        // run itself looks at a shorter one.
+        const bool forPicture = qEnvironmentVariableIsSet("LOTO6_SCREENSHOTS");
+        Session s(forPicture ? 2097 : 200);
+        QVERIFY(s.waitForResults());
+        QCOMPARE(s.window->windowTitle(), QStringLiteral("予想の成績"));
+        QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
+        QCOMPARE(controlsWithoutJapaneseFace(s.window.get()), QStringList());
+
+        QStringList reached;
+        s.control("seed")->setFocus();
+        for (int k = 0; k < 4; ++k) {
+            reached << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // キャンセル is disabled after the run, so Tab passes it by.
+        QCOMPARE(reached.join(' '), QStringLiteral("seed run results saveCsv"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("seed"));
+
+        const int tableHeight = s.table()->height();
+        s.window->resize(s.window->width() + 100, s.window->height() + 200);
+        QTRY_VERIFY(s.table()->height() > tableHeight);
+        s.window->resize(1280, 940);
+        s.clickRow(3); // 消去法 全て
+        QTest::qWait(100);
+        const QString file = QStringLiteral(LOTO6_SCREENSHOT_DIR "/backtestwindow.png");
+        QVERIFY(s.window->grab().save(file));
+    }
+};
+
+QTEST_MAIN(BacktestWindowTest)
+#include "backtestwindow_test.moc"

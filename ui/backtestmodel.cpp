@@ -1,0 +1,131 @@
+#include "ui/backtestmodel.h"
+
+#include "analysis/backtestreport.h"
+#include "analysis/baseline.h"
+
+namespace {
+
+constexpr int kNameColumn = 0;
+constexpr int kMeanColumn = 2;
+constexpr int kZColumn = 3;
+constexpr int kFirstHitColumn = 4;   // 的中0
+constexpr int kFirstTierColumn = 11; // 1等
+constexpr int kVerdictColumn = 16;
+
+bool isHitColumn(int column)
+{
+    return column >= kFirstHitColumn && column < kFirstTierColumn;
+}
+
+bool isTierColumn(int column)
+{
+    return column >= kFirstTierColumn && column < kVerdictColumn;
+}
+
+// What chance alone gives for that column on the row's targets.
+double expectedCount(const loto6::RowResult &row, int column)
+{
+    if (isHitColumn(column)) {
+        return row.targets * loto6::hitChance(column - kFirstHitColumn);
+    }
+    return row.targets *
+           loto6::tierChance(
+               loto6::kPrizeTiers[static_cast<std::size_t>(column - kFirstTierColumn)]);
+}
+
+QString cellText(const loto6::RowResult &row, int column)
+{
+    const std::vector<std::string> cells = loto6::reportCells(row);
+    QString cell = QString::fromStdString(cells[static_cast<std::size_t>(column)]);
+    if (column == kZColumn && row.z() < 0 && cell.startsWith(QLatin1Char('-'))) {
+        cell.replace(0, 1, QChar(0x2212)); // a real minus sign, as in the verdict
+    }
+    if (isHitColumn(column) || isTierColumn(column)) {
+        cell += QStringLiteral(" (%1)").arg(
+            QString::fromStdString(loto6::expectedCountText(expectedCount(row, column))));
+    }
+    return cell;
+}
+
+} // namespace
+
+void BacktestModel::setResult(const loto6::BacktestResult &result)
+{
+    beginResetModel();
+    m_result = result;
+    endResetModel();
+}
+
+void BacktestModel::clear()
+{
+    beginResetModel();
+    m_result.reset();
+    endResetModel();
+}
+
+int BacktestModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_result ? 0 : static_cast<int>(m_result->rows.size());
+}
+
+int BacktestModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(loto6::reportColumns().size());
+}
+
+QVariant BacktestModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !m_result) {
+        return {};
+    }
+    const loto6::RowResult &row = m_result->rows[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return cellText(row, index.column());
+    case Qt::UserRole:
+        return sortValue(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return index.column() == kNameColumn || index.column() == kVerdictColumn
+                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+// Numbers by their value; the methods and the verdicts in the order of the
+// report and of z.
+QVariant BacktestModel::sortValue(int rowNumber, int column) const
+{
+    const loto6::RowResult &row = m_result->rows[static_cast<std::size_t>(rowNumber)];
+    if (column == kNameColumn) {
+        return rowNumber;
+    }
+    if (column == kMeanColumn) {
+        return row.meanHits();
+    }
+    if (column == kZColumn || column == kVerdictColumn) {
+        return row.z();
+    }
+    if (isHitColumn(column)) {
+        return row.hitCounts[static_cast<std::size_t>(column - kFirstHitColumn)];
+    }
+    if (isTierColumn(column)) {
+        return row.tierCounts[static_cast<std::size_t>(column - kFirstTierColumn)];
+    }
+    return row.targets;
+}
+
+QVariant BacktestModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return QString::fromStdString(loto6::reportColumns()[static_cast<std::size_t>(section)]);
+    }
+    if (role == Qt::ToolTipRole && (isHitColumn(section) || isTierColumn(section))) {
+        return QStringLiteral("回数（括弧内は偶然の期待値）");
+    }
+    return {};
+}

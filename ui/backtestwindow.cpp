@@ -1,0 +1,345 @@
+#include "ui/backtestwindow.h"
+
+#include "analysis/backtest.h"
+#include "analysis/backtestreport.h"
+#include "analysis/baseline.h"
+#include "history/drawhistory.h"
+#include "ui/backtestmodel.h"
+#include "ui/layouttable.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Ten times a second at the least, as the run's progress is polled.
+constexpr int kProgressInterval = 50; // ms
+
+QString askWithDialog(QWidget *parent, const QString &suggested)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("CSVで保存"), suggested,
+                                        QStringLiteral("CSV ファイル (*.csv)"));
+}
+
+} // namespace
+
+BacktestWindow::BacktestWindow(std::filesystem::path historyFile, SavePathAsker askSavePath,
+                               QWidget *parent)
+    : QWidget(parent), m_historyFile(std::move(historyFile)),
+      m_askSavePath(askSavePath ? std::move(askSavePath) : SavePathAsker(askWithDialog))
+{
+    setObjectName(QStringLiteral("backtestWindow"));
+    setWindowTitle(QStringLiteral("予想の成績"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/resources/loto6-32.png")));
+    setWindowFlag(Qt::Window);
+    setFont(layout::defaultUiFont());
+    createControls();
+    layOutControls();
+    connectControls();
+    resize(1280, 940);
+}
+
+BacktestWindow::~BacktestWindow()
+{
+    if (m_worker) {
+        m_progress->cancelRequested = true;
+        m_worker->wait();
+    }
+}
+
+void BacktestWindow::createControls()
+{
+    const auto named = [this](auto *widget, const char *name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setParent(this);
+        return widget;
+    };
+    m_seedCaption = named(new QLabel(QStringLiteral("シード(&S)")), "seedCaption");
+    m_seed = named(new QSpinBox, "seed");
+    m_seed->setRange(0, std::numeric_limits<int>::max());
+    m_seed->setValue(1);
+    m_seedCaption->setBuddy(m_seed);
+    m_runButton = named(new QPushButton(QStringLiteral("検証する(&R)")), "run");
+    m_cancelButton = named(new QPushButton(QStringLiteral("キャンセル")), "cancel");
+    m_cancelButton->setEnabled(false);
+    m_progressBar = named(new QProgressBar, "progress");
+    m_progressBar->setFormat(QStringLiteral("%v / %m 回"));
+    m_span = named(new QLabel, "span");
+
+    m_model = new BacktestModel(this);
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(Qt::UserRole);
+    m_table = named(new QTableView, "results");
+    m_table->setModel(m_sorted);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(0, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->setTabKeyNavigation(false); // Tab goes on to the next control; arrows move
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+
+    m_zNote = named(new QLabel(QStringLiteral(
+                        "z は、平均的中数が偶然の期待値 0.837 から、その回数なら偶然でも普通に"
+                        "生じるずれ（標準誤差）の何倍離れているかを表します。|z| が 2 未満なら"
+                        "偶然と区別できません。23 の手法を一度に調べているので、偶然だけでも"
+                        "どれか一つが |z| ≥ 2 になることは時々あります。")),
+                    "zNote");
+    m_zNote->setWordWrap(true);
+
+    m_methodBars = new QBarSet(QStringLiteral("この手法"), this);
+    m_chanceBars = new QBarSet(QStringLiteral("偶然の期待値"), this);
+    auto *series = new QBarSeries(this);
+    series->append(m_methodBars);
+    series->append(m_chanceBars);
+    m_chart = new QChart;
+    m_chart->addSeries(series);
+    auto *hits = new QBarCategoryAxis(m_chart);
+    for (int k = 0; k <= loto6::kNumbersPerTicket; ++k) {
+        hits->append(QString::number(k));
+    }
+    hits->setTitleText(QStringLiteral("的中数"));
+    auto *targets = new QValueAxis(m_chart);
+    targets->setLabelFormat(QStringLiteral("%d"));
+    targets->setTitleText(QStringLiteral("回数"));
+    m_chart->addAxis(hits, Qt::AlignBottom);
+    m_chart->addAxis(targets, Qt::AlignLeft);
+    series->attachAxis(hits);
+    series->attachAxis(targets);
+    m_chart->legend()->setAlignment(Qt::AlignRight);
+    m_chart->setFont(font());
+    m_chart->setTitleFont(font());
+    m_chart->legend()->setFont(font());
+    hits->setLabelsFont(font());
+    hits->setTitleFont(font());
+    targets->setLabelsFont(font());
+    targets->setTitleFont(font());
+    m_chartView = named(new QChartView(m_chart), "chart");
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumHeight(220);
+    m_chartView->setFocusPolicy(Qt::NoFocus); // nothing to do in it with the keyboard
+
+    m_saveButton = named(new QPushButton(QStringLiteral("CSVで保存…")), "saveCsv");
+    m_saveButton->setEnabled(false);
+    m_status = named(new QLabel, "status");
+}
+
+void BacktestWindow::layOutControls()
+{
+    auto *runRow = new QHBoxLayout;
+    runRow->addWidget(m_seedCaption);
+    runRow->addWidget(m_seed);
+    runRow->addWidget(m_runButton);
+    runRow->addWidget(m_cancelButton);
+    runRow->addWidget(m_progressBar, 1);
+
+    // The table over its whole width, the note on z right under it, and the
+    // chart of the selected row below; the splitter shares out the height.
+    auto *upper = new QWidget(this);
+    upper->setObjectName(QStringLiteral("tableAndNote"));
+    auto *tableAndNote = new QVBoxLayout(upper);
+    tableAndNote->setContentsMargins(0, 0, 0, 0);
+    tableAndNote->addWidget(m_table, 1);
+    tableAndNote->addWidget(m_zNote);
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("split"));
+    split->addWidget(upper);
+    split->addWidget(m_chartView);
+    split->setSizes({590, 300}); // in proportion: all 23 rows, and a chart to read
+    split->setChildrenCollapsible(false);
+
+    auto *saveRow = new QHBoxLayout;
+    saveRow->addWidget(m_saveButton);
+    saveRow->addWidget(m_status, 1);
+
+    auto *column = new QVBoxLayout(this);
+    column->addLayout(runRow);
+    column->addWidget(m_span);
+    column->addWidget(split, 1);
+    column->addLayout(saveRow);
+
+    setTabOrder(m_seed, m_runButton);
+    setTabOrder(m_runButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_table);
+    setTabOrder(m_table, m_saveButton);
+}
+
+void BacktestWindow::connectControls()
+{
+    connect(m_runButton, &QPushButton::clicked, this, &BacktestWindow::startRun);
+    connect(m_cancelButton, &QPushButton::clicked, this, &BacktestWindow::cancelRun);
+    connect(m_saveButton, &QPushButton::clicked, this, &BacktestWindow::saveCsv);
+    connect(&m_progressTimer, &QTimer::timeout, this, &BacktestWindow::showProgress);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &BacktestWindow::showSelectedRow);
+    m_progressTimer.setInterval(kProgressInterval);
+}
+
+void BacktestWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_model->result() && !isRunning()) {
+        startRun();
+    }
+}
+
+void BacktestWindow::historyChanged()
+{
+    m_model->clear();
+    m_span->clear();
+    m_saveButton->setEnabled(false);
+    showSelectedRow();
+    if (isRunning()) {
+        m_runAgainWhenDone = isVisible();
+        m_progress->cancelRequested = true;
+    } else if (isVisible()) {
+        startRun();
+    }
+}
+
+void BacktestWindow::startRun()
+{
+    if (isRunning()) {
+        return;
+    }
+    const loto6::HistoryLines history = loto6::readHistoryLines(m_historyFile);
+    if (history.status != loto6::ReadStatus::Ok) {
+        m_status->setText(QStringLiteral("履歴ファイルを読み込めませんでした: %1")
+                              .arg(QString::fromStdU16String(m_historyFile.u16string())));
+        return;
+    }
+    loto6::BacktestOptions options;
+    options.seed = static_cast<std::uint64_t>(m_seed->value());
+    m_progress = std::make_shared<loto6::BacktestProgress>();
+    m_outcome = std::make_shared<std::optional<loto6::BacktestResult>>();
+    m_worker = QThread::create(
+        [lines = history.lines, options, progress = m_progress, outcome = m_outcome] {
+            *outcome = loto6::runBacktest(lines, options, progress.get());
+        });
+    connect(m_worker, &QThread::finished, this, &BacktestWindow::runFinished);
+
+    m_progressBar->setRange(0, std::max(1, static_cast<int>(history.lines.size()) - 1));
+    m_progressBar->setValue(0);
+    m_status->setText(QStringLiteral("検証しています…"));
+    m_runButton->setEnabled(false);
+    m_seed->setEnabled(false);
+    m_cancelButton->setEnabled(true);
+    m_saveButton->setEnabled(false);
+    m_worker->start();
+    m_progressTimer.start();
+}
+
+void BacktestWindow::cancelRun()
+{
+    if (isRunning()) {
+        m_progress->cancelRequested = true;
+        m_cancelButton->setEnabled(false);
+        m_status->setText(QStringLiteral("キャンセルしています…"));
+    }
+}
+
+void BacktestWindow::showProgress()
+{
+    if (m_progress) {
+        m_progressBar->setValue(m_progress->targetsDone.load());
+    }
+}
+
+void BacktestWindow::runFinished()
+{
+    m_progressTimer.stop();
+    m_worker->deleteLater();
+    m_worker = nullptr;
+    showProgress();
+    m_runButton->setEnabled(true);
+    m_seed->setEnabled(true);
+    m_cancelButton->setEnabled(false);
+    if (m_runAgainWhenDone) {
+        m_runAgainWhenDone = false;
+        startRun();
+        return;
+    }
+    if (!*m_outcome) {
+        m_status->setText(QStringLiteral("キャンセルしました。"));
+        return;
+    }
+    m_status->clear();
+    showResult(**m_outcome);
+}
+
+void BacktestWindow::showResult(const loto6::BacktestResult &result)
+{
+    m_model->setResult(result);
+    m_span->setText(QString::fromStdString(loto6::spanText(result)));
+    m_saveButton->setEnabled(true);
+    m_table->selectRow(0);
+    showSelectedRow();
+}
+
+void BacktestWindow::showSelectedRow()
+{
+    const QModelIndex current = m_sorted->mapToSource(m_table->currentIndex());
+    const auto &result = m_model->result();
+    m_methodBars->remove(0, m_methodBars->count());
+    m_chanceBars->remove(0, m_chanceBars->count());
+    if (!result || !current.isValid()) {
+        m_chart->setTitle(QString());
+        return;
+    }
+    const loto6::RowResult &row = result->rows[static_cast<std::size_t>(current.row())];
+    double highest = 1;
+    for (int k = 0; k <= loto6::kNumbersPerTicket; ++k) {
+        const double expected = row.targets * loto6::hitChance(k);
+        m_methodBars->append(row.hitCounts[static_cast<std::size_t>(k)]);
+        m_chanceBars->append(expected);
+        highest = std::max({highest, expected, static_cast<double>(row.hitCounts[k])});
+    }
+    m_chart->axes(Qt::Vertical).front()->setRange(0, highest * 1.1);
+    m_chart->setTitle(QStringLiteral("%1：的中数ごとの回数（%2回）")
+                          .arg(QString::fromStdString(row.name))
+                          .arg(row.targets));
+}
+
+void BacktestWindow::saveCsv()
+{
+    const auto &result = m_model->result();
+    if (!result) {
+        return;
+    }
+    const QString path = m_askSavePath(this, QStringLiteral("予想の成績.csv"));
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string csv = loto6::csvText(*result);
+    QFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                       file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+                           static_cast<qint64>(csv.size()) &&
+                       file.flush();
+    m_status->setText(saved ? QStringLiteral("保存しました: %1").arg(path)
+                            : QStringLiteral("保存できませんでした: %1").arg(path));
+}

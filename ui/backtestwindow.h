@@ -1,0 +1,92 @@
+// 予想の成績: how each method would have done on every past draw, against
+// chance. The back-test runs on worker threads while the window shows its
+// progress and offers キャンセル; the table (one row per method, sortable)
+// and a chart of the selected row's hits beside the expected ones show the
+// result, which is kept until the history changes and then computed again
+// when the window is shown.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace loto6 {
+struct BacktestProgress;
+struct BacktestResult;
+} // namespace loto6
+
+class BacktestModel;
+class QBarSet;
+class QChart;
+class QChartView;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QSpinBox;
+class QTableView;
+class QThread;
+
+class BacktestWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Asks where to save the CSV file; an empty answer saves nothing.
+    using SavePathAsker = std::function<QString(QWidget *parent, const QString &suggested)>;
+
+    explicit BacktestWindow(std::filesystem::path historyFile, SavePathAsker askSavePath = {},
+                            QWidget *parent = nullptr);
+    ~BacktestWindow() override;
+
+    bool isRunning() const { return m_worker != nullptr; }
+
+    // The history file changed: the results are dropped, and computed again
+    // now when the window is shown, else when it is shown next.
+    void historyChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void layOutControls();
+    void connectControls();
+
+    void startRun();
+    void cancelRun();
+    void showProgress();
+    void runFinished();
+    void showResult(const loto6::BacktestResult &result);
+    void showSelectedRow();
+    void saveCsv();
+
+    std::filesystem::path m_historyFile;
+    SavePathAsker m_askSavePath;
+
+    QThread *m_worker = nullptr;
+    std::shared_ptr<loto6::BacktestProgress> m_progress;
+    std::shared_ptr<std::optional<loto6::BacktestResult>> m_outcome;
+    QTimer m_progressTimer;
+    bool m_runAgainWhenDone = false;
+
+    BacktestModel *m_model = nullptr;
+    QSortFilterProxyModel *m_sorted = nullptr;
+
+    QLabel *m_seedCaption = nullptr;
+    QSpinBox *m_seed = nullptr;
+    QPushButton *m_runButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QLabel *m_span = nullptr;
+    QTableView *m_table = nullptr;
+    QLabel *m_zNote = nullptr;
+    QChart *m_chart = nullptr;
+    QChartView *m_chartView = nullptr;
+    QBarSet *m_methodBars = nullptr;
+    QBarSet *m_chanceBars = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QLabel *m_status = nullptr;
+};
