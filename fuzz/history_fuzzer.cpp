@@ -332,15 +332,6 @@ void compareTallies(const loto6::FieldTable &fields, bool costly)
     checkPacing(newest, n, literal);
 }
 
-std::uint64_t hashOf(std::string_view bytes)
-{
-    std::uint64_t h = 1469598103934665603ULL;
-    for (const char c : bytes) {
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-    return h;
-}
-
 // The listing's index splits as splitLines does.
 void checkListing(std::string_view contents, const std::vector<std::string> &lines)
 {
@@ -376,7 +367,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const loto6::FieldTable fields = loto6::parseFieldTable(table);
     checkFields(table, fields);
 
-    const std::uint64_t inputHash = hashOf(bytes);
+    const std::uint64_t inputHash = fuzz::hashOf(bytes);
     checkCycle(table, fields, inputHash);
     checkEliminations(table, inputHash);
     compareTallies(fields, runsCostlyChecks(inputHash));

@@ -125,9 +125,9 @@ void checkPlan(const loto6::ResultFile &file, const std::vector<std::string> &st
                  [&](const auto &row) { return row.drawNumber > storedCount; });
     std::sort(fresh.begin(), fresh.end(),
               [](const auto &a, const auto &b) { return a.drawNumber < b.drawNumber; });
-    std::string expected;
+    std::vector<std::string> expected;
     for (const loto6::ResultRow &row : fresh) {
-        expected += (expected.empty() ? "" : "\r\n") + recordText(row.draw);
+        expected.push_back(recordText(row.draw));
     }
     check(plan.records == expected);
 }
@@ -147,11 +147,24 @@ std::optional<std::string> readIfPresent(const std::filesystem::path &file)
     return fuzz::readFile(file);
 }
 
-// The real import, on files: a refused import, or one with nothing new,
-// leaves the history as it was (or absent); an imported one appends the
-// planned records and nothing else.
+// The bytes an import appends: a line end first when the history's last
+// line has none, then each record and its line end.
+std::string appendedBytes(std::string_view history, const std::vector<std::string> &records)
+{
+    std::string bytes = lacksFinalLineEnd(history) ? "\r\n" : "";
+    for (const std::string &record : records) {
+        bytes += record + "\r\n";
+    }
+    return bytes;
+}
+
+// The real import, on files, through a writer that on one input in four gives
+// out part way (after a number of bytes taken from the input): a refused
+// import, one with nothing new and one whose write failed leave the history
+// as it was (or absent); an imported one appends the planned records and
+// nothing else.
 void checkImport(std::string_view resultBytes, const std::optional<std::string_view> &history,
-                 const loto6::ImportPlan &plan)
+                 const loto6::ImportPlan &plan, std::uint64_t inputHash)
 {
     const std::filesystem::path &folder = fuzz::workFolder();
     const std::filesystem::path resultFile = folder / "results.csv";
@@ -162,21 +175,25 @@ void checkImport(std::string_view resultBytes, const std::optional<std::string_v
     if (history) {
         fuzz::writeFile(historyFile, *history);
     }
+    const std::string before(history.value_or(""));
+    const std::string appended = appendedBytes(before, plan.records);
+    const bool diskFills = inputHash % 4 == 0;
+    const std::size_t budget = diskFills ? (inputHash >> 2) % (appended.size() + 2) : SIZE_MAX;
+    fuzz::FailingWriter writer(budget, 1 + (inputHash >> 8) % 16, 0);
 
-    const loto6::ImportResult result = loto6::importResults(resultFile, historyFile);
+    const loto6::ImportResult result = loto6::importResults(resultFile, historyFile, writer);
     check(!result.message.empty());
-    check(result.status == plan.status);
+    const bool writeFails =
+        plan.status == loto6::ImportStatus::Imported && budget < appended.size();
+    check(result.status == (writeFails ? loto6::ImportStatus::WriteFailed : plan.status));
     const std::optional<std::string> after = readIfPresent(historyFile);
     if (result.status != loto6::ImportStatus::Imported) {
         check(after.has_value() == history.has_value());
-        check(!after || *after == *history);
+        check(!after || *after == before);
         return;
     }
     check(result.firstNew == plan.firstNew && result.lastNew == plan.lastNew);
-    const std::string before(history.value_or(""));
-    const std::string expected =
-        before + (lacksFinalLineEnd(before) ? "\r\n" : "") + plan.records + "\r\n";
-    check(after.has_value() && *after == expected);
+    check(after.has_value() && *after == before + appended);
 }
 
 } // namespace
@@ -199,6 +216,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 : std::vector<std::string>{};
     const loto6::ImportPlan plan = loto6::planImport(parsed, stored);
     checkPlan(parsed, stored, plan);
-    checkImport(resultBytes, history, plan);
+    checkImport(resultBytes, history, plan, fuzz::hashOf(input));
     return 0;
 }
