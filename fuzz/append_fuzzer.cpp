@@ -78,12 +78,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         result = loto6::appendRecords(lock, records, writer);
     }
 
-    std::string appended = lacksFinalLineEnd(before) ? "\r\n" : "";
+    // Nothing to add adds nothing, not even a missing line end.
+    std::string appended = lacksFinalLineEnd(before) && !records.empty() ? "\r\n" : "";
     for (const std::string &record : records) {
         appended += record + "\r\n";
     }
     const std::optional<std::string> after = readIfPresent(file);
-    if (result == loto6::WriteResult::Ok) {
+    if (records.empty()) {
+        check(result == loto6::WriteResult::Ok);
+        check(after.has_value() == fileBefore && (!after || *after == before));
+    } else if (result == loto6::WriteResult::Ok) {
         check(budget >= appended.size() && !writer.syncFailed());
         check(after.has_value() && *after == before + appended);
     } else {

@@ -126,6 +126,7 @@ void checkPlan(const loto6::ResultFile &file, const std::vector<std::string> &st
     std::sort(fresh.begin(), fresh.end(),
               [](const auto &a, const auto &b) { return a.drawNumber < b.drawNumber; });
     std::vector<std::string> expected;
+    expected.reserve(fresh.size());
     for (const loto6::ResultRow &row : fresh) {
         expected.push_back(recordText(row.draw));
     }
