@@ -177,8 +177,8 @@ int fieldValue(std::string_view line, int k)
 WriteResult appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,
                           FileWriter &writer)
 {
-    if (!lock.held()) {
-        return lock.status();
+    if (!lock.held() || records.empty()) {
+        return lock.status(); // nothing to add: not even a missing line end
     }
     const std::filesystem::path &file = lock.history();
     bool created = false;

@@ -76,7 +76,7 @@ class FileWriter;
 // removed again), so it holds exactly what it held, and the result is Failed.
 // The caller holds `lock` across whatever it read and checked before, so
 // nobody else can write in between; a lock that is not held gives its status
-// back and nothing is written.
+// back and nothing is written; no records, nothing written.
 WriteResult appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,
                           FileWriter &writer);
 WriteResult appendRecords(const HistoryLock &lock, const std::vector<std::string> &records);

@@ -167,7 +167,7 @@ void EntryWindow::startAfresh()
 
 void EntryWindow::refreshListing()
 {
-    if (isVisible()) {
+    if (isVisible() && !m_announcingSave) {
         showListing();
     }
 }
@@ -255,7 +255,11 @@ void EntryWindow::saveRecord()
     m_record.startNextDraw();
     showState();
     m_digitKeys[0]->setFocus();
+    // Listed just now: the refresh that the news of this save brings back is
+    // not needed (a long history takes a while to list).
+    m_announcingSave = true;
     emit recordSaved();
+    m_announcingSave = false;
 }
 
 // Writes the keypad's state into the controls: entry, slots, prompt and which

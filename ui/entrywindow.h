@@ -71,4 +71,5 @@ private:
     QListView *m_listing = nullptr;
     ListingModel *m_listingModel = nullptr;
     bool m_historyWasListed = false;
+    bool m_announcingSave = false;
 };

@@ -235,6 +235,17 @@ TEST(HistoryLockTest, ASecondWriterIsBusyUntilTheFirstLetsGo)
 
 // A missing folder is made (see AppendRecord.CreatesMissingFolders); a file
 // in the folder's place cannot be.
+TEST(SafeAppend, NoRecordsLeaveTheFileAlone)
+{
+    TempFolder folder;
+    const HistoryLock lock(folder.history());
+    EXPECT_EQ(loto6::appendRecords(lock, {}), WriteResult::Ok);
+    EXPECT_FALSE(std::filesystem::exists(folder.history()));
+    folder.writeHistory("01,02,03,04,05,06,07,");
+    EXPECT_EQ(loto6::appendRecords(lock, {}), WriteResult::Ok);
+    EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,");
+}
+
 TEST(HistoryLockTest, NoFolderMeansFailedNotBusy)
 {
     TempFolder folder;

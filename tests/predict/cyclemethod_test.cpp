@@ -68,7 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {{kPoolDraws, valueFor(1, 43)}, {kPoolDraws + 1, valueFor(10, 43)}},
                      {2, 3, 4, 5, 10, 32, 43}},
         // A blank line carries two zeros, which match nothing and sort first.
-        ScriptedCase{"BlankReference", "", {}, {0, 0, 1, 2, 3, 4, 5}}),
+        ScriptedCase{"BlankReference", "", {}, {0, 0, 1, 2, 3, 4, 5}},
+        // Malformed references are carried as the file says: a 0 or a number
+        // above 43 matches nothing in the pool, so the pool front fills up
+        // from 1; a repeated number is carried twice.
+        ScriptedCase{"ZeroInTheReference", "00,32,11,40,07,23,18,", {}, {0, 1, 2, 3, 4, 5, 32}},
+        ScriptedCase{"NumberAboveFortyThree", "99,32,11,40,07,23,18,", {},
+                     {1, 2, 3, 4, 5, 32, 99}},
+        ScriptedCase{"RepeatedNumber", "05,05,11,40,07,23,18,", {}, {1, 2, 3, 4, 5, 5, 43}}),
     [](const testing::TestParamInfo<ScriptedCase> &info) { return std::string(info.param.name); });
 
 TEST(CycleMethod, NoPeriodDrawsNothing)

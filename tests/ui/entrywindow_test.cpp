@@ -602,6 +602,9 @@ private slots:
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
         const QSignalSpy changed(&main, &MainWindow::historyChanged);
+        const QSignalSpy listingsRead(
+            entry->findChild<QListView *>(QStringLiteral("Text1"))->model(),
+            &QAbstractItemModel::modelReset);
         for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
                                  "command4", "Command2_4", "command4", "Command2_5", "command4",
                                  "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
@@ -609,6 +612,7 @@ private slots:
                               Qt::LeftButton);
         }
         QCOMPARE(header->text(), QStringLiteral("第126回　ロト６予想"));
+        QCOMPARE(listingsRead.size(), 1); // once after the save, not again for its news
         QCOMPARE(changed.size(), 1);
 
         main.activateWindow();
