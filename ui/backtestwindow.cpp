@@ -240,6 +240,7 @@ void BacktestWindow::startRun()
         [lines = history.lines, options, progress = m_progress, outcome = m_outcome] {
             *outcome = loto6::runBacktest(lines, options, progress.get());
         });
+    m_worker->setParent(this);
     connect(m_worker, &QThread::finished, this, &BacktestWindow::runFinished);
 
     m_progressBar->setRange(0, std::max(1, static_cast<int>(history.lines.size()) - 1));
@@ -272,6 +273,7 @@ void BacktestWindow::showProgress()
 void BacktestWindow::runFinished()
 {
     m_progressTimer.stop();
+    m_worker->wait(); // finished is sent just before the thread ends
     m_worker->deleteLater();
     m_worker = nullptr;
     showProgress();

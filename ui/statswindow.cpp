@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -49,7 +48,7 @@ StatsWindow::StatsWindow(std::filesystem::path historyFile, QWidget *parent)
 {
     setObjectName(QStringLiteral("StatsWindow"));
     setWindowTitle(QStringLiteral("出現傾向"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/resources/loto6-32.png")));
+    setWindowIcon(layout::programIcon());
     setWindowFlag(Qt::Window);
     setFont(layout::defaultUiFont());
 

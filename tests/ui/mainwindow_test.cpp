@@ -683,7 +683,9 @@ private slots:
              {QStringLiteral("神　頼　み"), QStringLiteral("消去法予想"),
               QStringLiteral("周期法予想"), QStringLiteral("CSV"),
               QStringLiteral("ファイル > 過去の抽選結果を取り込む…"), QStringLiteral("ドロップ"),
-              QStringLiteral("loto6 --import"), file}) {
+              QStringLiteral("loto6 --import"), QStringLiteral("6,096,454分の1"),
+              QStringLiteral("最後に保存した抽選結果を取り消す…"), QStringLiteral("予想の成績…"),
+              QStringLiteral("出現傾向…"), QStringLiteral("当せん確認…"), file}) {
             QVERIFY2(s.prompter.informed[0].text.contains(part), qPrintable(part));
         }
 
