@@ -2,6 +2,8 @@
 #include "analysis/backtestreport.h"
 #include "analysis/baseline.h"
 #include "history/drawhistory.h"
+#include "support/controls.h"
+#include "support/files.h"
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
@@ -28,58 +30,26 @@
 
 namespace {
 
-std::vector<std::string> realLines(std::size_t count)
-{
-    const auto read = loto6::readHistoryLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
-    if (read.status != loto6::ReadStatus::Ok || read.lines.size() < count) {
-        qFatal("the real draws are missing from %s", LOTO6_DATA_DIR);
-    }
-    return {read.lines.begin(), read.lines.begin() + static_cast<std::ptrdiff_t>(count)};
-}
-
-void writeFile(const QString &path, const std::vector<std::string> &lines)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-    const std::string text = joinLines(lines);
-    file.write(text.data(), static_cast<qint64>(text.size()));
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A back-test window over the first draws of the real history, shown, which
 // starts its run.
 struct Session
 {
     explicit Session(std::size_t draws) : lines(realLines(draws))
     {
-        writeFile(history(), lines);
+        writeLines(history(), lines);
         window = std::make_unique<BacktestWindow>(history().toStdString(),
                                                   [this](QWidget *, const QString &suggested) {
                                                       suggestedName = suggested;
                                                       return savePath;
                                                   });
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            qFatal("the back-test window was not shown");
-        }
+        showWindow(window.get());
     }
 
     QString history() const { return dir.filePath(QStringLiteral("loto.dat")); }
 
     template<typename W = QWidget> W *control(const char *name) const
     {
-        auto *widget = window->findChild<W *>(QString::fromLatin1(name));
-        if (!widget) {
-            qFatal("no control %s", name);
-        }
-        return widget;
+        return findControl<W>(window.get(), QString::fromLatin1(name));
     }
 
     void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
@@ -306,7 +276,7 @@ private slots:
         QVERIFY(s.waitForResults());
         s.window->hide();
         s.lines = realLines(41);
-        writeFile(s.history(), s.lines);
+        writeLines(s.history(), s.lines);
         s.window->historyChanged();
         QCOMPARE(s.table()->model()->rowCount(), 0);
         QVERIFY(!s.window->isRunning());
@@ -322,7 +292,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
-        writeFile(file, realLines(30));
+        writeLines(file, realLines(30));
         ScriptedPrompter prompter;
         MainWindow main(file.toStdString(), prompter);
         main.show();
@@ -347,7 +317,7 @@ private slots:
                           Qt::LeftButton);
         QVERIFY(!main.proposals().empty());
 
-        writeFile(file, realLines(31));
+        writeLines(file, realLines(31));
         emit main.historyChanged();
         QTRY_COMPARE_WITH_TIMEOUT(span->text(), QStringLiteral("第1回〜第31回、30回分で検証"),
                                   60000);

@@ -1,3 +1,5 @@
+#include "support/controls.h"
+#include "support/files.h"
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
@@ -26,14 +28,6 @@ constexpr const char *kHistory = "01,02,03,04,05,06,07,\r\n"
                                  "10,11,12,13,14,15,16,\r\n"
                                  "42,05,33,12,41,40,22,\r\n";
 
-void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
-
 // A check window over a history folder of its own.
 struct Session
 {
@@ -41,21 +35,14 @@ struct Session
     {
         writeFile(file(), history);
         window = std::make_unique<CheckWindow>(file().toStdString(), std::move(proposals));
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            qFatal("the check window was not shown");
-        }
+        showWindow(window.get());
     }
 
     QString file() const { return dir.filePath(QStringLiteral("loto.dat")); }
 
     template<typename W = QWidget> W *control(const char *name) const
     {
-        auto *widget = window->findChild<W *>(QString::fromLatin1(name));
-        if (!widget) {
-            qFatal("no control %s", name);
-        }
-        return widget;
+        return findControl<W>(window.get(), QString::fromLatin1(name));
     }
 
     void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }

@@ -1,4 +1,6 @@
 #include "history/historylock.h"
+#include "support/controls.h"
+#include "support/files.h"
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
@@ -22,20 +24,6 @@
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
-
 // An entry window over a folder of its own.
 struct Session
 {
@@ -51,23 +39,15 @@ struct Session
 
     void open() const
     {
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            qFatal("the entry window was not shown");
-        }
+        showWindow(window.get());
         QCoreApplication::processEvents(); // the boxes that wait for the window
     }
 
     QString historyFile() const { return QDir(folder).filePath(QStringLiteral("loto.dat")); }
 
-    template<typename W = QWidget>
-    W *control(const QString &name) const
+    template<typename W = QWidget> W *control(const QString &name) const
     {
-        auto *widget = window->findChild<W *>(name);
-        if (!widget) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
+        return findControl<W>(window.get(), name);
     }
 
     // Digits press the keypad's keys, C "クリア", K "O K".
@@ -153,10 +133,10 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("round");
         QTest::newRow("entering a number")
-            << "" << QStringList{"Command2_0", "Command2_1", "Command2_2", "Command2_3",
-                                 "Command2_4", "Command2_5", "Command2_6", "Command2_7",
-                                 "Command2_8", "Command2_9", "Command3",   "command4",
-                                 "Command5",   "Text1"};
+            << ""
+            << QStringList{"Command2_0", "Command2_1", "Command2_2", "Command2_3", "Command2_4",
+                           "Command2_5", "Command2_6", "Command2_7", "Command2_8", "Command2_9",
+                           "Command3",   "command4",   "Command5",   "Text1"};
         QTest::newRow("complete") << kFullDraw << QStringList{"Command1", "Command5", "Text1"};
     }
 
@@ -216,8 +196,9 @@ private slots:
         for (int number = 1; number <= 43; ++number) {
             overflowing << captionOverflow(entry, QString::number(number));
             for (int i = 0; i < 7; ++i) {
-                overflowing << captionOverflow(s.control<QLabel>(QStringLiteral("Label2_%1").arg(i)),
-                                               QStringLiteral("%1").arg(number, 2, 10, QChar('0')));
+                overflowing << captionOverflow(
+                    s.control<QLabel>(QStringLiteral("Label2_%1").arg(i)),
+                    QStringLiteral("%1").arg(number, 2, 10, QChar('0')));
             }
         }
         overflowing.removeAll(QString());
@@ -238,7 +219,7 @@ private slots:
             }
         };
         check(QStringLiteral("Text1"), QStringLiteral("抽選結果の一覧"), QString(), QString());
-        const QStringList headings{"第１本数字", "第２本数字", "第３本数字", "第４本数字",
+        const QStringList headings{"第１本数字", "第２本数字", "第３本数字",  "第４本数字",
                                    "第５本数字", "第６本数字", "ボーナス数字"};
         for (int i = 0; i < 7; ++i) {
             const QString slot = QStringLiteral("Label2_%1").arg(i);
@@ -277,39 +258,49 @@ private slots:
         const QString first = QStringLiteral("第1本数字");
         const QString second = QStringLiteral("第2本数字");
         const QString bonus = QStringLiteral("ボーナス数字");
-        QTest::newRow("two digits") << "43" << "43" << QStringList() << first << QStringList();
-        QTest::newRow("44 is refused") << "44" << "" << QStringList() << first
-                                       << QStringList{kTooLarge};
-        QTest::newRow("third digit is refused") << "123" << "" << QStringList() << first
-                                                << QStringList{kTooLarge};
-        QTest::newRow("10 then 0 is refused") << "100" << "" << QStringList() << first
-                                              << QStringList{kTooLarge};
-        QTest::newRow("leading 0 is dropped") << "07" << "7" << QStringList() << first
-                                              << QStringList();
-        QTest::newRow("0 alone") << "0" << "" << QStringList() << first << QStringList();
-        QTest::newRow("clear") << "5C" << "" << QStringList() << first << QStringList();
-        QTest::newRow("OK on nothing") << "K" << "" << QStringList() << first
-                                       << QStringList{kNothing};
-        QTest::newRow("one digit gets a 0") << "7K" << "" << QStringList{"07"} << second
-                                            << QStringList();
-        QTest::newRow("same number twice") << "7K7K" << "" << QStringList{"07"} << second
-                                           << QStringList{kChosen};
-        QTest::newRow("07 typed as 7 again") << "7K07K" << "" << QStringList{"07"} << second
-                                             << QStringList{kChosen};
-        QTest::newRow("refusal keeps the slots") << "12K44" << "" << QStringList{"12"} << second
-                                                 << QStringList{kTooLarge};
-        QTest::newRow("six main numbers") << "1K2K3K4K5K6K" << ""
-                                          << QStringList{"01", "02", "03", "04", "05", "06"}
-                                          << bonus << QStringList();
+        QTest::newRow("two digits") << "43"
+                                    << "43" << QStringList() << first << QStringList();
+        QTest::newRow("44 is refused") << "44"
+                                       << "" << QStringList() << first << QStringList{kTooLarge};
+        QTest::newRow("third digit is refused")
+            << "123"
+            << "" << QStringList() << first << QStringList{kTooLarge};
+        QTest::newRow("10 then 0 is refused")
+            << "100"
+            << "" << QStringList() << first << QStringList{kTooLarge};
+        QTest::newRow("leading 0 is dropped") << "07"
+                                              << "7" << QStringList() << first << QStringList();
+        QTest::newRow("0 alone") << "0"
+                                 << "" << QStringList() << first << QStringList();
+        QTest::newRow("clear") << "5C"
+                               << "" << QStringList() << first << QStringList();
+        QTest::newRow("OK on nothing") << "K"
+                                       << "" << QStringList() << first << QStringList{kNothing};
+        QTest::newRow("one digit gets a 0") << "7K"
+                                            << "" << QStringList{"07"} << second << QStringList();
+        QTest::newRow("same number twice")
+            << "7K7K"
+            << "" << QStringList{"07"} << second << QStringList{kChosen};
+        QTest::newRow("07 typed as 7 again")
+            << "7K07K"
+            << "" << QStringList{"07"} << second << QStringList{kChosen};
+        QTest::newRow("refusal keeps the slots")
+            << "12K44"
+            << "" << QStringList{"12"} << second << QStringList{kTooLarge};
+        QTest::newRow("six main numbers")
+            << "1K2K3K4K5K6K"
+            << "" << QStringList{"01", "02", "03", "04", "05", "06"} << bonus << QStringList();
         QTest::newRow("bonus equal to a main number")
-            << "1K2K3K4K5K6K3K" << "" << QStringList{"01", "02", "03", "04", "05", "06"} << bonus
+            << "1K2K3K4K5K6K3K"
+            << "" << QStringList{"01", "02", "03", "04", "05", "06"} << bonus
             << QStringList{kChosen};
         QTest::newRow("complete") << kFullDraw << ""
                                   << QStringList{"05", "32", "11", "40", "07", "23", "18"}
                                   << kPressSave << QStringList();
         QTest::newRow("keypad locked when complete")
-            << kFullDraw + "9K" << "" << QStringList{"05", "32", "11", "40", "07", "23", "18"}
-            << kPressSave << QStringList();
+            << kFullDraw + "9K"
+            << "" << QStringList{"05", "32", "11", "40", "07", "23", "18"} << kPressSave
+            << QStringList();
     }
 
     void keypad()
@@ -541,7 +532,8 @@ private slots:
         Session s(QByteArray::fromStdString(joinLines(lines)));
         const QStringList listed = s.listing().split('\n');
         QCOMPARE(listed.size(), 3001);
-        QCOMPARE(listed.first(), QStringLiteral("第3000回　") + QString::fromStdString(lines.back()));
+        QCOMPARE(listed.first(),
+                 QStringLiteral("第3000回　") + QString::fromStdString(lines.back()));
         QCOMPARE(listed[2999], QStringLiteral("第1回　") + QString::fromStdString(lines.front()));
     }
 
@@ -598,7 +590,8 @@ private slots:
         auto *header = main.findChild<QLabel *>(QStringLiteral("Label17"));
         QCOMPARE(header->text(), QStringLiteral("第126回　ロト６予想"));
 
-        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
         const QSignalSpy changed(&main, &MainWindow::historyChanged);

@@ -2,6 +2,8 @@
 // dropped on the window, the offer when there is no history yet, and what the
 // windows show afterwards. Real clicks, keys and drag-and-drop events on the
 // offscreen platform.
+#include "support/controls.h"
+#include "support/files.h"
 #include "support/scriptedprompter.h"
 #include "support/tempsettings.h"
 #include "ui/entrywindow.h"
@@ -34,29 +36,6 @@
 
 namespace {
 
-QByteArray realData(const char *name)
-{
-    QFile file(QStringLiteral(LOTO6_DATA_DIR "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("real draw data missing: %s", qPrintable(file.fileName()));
-    }
-    return file.readAll();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
-
 const QString kImported2097 =
     QStringLiteral("第1回から第2097回まで、2097回分の抽選結果を取り込みました。");
 const QString kOutgrown2097 =
@@ -81,20 +60,13 @@ struct Session
     {
         window = std::make_unique<MainWindow>(history().toStdString(), other ? *other : prompter);
         spy = std::make_unique<QSignalSpy>(window.get(), &MainWindow::historyChanged);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            qFatal("the main window was not shown");
-        }
+        showWindow(window.get());
         QCoreApplication::processEvents(); // the boxes that wait for the window
     }
 
     template<typename W = QWidget> W *control(const char *name) const
     {
-        auto *widget = window->findChild<W *>(QString::fromLatin1(name));
-        if (!widget) {
-            qFatal("no control %s", name);
-        }
-        return widget;
+        return findControl<W>(window.get(), QString::fromLatin1(name));
     }
 
     QString header() const { return control<QLabel>("Label17")->text(); }

@@ -1,4 +1,6 @@
 #include "predict/eliminationmethod.h"
+#include "support/controls.h"
+#include "support/files.h"
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/scriptedrandom.h"
@@ -35,26 +37,18 @@ struct Session
                      std::unique_ptr<loto6::RandomSource> random = nullptr)
     {
         if (history) {
-            QFile file(dir.filePath(QStringLiteral("loto.dat")));
-            file.open(QIODevice::WriteOnly);
-            file.write(history->data(), static_cast<qint64>(history->size()));
+            writeFile(dir.filePath(QStringLiteral("loto.dat")),
+                      QByteArray::fromStdString(*history));
         }
         window = std::make_unique<MainWindow>(
             dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter, std::move(random));
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            qFatal("the main window was not shown");
-        }
+        showWindow(window.get());
         QCoreApplication::processEvents(); // the boxes that wait for the window
     }
 
     template<typename W = QWidget> W *control(const char *name) const
     {
-        auto *widget = window->findChild<W *>(QString::fromLatin1(name));
-        if (!widget) {
-            qFatal("no control %s", name);
-        }
-        return widget;
+        return findControl<W>(window.get(), QString::fromLatin1(name));
     }
 
     void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
@@ -120,12 +114,6 @@ QStringList describeMenus(const QMenuBar *bar)
         menus << menuAction->text() + ": " + entries.join(QStringLiteral(" | "));
     }
     return menus;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QAction *menuEntry(const QMenuBar *bar, const QString &text);
@@ -616,8 +604,8 @@ private slots:
             QStringList{QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n第3回　") +
                         QString::fromStdString(lines[2])});
         QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::OkCancel);
-        QCOMPARE(readAll(s.history()), QByteArray::fromStdString(joinLines({lines[0], lines[1]})));
-        QCOMPARE(readAll(s.history() + ".bak"), QByteArray::fromStdString(before));
+        QCOMPARE(readFile(s.history()), QByteArray::fromStdString(joinLines({lines[0], lines[1]})));
+        QCOMPARE(readFile(s.history() + ".bak"), QByteArray::fromStdString(before));
         QCOMPARE(s.control<QLabel>("Label17")->text(), QStringLiteral("第3回　ロト６予想"));
         QCOMPARE(s.window->drawTable().drawCount, 2);
         QCOMPARE(changed.size(), 1);
@@ -662,7 +650,7 @@ private slots:
             };
         }
         chooseUndo(s);
-        QCOMPARE(readAll(s.history()), changeWhileAsked ? history + appended : history);
+        QCOMPARE(readFile(s.history()), changeWhileAsked ? history + appended : history);
         QVERIFY(!QFile::exists(s.history() + ".bak"));
         QCOMPARE(changed.size(), 0);
         QCOMPARE(s.prompter.texts().size(), history.isEmpty() || told.isEmpty() ? 1 : 2);

@@ -1,5 +1,7 @@
 #include "analysis/numberstats.h"
 #include "history/draw.h"
+#include "support/controls.h"
+#include "support/files.h"
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
@@ -29,36 +31,20 @@
 
 namespace {
 
-void writeFile(const QString &path, const std::string &text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-    file.write(text.data(), static_cast<qint64>(text.size()));
-}
-
 // A stats window over a history folder of its own.
 struct Session
 {
     explicit Session(const std::vector<std::string> &lines) : lines(lines)
     {
-        writeFile(dir.filePath(QStringLiteral("loto.dat")), joinLines(lines));
+        writeLines(dir.filePath(QStringLiteral("loto.dat")), lines);
         window =
             std::make_unique<StatsWindow>(dir.filePath(QStringLiteral("loto.dat")).toStdString());
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            qFatal("the stats window was not shown");
-        }
+        showWindow(window.get());
     }
 
     template<typename W = QWidget> W *control(const QString &name) const
     {
-        auto *widget = window->findChild<W *>(name);
-        if (!widget) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
+        return findControl<W>(window.get(), name);
     }
 
     QTableView *table() const { return control<QTableView>(QStringLiteral("table")); }
@@ -260,7 +246,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
-        writeFile(file, joinLines(wellFormedLines(125, 3)));
+        writeLines(file, wellFormedLines(125, 3));
         ScriptedPrompter prompter;
         MainWindow main(file.toStdString(), prompter);
         main.show();
