@@ -2,53 +2,11 @@
 #include "analysis/backtest.h"
 #include "analysis/backtestreport.h"
 #include "history/drawhistory.h"
-#include "support/records.h"
+#include "support/files.h"
+#include "support/runprogram.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-struct Run
-{
-    int status = -1;
-    QString output;
-    QString errors;
-};
-
-Run runProgram(const QStringList &arguments)
-{
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(LOTO6_EXECUTABLE), arguments);
-    if (!program.waitForFinished(60000)) {
-        qFatal("loto6 did not finish");
-    }
-    Run run;
-    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    run.output = QString::fromUtf8(program.readAllStandardOutput());
-    run.errors = QString::fromUtf8(program.readAllStandardError());
-    return run;
-}
-
-// The first 30 real draws.
-std::vector<std::string> smallHistory()
-{
-    const auto read = loto6::readHistoryLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
-    if (read.status != loto6::ReadStatus::Ok || read.lines.size() < 30) {
-        qFatal("the real draws are missing from %s", LOTO6_DATA_DIR);
-    }
-    return {read.lines.begin(), read.lines.begin() + 30};
-}
-
-} // namespace
 
 class CommandLineBacktestTest : public QObject
 {
@@ -57,12 +15,9 @@ class CommandLineBacktestTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_lines = smallHistory();
+        m_lines = realLines(30);
         m_history = m_dir.filePath(QStringLiteral("loto.dat"));
-        QFile file(m_history);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const std::string text = joinLines(m_lines);
-        file.write(text.data(), static_cast<qint64>(text.size()));
+        writeLines(m_history, m_lines);
     }
 
     void table_data()
@@ -79,17 +34,17 @@ private slots:
     {
         QFETCH(QStringList, seedArguments);
         QFETCH(quint64, seed);
-        const Run run =
+        const ProgramRun run =
             runProgram(QStringList{"--backtest", "--history", m_history} + seedArguments);
-        QCOMPARE(run.status, 0);
-        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
 
         loto6::BacktestOptions options;
         options.seed = seed;
-        QCOMPARE(run.output,
+        QCOMPARE(run.out,
                  QString::fromStdString(loto6::reportText(*loto6::runBacktest(m_lines, options))));
 
-        const QStringList lines = run.output.split(QLatin1Char('\n'));
+        const QStringList lines = run.out.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 1 + 23 + 2 + 1); // the last line end leaves an empty piece
         QCOMPARE(lines.front(),
                  QStringLiteral("手法\t検証回数\t平均的中数\tz\t的中0\t的中1\t的中2\t"
@@ -117,10 +72,10 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
-        const Run run = runProgram(arguments);
-        QCOMPARE(run.status, status);
-        QCOMPARE(run.output, QString());
-        QVERIFY(!run.errors.isEmpty());
+        const ProgramRun run = runProgram(arguments);
+        QCOMPARE(run.exitCode, status);
+        QCOMPARE(run.out, QString());
+        QVERIFY(!run.err.isEmpty());
     }
 
 private:

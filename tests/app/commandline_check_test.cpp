@@ -1,5 +1,7 @@
 // loto6 --check, run as the built program with no display at all.
-#include <QProcess>
+#include "support/files.h"
+#include "support/runprogram.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -9,30 +11,6 @@ namespace {
 constexpr const char *kHistory = "01,02,03,04,05,06,07,\r\n"
                                  "10,11,12,13,14,15,16,\r\n"
                                  "05,12,33,40,41,42,22,\r\n";
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runProgram(const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(LOTO6_EXECUTABLE), arguments);
-    if (!process.waitForFinished(30000)) {
-        qFatal("loto6 did not finish");
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 } // namespace
 
@@ -44,9 +22,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QFile file(m_dir.filePath(QStringLiteral("loto.dat")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kHistory);
+        writeFile(m_dir.filePath(QStringLiteral("loto.dat")), kHistory);
     }
 
     void output_data()
@@ -99,7 +75,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const Run run = runProgram(
+        const ProgramRun run = runProgram(
             arguments + QStringList{"--history", m_dir.filePath(QStringLiteral("loto.dat"))});
         QCOMPARE(run.out, out);
         QCOMPARE(run.err, err);
@@ -109,7 +85,7 @@ private slots:
     void missingHistoryIsRefused()
     {
         const QString missing = m_dir.filePath(QStringLiteral("none.dat"));
-        const Run run = runProgram({"--check", "1 2 3 4 5 6", "--history", missing});
+        const ProgramRun run = runProgram({"--check", "1 2 3 4 5 6", "--history", missing});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, QStringLiteral("履歴ファイルを読み込めませんでした: %1\n").arg(missing));

@@ -1,59 +1,9 @@
 // loto6 --import, run as the built program with no display at all.
-#include <QFile>
-#include <QProcess>
+#include "support/files.h"
+#include "support/runprogram.h"
+
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runProgram(const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(LOTO6_EXECUTABLE), arguments);
-    if (!process.waitForFinished(30000)) {
-        qFatal("loto6 did not finish");
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QByteArray realData(const char *name)
-{
-    QFile file(QStringLiteral(LOTO6_DATA_DIR "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("real draw data missing: %s", qPrintable(file.fileName()));
-    }
-    return file.readAll();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
-
-} // namespace
 
 class CommandLineImportTest : public QObject
 {
@@ -130,10 +80,10 @@ private slots:
         const QString history = dir.filePath(QStringLiteral("loto.dat"));
         const QString results = dir.filePath(QStringLiteral("results.csv"));
         if (!stored.isNull()) {
-            writeAll(history, stored);
+            writeFile(history, stored);
         }
         if (!file.isNull()) {
-            writeAll(results, file);
+            writeFile(results, file);
         }
         const auto fill = [&](QString text) {
             return text.replace(QStringLiteral("{history}"), history)
@@ -144,11 +94,11 @@ private slots:
             filled << fill(argument);
         }
 
-        const Run run = runProgram(filled);
+        const ProgramRun run = runProgram(filled);
         QCOMPARE(run.err, fill(err));
         QCOMPARE(run.out, fill(out));
         QCOMPARE(run.exitCode, exitCode);
-        QVERIFY(readAll(history) == (after.isNull() ? QByteArray("<missing>") : after));
+        QVERIFY(readFile(history) == (after.isNull() ? QByteArray("<missing>") : after));
     }
 };
 

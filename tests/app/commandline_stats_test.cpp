@@ -1,38 +1,12 @@
 // loto6 --stats run as a user runs it: the built program, no display.
+#include "support/files.h"
 #include "support/records.h"
+#include "support/runprogram.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct Run
-{
-    int status = -1;
-    QStringList lines;
-    QString errors;
-};
-
-Run runProgram(const QStringList &arguments)
-{
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(LOTO6_EXECUTABLE), arguments);
-    if (!program.waitForFinished(30000)) {
-        qFatal("loto6 did not finish");
-    }
-    Run run;
-    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    run.lines = QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'));
-    run.errors = QString::fromUtf8(program.readAllStandardError());
-    return run;
-}
 
 // 51 draws: the oldest is the only one with 1 (and 7 as its bonus); the newest
 // 50 are all 2 to 7 with 8 as the bonus.
@@ -43,12 +17,7 @@ QString writeHistory(const QTemporaryDir &dir)
         lines.push_back(recordLine({2, 3, 4, 5, 6, 7, 8}));
     }
     const QString path = dir.filePath(QStringLiteral("loto.dat"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qFatal("cannot write the history");
-    }
-    const std::string text = joinLines(lines);
-    file.write(text.data(), static_cast<qint64>(text.size()));
+    writeLines(path, lines);
     return path;
 }
 
@@ -95,18 +64,18 @@ private slots:
         QFETCH(QString, two);
         QFETCH(QString, seven);
         QFETCH(QString, chiSquare);
-        const Run run = runProgram(QStringList{"--stats", "--history", m_history} + span);
-        QCOMPARE(run.status, 0);
-        QCOMPARE(run.errors, QString());
-        QCOMPARE(run.lines.size(), 46); // 45 lines and the empty rest after the last line end
-        QCOMPARE(run.lines[0],
-                 QStringLiteral("数字\t本数字\tボーナス\t期待回数\t前回から\t最長間隔"));
-        QCOMPARE(run.lines[1], one);
-        QCOMPARE(run.lines[2], two);
-        QCOMPARE(run.lines[7], seven);
-        QCOMPARE(run.lines[43].section(QLatin1Char('\t'), 0, 0), QStringLiteral("43"));
-        QCOMPARE(run.lines[44], chiSquare);
-        QCOMPARE(run.lines[45], QString());
+        const ProgramRun run = runProgram(QStringList{"--stats", "--history", m_history} + span);
+        const QStringList lines = run.out.split(QLatin1Char('\n'));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(lines.size(), 46); // 45 lines and the empty rest after the last line end
+        QCOMPARE(lines[0], QStringLiteral("数字\t本数字\tボーナス\t期待回数\t前回から\t最長間隔"));
+        QCOMPARE(lines[1], one);
+        QCOMPARE(lines[2], two);
+        QCOMPARE(lines[7], seven);
+        QCOMPARE(lines[43].section(QLatin1Char('\t'), 0, 0), QStringLiteral("43"));
+        QCOMPARE(lines[44], chiSquare);
+        QCOMPARE(lines[45], QString());
     }
 
     void refused_data()
@@ -129,18 +98,18 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, message);
-        const Run run = runProgram(arguments + QStringList{"--history", m_history});
-        QCOMPARE(run.status, status);
-        QCOMPARE(run.lines, QStringList{QString()});
-        QCOMPARE(run.errors.trimmed(), message);
+        const ProgramRun run = runProgram(arguments + QStringList{"--history", m_history});
+        QCOMPARE(run.exitCode, status);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err.trimmed(), message);
     }
 
     void missingHistory()
     {
         const QString missing = m_dir.filePath(QStringLiteral("none.dat"));
-        const Run run = runProgram({"--stats", "--history", missing});
-        QCOMPARE(run.status, 1);
-        QVERIFY2(run.errors.contains(missing), qPrintable(run.errors));
+        const ProgramRun run = runProgram({"--stats", "--history", missing});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(missing), qPrintable(run.err));
     }
 
 private:

@@ -2,9 +2,10 @@
 // (`loto6 --version`, second line): a copy of it runs from a folder of its
 // own, with the user's data folder (XDG_DATA_HOME) in a temporary folder and
 // no display.
+#include "support/runprogram.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,20 +73,13 @@ void HistoryLocationTest::versionNamesTheHistoryInUse()
         arguments << QStringLiteral("--history") << root + QStringLiteral("/other/chosen.dat");
     }
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
+    QProcessEnvironment environment = environmentWithoutDisplay();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
     environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(executable, arguments);
-    QVERIFY(program.waitForFinished(30000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    const ProgramRun run = runProgram(arguments, executable, environment);
+    QCOMPARE(run.exitCode, 0);
 
-    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split('\n');
+    const QStringList lines = run.out.split('\n');
     QVERIFY2(lines.size() >= 2, qPrintable(lines.join('\n')));
     QVERIFY(lines.at(0).startsWith(QStringLiteral("loto6 ")));
     QCOMPARE(lines.at(1), root + '/' + expected);
