@@ -10,6 +10,7 @@
 #include "history/resultimport.h"
 
 #include <QCoreApplication>
+#include <optional>
 #include <variant>
 
 namespace {
@@ -30,6 +31,27 @@ int drawNumberOf(const QString &text)
     bool ok = false;
     const int number = text.toInt(&ok);
     return ok && number > 0 ? number : 0;
+}
+
+// Prints the message as a line on err; the exit status that goes with it.
+int refuse(QTextStream &err, CommandLine::Status status, const QString &message)
+{
+    err << message << '\n';
+    return static_cast<int>(status);
+}
+
+// The history file's lines for an action, or nothing once err says that the
+// file could not be read.
+std::optional<loto6::HistoryLines> readHistoryFor(const std::filesystem::path &historyFile,
+                                                  QTextStream &err)
+{
+    loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
+    if (history.status != loto6::ReadStatus::Ok) {
+        refuse(err, CommandLine::Status::Refused,
+               QStringLiteral("履歴ファイルを読み込めませんでした: %1").arg(fromPath(historyFile)));
+        return std::nullopt;
+    }
+    return history;
 }
 
 } // namespace
@@ -172,25 +194,23 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
                              QTextStream &err) const
 {
     if (!m_parser.isSet(m_backtest)) {
-        err << QStringLiteral("--seed は --backtest と一緒に使って下さい。\n");
-        return static_cast<int>(Status::UsageError);
+        return refuse(err, Status::UsageError,
+                      QStringLiteral("--seed は --backtest と一緒に使って下さい。"));
     }
     bool ok = false;
     const qulonglong seed = m_parser.value(m_seed).toULongLong(&ok);
     if (!ok) {
-        err << QStringLiteral("--seed には 0 以上の整数を指定して下さい: %1\n")
-                   .arg(m_parser.value(m_seed));
-        return static_cast<int>(Status::UsageError);
+        return refuse(err, Status::UsageError,
+                      QStringLiteral("--seed には 0 以上の整数を指定して下さい: %1")
+                          .arg(m_parser.value(m_seed)));
     }
-    const loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
-    if (history.status != loto6::ReadStatus::Ok) {
-        err << QStringLiteral("履歴ファイルを読み込めませんでした: %1\n")
-                   .arg(fromPath(historyFile));
+    const std::optional<loto6::HistoryLines> history = readHistoryFor(historyFile, err);
+    if (!history) {
         return static_cast<int>(Status::Refused);
     }
     loto6::BacktestOptions options;
     options.seed = seed;
-    const std::optional<loto6::BacktestResult> result = loto6::runBacktest(history.lines, options);
+    const std::optional<loto6::BacktestResult> result = loto6::runBacktest(history->lines, options);
     out << QString::fromStdString(loto6::reportText(*result));
     return static_cast<int>(Status::Ok);
 }
@@ -218,42 +238,39 @@ int CommandLine::runImport(const std::filesystem::path &historyFile, QTextStream
 {
     const loto6::ImportResult result =
         loto6::importResults(toPath(m_parser.value(m_import)), historyFile);
-    const QString message = QString::fromStdString(result.message) + QLatin1Char('\n');
+    const QString message = QString::fromStdString(result.message);
     switch (result.status) {
     case loto6::ImportStatus::Imported:
     case loto6::ImportStatus::NothingNew:
-        out << message;
+        out << message << '\n';
         return static_cast<int>(Status::Ok);
     case loto6::ImportStatus::Refused:
     case loto6::ImportStatus::WriteFailed:
     case loto6::ImportStatus::Busy:
         break;
     }
-    err << message;
-    return static_cast<int>(Status::Refused);
+    return refuse(err, Status::Refused, message);
 }
 
 int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream &out,
                           QTextStream &err) const
 {
     if (!m_parser.isSet(m_stats)) {
-        err << QStringLiteral("--span は --stats と一緒に使って下さい。\n");
-        return static_cast<int>(Status::UsageError);
+        return refuse(err, Status::UsageError,
+                      QStringLiteral("--span は --stats と一緒に使って下さい。"));
     }
     const std::optional<int> span = loto6::spanFromText(m_parser.value(m_span).toStdString());
     if (!span) {
-        err << QStringLiteral("--span には 50、100、601、all のどれかを指定して下さい: %1\n")
-                   .arg(m_parser.value(m_span));
-        return static_cast<int>(Status::UsageError);
+        return refuse(err, Status::UsageError,
+                      QStringLiteral("--span には 50、100、601、all のどれかを指定して下さい: %1")
+                          .arg(m_parser.value(m_span)));
     }
-    const loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
-    if (history.status != loto6::ReadStatus::Ok) {
-        err << QStringLiteral("履歴ファイルを読み込めませんでした: %1\n")
-                   .arg(fromPath(historyFile));
+    const std::optional<loto6::HistoryLines> history = readHistoryFor(historyFile, err);
+    if (!history) {
         return static_cast<int>(Status::Refused);
     }
     const loto6::NumberStatistics statistics =
-        loto6::numberStatistics(loto6::drawsFromLines(history.lines), *span);
+        loto6::numberStatistics(loto6::drawsFromLines(history->lines), *span);
     out << QString::fromStdString(loto6::statisticsReport(statistics));
     return static_cast<int>(Status::Ok);
 }
@@ -278,27 +295,24 @@ QString CommandLine::checkUsageError() const
 int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream &out,
                           QTextStream &err) const
 {
-    const loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
-    if (history.status != loto6::ReadStatus::Ok) {
-        err << QStringLiteral("履歴ファイルを読み込めませんでした: %1\n")
-                   .arg(fromPath(historyFile));
+    const std::optional<loto6::HistoryLines> history = readHistoryFor(historyFile, err);
+    if (!history) {
         return static_cast<int>(Status::Refused);
     }
-    const std::vector<loto6::Draw> draws = loto6::drawsFromLines(history.lines);
+    const std::vector<loto6::Draw> draws = loto6::drawsFromLines(history->lines);
     const bool allDraws = m_parser.isSet(m_allDraws);
     const int drawCount = static_cast<int>(draws.size());
     const int drawNumber =
         m_parser.isSet(m_draw) ? drawNumberOf(m_parser.value(m_draw)) : drawCount;
     if (!allDraws && drawNumber > drawCount) {
-        err << QStringLiteral(
-                   "第%1回の抽選結果はありません（保存されているのは第%2回までです）。\n")
-                   .arg(drawNumber)
-                   .arg(drawCount);
-        return static_cast<int>(Status::UsageError);
+        return refuse(
+            err, Status::UsageError,
+            QStringLiteral("第%1回の抽選結果はありません（保存されているのは第%2回までです）。")
+                .arg(drawNumber)
+                .arg(drawCount));
     }
     if (!allDraws && drawCount == 0) {
-        err << QStringLiteral("保存されている抽選結果がありません。\n");
-        return static_cast<int>(Status::Refused);
+        return refuse(err, Status::Refused, QStringLiteral("保存されている抽選結果がありません。"));
     }
 
     Status status = Status::Ok;
