@@ -5,6 +5,7 @@
 #include "history/filewriter.h"
 #include "history/historylock.h"
 #include "support/failingwriter.h"
+#include "support/records.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -258,9 +259,7 @@ TEST(HistoryLockTest, NoFolderMeansFailedNotBusy)
 // Record i of writer w: "0w,ii,ii,43,42,41,40," with i split into two fields.
 std::string recordOf(int writer, int i)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d,%02d,%02d,43,42,41,40,", writer + 1, i / 100, i % 100);
-    return text;
+    return recordLine({writer + 1, i / 100, i % 100, 43, 42, 41, 40});
 }
 
 // Written a few bytes per write call, so that writers without the lock would
