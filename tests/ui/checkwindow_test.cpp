@@ -239,8 +239,7 @@ private slots:
     void proposalsCopiedFromTheMainWindow()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath(QStringLiteral("loto.dat")),
-                  QByteArray::fromStdString(joinLines(wellFormedLines(125, 3))));
+        writeLines(dir.filePath(QStringLiteral("loto.dat")), wellFormedLines(125, 3));
         ScriptedPrompter prompter;
         MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
         main.show();
