@@ -8,7 +8,6 @@
 #include "ui/mainwindow.h"
 
 #include <QAbstractItemModel>
-#include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QMenuBar>
@@ -347,9 +346,7 @@ private slots:
 
     void looksRight()
     {
-        QFile real(QStringLiteral(LOTO6_DATA_DIR "/loto6-real-2097.dat"));
-        QVERIFY2(real.open(QIODevice::ReadOnly), "the real draws are missing");
-        Session s(real.readAll());
+        Session s(realData("loto6-real-2097.dat"));
         QCOMPARE(s.window->windowTitle(), QStringLiteral("当せん確認"));
         QCOMPARE(s.control<QSpinBox>("drawNumber")->value(), 2097);
         s.type({"3 20 24 27 34 42", "1 5 12 22 33 40", "０３，２０，２４，２７，３４，３７",

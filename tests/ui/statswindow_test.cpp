@@ -15,7 +15,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegendMarker>
@@ -294,13 +293,8 @@ private slots:
 
     void looksRight()
     {
-        const QString real = QStringLiteral(LOTO6_DATA_DIR "/loto6-real-2097.dat");
-        QFile file(real);
-        if (!file.open(QIODevice::ReadOnly)) {
-            qFatal("the real draws are missing: %s", qPrintable(real));
-        }
-        const QByteArray contents = file.readAll();
-        std::vector<std::string> lines = loto6::splitLines(contents.toStdString());
+        std::vector<std::string> lines =
+            loto6::splitLines(realData("loto6-real-2097.dat").toStdString());
         Session s(lines);
         QCOMPARE(s.control<QLabel>(QStringLiteral("range"))->text(),
                  QStringLiteral("第1回から第2097回までの2097回分"));
