@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -62,15 +63,21 @@ inline const std::filesystem::path &workFolder()
     return folder.path();
 }
 
+// One file written with plain system calls, the only file-system work most
+// inputs make: a stream and a path query cost more than the write itself.
 // Removed first: cutting a file's blocks back costs more than a new file.
 inline void writeFile(const std::filesystem::path &file, std::string_view contents)
 {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.close();
-    check(!out.fail());
+    ::unlink(file.c_str());
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    check(fd >= 0);
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t written = ::write(fd, contents.data() + done, contents.size() - done);
+        check(written > 0);
+        done += static_cast<std::size_t>(written);
+    }
+    check(::close(fd) == 0);
 }
 
 inline std::string readFile(const std::filesystem::path &file)

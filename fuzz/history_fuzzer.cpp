@@ -180,15 +180,15 @@ void checkPick(const loto6::DrawTable &table, int period, const Record &referenc
           result.candidates.end());
 }
 
-// The checks that cost most under the sanitizers, a cycle pick and the
-// elimination, run while fuzzing on one input in this many, chosen by its
-// hash: nearly every input brings a reference record not met before, and one
-// pick costs as much as ten inputs' other checks. The replay runs them on
-// every input.
+// The checks that cost most under the sanitizers, a cycle pick, the
+// elimination and the second reading of the file, run while fuzzing on one
+// input in this many, chosen by its hash: nearly every input brings a
+// reference record not met before, and one pick costs as much as some thirty
+// inputs' other checks. The replay runs them on every input.
 #ifdef LOTO6_FUZZ_REPLAY
 constexpr std::uint64_t kInputsPerCostlyCheck = 1;
 #else
-constexpr std::uint64_t kInputsPerCostlyCheck = 8;
+constexpr std::uint64_t kInputsPerCostlyCheck = 32;
 #endif
 
 bool runsCostlyChecks(std::uint64_t inputHash)
@@ -357,9 +357,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkLines(contents, split);
     checkListing(bytes, split);
 
-    const loto6::HistoryLines read = loto6::readHistoryLines(file);
-    check(read.status == loto6::ReadStatus::Ok);
-    check(read.lines == split);
+    // The file as the statistics, check and back-test windows read it: its
+    // lines are splitLines's.
+    const std::uint64_t inputHash = fuzz::hashOf(bytes);
+    if (runsCostlyChecks(inputHash)) {
+        const loto6::HistoryLines read = loto6::readHistoryLines(file);
+        check(read.status == loto6::ReadStatus::Ok);
+        check(read.lines == split);
+    }
 
     loto6::DrawTable table;
     check(loto6::loadHistory(file, table) == loto6::ReadStatus::Ok);
@@ -367,7 +372,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const loto6::FieldTable fields = loto6::parseFieldTable(table);
     checkFields(table, fields);
 
-    const std::uint64_t inputHash = fuzz::hashOf(bytes);
     checkCycle(table, fields, inputHash);
     checkEliminations(table, inputHash);
     compareTallies(fields, runsCostlyChecks(inputHash));

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -31,27 +32,38 @@ bool near(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
 
-// The figures of one number over the span, counted draw by draw.
-loto6::NumberFigures plainFigures(const std::vector<loto6::Draw> &span, int number)
+// The figures of every number over the newest `counted` draws, worked out in
+// one pass from where each number is met: a gap is the run of draws between
+// two meetings (or before the first, or after the last).
+std::array<loto6::NumberFigures, loto6::kHighestNumber>
+plainFigures(const std::vector<loto6::Draw> &draws, int counted)
 {
-    loto6::NumberFigures figures;
-    figures.number = number;
-    const int n = static_cast<int>(span.size());
-    int gap = 0;
-    int lastSeen = -1;
-    for (int t = 0; t < n; ++t) {
-        const loto6::Draw &draw = span[t];
-        figures.bonusCount += draw.bonus == number ? 1 : 0;
-        if (draw.contains(number)) {
-            ++figures.mainCount;
-            lastSeen = t;
-            gap = 0;
-        } else {
-            ++gap;
+    std::array<loto6::NumberFigures, loto6::kHighestNumber> figures{};
+    std::array<int, loto6::kHighestNumber + 1> lastSeen{};
+    lastSeen.fill(-1);
+    const std::size_t first = draws.size() - static_cast<std::size_t>(counted);
+    for (int t = 0; t < counted; ++t) {
+        const loto6::Draw &draw = draws[first + static_cast<std::size_t>(t)];
+        if (draw.bonus >= 1 && draw.bonus <= loto6::kHighestNumber) {
+            ++figures[draw.bonus - 1].bonusCount;
         }
-        figures.longestGap = std::max(figures.longestGap, gap);
+        for (const int number : draw.main) {
+            // A number stored twice in one draw is met once.
+            if (number < 1 || number > loto6::kHighestNumber || lastSeen[number] == t) {
+                continue;
+            }
+            loto6::NumberFigures &f = figures[number - 1];
+            ++f.mainCount;
+            f.longestGap = std::max(f.longestGap, t - lastSeen[number] - 1);
+            lastSeen[number] = t;
+        }
     }
-    figures.drawsSinceLast = lastSeen < 0 ? n : n - 1 - lastSeen;
+    for (int number = 1; number <= loto6::kHighestNumber; ++number) {
+        loto6::NumberFigures &f = figures[number - 1];
+        f.number = number;
+        f.drawsSinceLast = counted - 1 - lastSeen[number];
+        f.longestGap = std::max(f.longestGap, f.drawsSinceLast);
+    }
     return figures;
 }
 
@@ -60,13 +72,13 @@ void checkFigures(const std::vector<loto6::Draw> &draws, int span,
 {
     const int counted = static_cast<int>(std::min<std::size_t>(draws.size(), span));
     check(statistics.span == counted);
-    const std::vector<loto6::Draw> newest(draws.end() - counted, draws.end());
     const double expected = counted * 6.0 / loto6::kHighestNumber;
     check(near(statistics.expectedCount, expected));
 
+    const auto plainOfAll = plainFigures(draws, counted);
     double chiSquare = 0;
     for (int number = 1; number <= loto6::kHighestNumber; ++number) {
-        const loto6::NumberFigures plain = plainFigures(newest, number);
+        const loto6::NumberFigures &plain = plainOfAll[number - 1];
         const loto6::NumberFigures &figures = statistics.of(number);
         check(figures.number == number);
         check(figures.mainCount == plain.mainCount);
@@ -93,16 +105,19 @@ void checkPresentation(const loto6::NumberStatistics &statistics)
     const auto bands = loto6::frequencyBands(statistics);
     check(std::count(bands.begin(), bands.end(), loto6::FrequencyBand::Most) == 10);
     check(std::count(bands.begin(), bands.end(), loto6::FrequencyBand::Least) == 10);
-    for (int a = 1; a <= loto6::kHighestNumber; ++a) {
-        for (int b = 1; b <= loto6::kHighestNumber; ++b) {
-            // A number in the most frequent band is drawn at least as often as
-            // any outside it.
-            if (bands[a - 1] == loto6::FrequencyBand::Most &&
-                bands[b - 1] != loto6::FrequencyBand::Most) {
-                check(statistics.of(a).mainCount >= statistics.of(b).mainCount);
-            }
+    // A number in the most frequent band is drawn at least as often as any
+    // outside it.
+    int leastInMost = INT_MAX;
+    int mostOutside = INT_MIN;
+    for (int number = 1; number <= loto6::kHighestNumber; ++number) {
+        const int count = statistics.of(number).mainCount;
+        if (bands[number - 1] == loto6::FrequencyBand::Most) {
+            leastInMost = std::min(leastInMost, count);
+        } else {
+            mostOutside = std::max(mostOutside, count);
         }
     }
+    check(leastInMost >= mostOutside);
 }
 
 // Q(a, x) for a and x taken from the input's last bytes: a probability that
