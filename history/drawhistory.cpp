@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -102,21 +103,34 @@ std::string_view withoutByteOrderMark(std::string_view contents)
 std::vector<std::string> splitLines(std::string_view contents)
 {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < contents.size()) {
-        const char c = contents[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        lines.emplace_back(contents.substr(start, i - start));
-        const bool crLf = c == '\r' && i + 1 < contents.size() && contents[i + 1] == '\n';
-        i += crLf ? 2 : 1;
-        start = i;
+    if (contents.empty()) {
+        return lines;
     }
-    if (start < contents.size()) {
-        lines.emplace_back(contents.substr(start));
+    // The next CR and the next LF, each looked for with memchr again only
+    // once passed: a byte-by-byte loop is several times slower.
+    const auto next = [contents](char c, std::size_t from) {
+        const void *found = std::memchr(contents.data() + from, c, contents.size() - from);
+        return found == nullptr
+                   ? contents.size()
+                   : static_cast<std::size_t>(static_cast<const char *>(found) - contents.data());
+    };
+    std::size_t start = 0;
+    std::size_t nextCr = next('\r', 0);
+    std::size_t nextLf = next('\n', 0);
+    while (start < contents.size()) {
+        if (nextCr < start) {
+            nextCr = next('\r', start);
+        }
+        if (nextLf < start) {
+            nextLf = next('\n', start);
+        }
+        const std::size_t end = std::min(nextCr, nextLf);
+        lines.emplace_back(contents.substr(start, end - start));
+        if (end == contents.size()) {
+            break;
+        }
+        const bool crLf = end == nextCr && nextLf == end + 1;
+        start = end + (crLf ? 2 : 1);
     }
     return lines;
 }
