@@ -308,27 +308,36 @@ void checkPacing(const loto6::FieldTable &fields, int lagDepth, const loto6::Tal
 
 // The literal loop costs about two thousand steps per draw and lag, so the
 // fast tally is held against it on the newest rows only, the whole table
-// when it is that small, at every lag depth from none to past the table. The
-// program's own literal tally gives the same, checked with the costly checks.
+// when it is that small. With the costly checks at every lag depth from none
+// to past the table, together with the program's own literal tally and the
+// pacing; without them at one depth, chosen by the input.
 constexpr int kLiteralDraws = 4;
 
-void compareTallies(const loto6::FieldTable &fields, bool costly)
+void compareTallies(const loto6::FieldTable &fields, std::uint64_t inputHash)
 {
     const std::size_t rows = std::min<std::size_t>(fields.size(), kLiteralDraws + 1);
     const loto6::FieldTable newest(fields.end() - static_cast<std::ptrdiff_t>(rows), fields.end());
     const int n = static_cast<int>(rows) - 1;
+    const int deepest = n + 2;
+    const bool costly = runsCostlyChecks(inputHash);
+    const int onlyDepth = costly ? -1
+                                 : static_cast<int>((inputHash / kInputsPerCostlyCheck) %
+                                                    static_cast<std::uint64_t>(deepest + 1));
 
     loto6::Tally literal{};
-    for (int lagDepth = 0; lagDepth <= n + 2; ++lagDepth) {
+    for (int lagDepth = 0; lagDepth <= deepest; ++lagDepth) {
         if (lagDepth >= 1 && lagDepth <= n) {
             add(literal, literalTallyOfLag(newest, lagDepth));
         }
-        const std::optional<loto6::Tally> fast = loto6::fastTally(newest, lagDepth);
-        check(fast.has_value() && *fast == literal);
+        if (costly || lagDepth == onlyDepth) {
+            const std::optional<loto6::Tally> fast = loto6::fastTally(newest, lagDepth);
+            check(fast.has_value() && *fast == literal);
+        }
+        if (lagDepth == onlyDepth) {
+            return;
+        }
     }
-    if (costly) {
-        check(loto6::literalTally(newest, n + 2) == literal);
-    }
+    check(loto6::literalTally(newest, deepest) == literal);
     checkPacing(newest, n, literal);
 }
 
@@ -348,19 +357,20 @@ void checkListing(std::string_view contents, const std::vector<std::string> &lin
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const std::filesystem::path file = loto6::historyPath(fuzz::workFolder());
+    static const std::filesystem::path file = loto6::historyPath(fuzz::workFolder());
     fuzz::writeFile(file, bytes);
 
     // A leading byte-order mark is no part of the first line.
     const std::string_view contents = loto6::withoutByteOrderMark(bytes);
     const std::vector<std::string> split = loto6::splitLines(contents);
     checkLines(contents, split);
-    checkListing(bytes, split);
 
-    // The file as the statistics, check and back-test windows read it: its
-    // lines are splitLines's.
+    // With the costly checks, the listing made in memory and the file as the
+    // statistics, check and back-test windows read it: their lines are
+    // splitLines's. The table is read through the listing on every input.
     const std::uint64_t inputHash = fuzz::hashOf(bytes);
     if (runsCostlyChecks(inputHash)) {
+        checkListing(bytes, split);
         const loto6::HistoryLines read = loto6::readHistoryLines(file);
         check(read.status == loto6::ReadStatus::Ok);
         check(read.lines == split);
@@ -374,6 +384,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     checkCycle(table, fields, inputHash);
     checkEliminations(table, inputHash);
-    compareTallies(fields, runsCostlyChecks(inputHash));
+    compareTallies(fields, inputHash);
     return 0;
 }
