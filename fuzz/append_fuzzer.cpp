@@ -9,6 +9,7 @@
 #include "fuzz/fuzzsupport.h"
 #include "history/drawhistory.h"
 #include "history/historylock.h"
+#include "tests/support/failingwriter.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::writeFile(file, before);
     }
 
-    fuzz::FailingWriter writer(budget, perCall, failingSync);
+    FailingWriter writer(budget, failingSync, perCall);
     loto6::WriteResult result = loto6::WriteResult::Failed;
     {
         const loto6::HistoryLock lock(file);

@@ -2,7 +2,6 @@
 // its own for the files it writes, and a cheap repeatable random source.
 #pragma once
 
-#include "history/filewriter.h"
 #include "predict/randomsource.h"
 
 #include <algorithm>
@@ -119,50 +118,6 @@ public:
 
 private:
     std::uint64_t m_state;
-};
-
-// A disk that fills up after `budget` bytes, written at most `perCall` at a
-// time; the sync numbered `failingSync` (from 1) fails as an I/O error would.
-class FailingWriter final : public loto6::FileWriter
-{
-public:
-    FailingWriter(std::size_t budget, std::size_t perCall, int failingSync)
-        : m_budget(budget), m_perCall(perCall), m_failingSync(failingSync)
-    {
-    }
-
-    long write(int fd, const char *data, std::size_t size) override
-    {
-        if (m_budget == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const long written = ::write(fd, data, std::min({size, m_budget, m_perCall}));
-        if (written > 0) {
-            m_budget -= static_cast<std::size_t>(written);
-            m_written += static_cast<std::size_t>(written);
-        }
-        return written;
-    }
-
-    int sync(int fd) override
-    {
-        if (++m_syncs == m_failingSync) {
-            errno = EIO;
-            return -1;
-        }
-        return ::fsync(fd);
-    }
-
-    std::size_t written() const { return m_written; }
-    bool syncFailed() const { return m_failingSync >= 1 && m_syncs >= m_failingSync; }
-
-private:
-    std::size_t m_budget;
-    std::size_t m_perCall;
-    int m_failingSync;
-    int m_syncs = 0;
-    std::size_t m_written = 0;
 };
 
 } // namespace fuzz

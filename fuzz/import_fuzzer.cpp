@@ -10,6 +10,7 @@
 #include "history/drawhistory.h"
 #include "history/resultfile.h"
 #include "history/resultimport.h"
+#include "tests/support/failingwriter.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -180,7 +181,7 @@ void checkImport(std::string_view resultBytes, const std::optional<std::string_v
     const std::string appended = appendedBytes(before, plan.records);
     const bool diskFills = inputHash % 4 == 0;
     const std::size_t budget = diskFills ? (inputHash >> 2) % (appended.size() + 2) : SIZE_MAX;
-    fuzz::FailingWriter writer(budget, 1 + (inputHash >> 8) % 16, 0);
+    FailingWriter writer(budget, 0, 1 + (inputHash >> 8) % 16);
 
     const loto6::ImportResult result = loto6::importResults(resultFile, historyFile, writer);
     check(!result.message.empty());

@@ -40,6 +40,8 @@ public:
     }
 
     int syncs() const { return m_syncs; }
+    // True once the failing sync has been reached.
+    bool syncFailed() const { return m_failingSync >= 1 && m_syncs >= m_failingSync; }
 
 private:
     std::size_t m_budget;
