@@ -4,7 +4,7 @@
     python3 fuzz/make-corpus.py
 
 The seeds are small files, good and bad, made from a fixed random sequence and
-from the first draws of the real results in ../shared/data, so that running
+from the first draws of the real results in data/, so that running
 the script again gives the same files. They are committed: the replay tests
 run each of them once through its target, and tools/fuzz.sh starts from them.
 """
@@ -16,7 +16,7 @@ import struct
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent
-DATA = ROOT.parent.parent / "shared" / "data"
+DATA = ROOT.parent / "data"
 CRLF = b"\r\n"
 BOM = b"\xef\xbb\xbf"
 
