@@ -11,8 +11,19 @@ namespace loto6 {
 class RecordEntry
 {
 public:
-    enum class Phase { MainNumber, Bonus, Complete };
-    enum class Refusal { None, TooLarge, NothingEntered, AlreadyChosen };
+    enum class Phase
+    {
+        MainNumber,
+        Bonus,
+        Complete
+    };
+    enum class Refusal
+    {
+        None,
+        TooLarge,
+        NothingEntered,
+        AlreadyChosen
+    };
 
     // Digits after a complete draw are ignored: the keypad is locked then.
     Refusal pressDigit(int digit);

@@ -36,7 +36,8 @@ public:
     int span() const { return m_span; }
     const NumberStatsModel &model() const { return *m_model; }
 
-    // Connected to the main window's historyChanged(). Reads the history file again and shows the figures for the span in force.
+    // Connected to the main window's historyChanged(). Reads the history file again and shows the
+    // figures for the span in force.
     void reloadHistory();
 
 private:

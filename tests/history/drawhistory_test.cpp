@@ -21,7 +21,10 @@ struct FieldCase
     int expected;
 };
 
-void PrintTo(const FieldCase &c, std::ostream *os) { *os << '"' << c.line << "\" field " << c.k; }
+void PrintTo(const FieldCase &c, std::ostream *os)
+{
+    *os << '"' << c.line << "\" field " << c.k;
+}
 
 class FieldValueTest : public testing::TestWithParam<FieldCase>
 {
@@ -35,7 +38,8 @@ TEST_P(FieldValueTest, ReadsTheLeadingNumberOfTheField)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, FieldValueTest,
-    testing::Values(FieldCase{"05,32,11,40,07,23,18,", 0, 5}, FieldCase{"05,32,11,40,07,23,18,", 1, 32},
+    testing::Values(FieldCase{"05,32,11,40,07,23,18,", 0, 5},
+                    FieldCase{"05,32,11,40,07,23,18,", 1, 32},
                     FieldCase{"05,32,11,40,07,23,18,", 6, 18}, FieldCase{" 7,32,", 0, 7},
                     FieldCase{"7,,32,", 0, 7}, FieldCase{"05,32,11,40,07,23, 9,", 6, 9},
                     FieldCase{"", 0, 0}, FieldCase{"", 6, 0}, FieldCase{"05,3", 1, 3},
@@ -51,7 +55,10 @@ struct SplitCase
     std::vector<std::string> lines;
 };
 
-void PrintTo(const SplitCase &c, std::ostream *os) { *os << testing::PrintToString(c.contents); }
+void PrintTo(const SplitCase &c, std::ostream *os)
+{
+    *os << testing::PrintToString(c.contents);
+}
 
 class SplitLinesTest : public testing::TestWithParam<SplitCase>
 {
@@ -187,7 +194,10 @@ struct AppendCase
     std::string after;
 };
 
-void PrintTo(const AppendCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const AppendCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class AppendRecordTest : public testing::TestWithParam<AppendCase>
 {
@@ -207,15 +217,14 @@ TEST_P(AppendRecordTest, RecordStartsALineOfItsOwn)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AppendRecordTest,
-    testing::Values(
-        AppendCase{"NoFile", std::nullopt, "05,32,11,40,07,23,18,\r\n"},
-        AppendCase{"EmptyFile", "", "05,32,11,40,07,23,18,\r\n"},
-        AppendCase{"EndsInCrLf", "01,02,03,04,05,06,07,\r\n",
-                   "01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n"},
-        AppendCase{"NoFinalLineEnd", "01,02,03,04,05,06,07,",
-                   "01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n"},
-        AppendCase{"EndsInLoneLf", "01,02,03,04,05,06,07,\n",
-                   "01,02,03,04,05,06,07,\n05,32,11,40,07,23,18,\r\n"}),
+    testing::Values(AppendCase{"NoFile", std::nullopt, "05,32,11,40,07,23,18,\r\n"},
+                    AppendCase{"EmptyFile", "", "05,32,11,40,07,23,18,\r\n"},
+                    AppendCase{"EndsInCrLf", "01,02,03,04,05,06,07,\r\n",
+                               "01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n"},
+                    AppendCase{"NoFinalLineEnd", "01,02,03,04,05,06,07,",
+                               "01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n"},
+                    AppendCase{"EndsInLoneLf", "01,02,03,04,05,06,07,\n",
+                               "01,02,03,04,05,06,07,\n05,32,11,40,07,23,18,\r\n"}),
     [](const testing::TestParamInfo<AppendCase> &info) { return std::string(info.param.name); });
 
 TEST(AppendRecordFailure, FolderThatIsNotAFolder)

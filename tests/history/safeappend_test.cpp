@@ -12,8 +12,8 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>

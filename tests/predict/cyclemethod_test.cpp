@@ -25,7 +25,10 @@ struct ScriptedCase
     std::array<int, 7> expected;
 };
 
-void PrintTo(const ScriptedCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ScriptedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class CycleScriptedTest : public testing::TestWithParam<ScriptedCase>
 {
@@ -55,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptedCase{"NoExchanges", "05,32,11,40,07,23,18,", {}, {1, 2, 3, 4, 5, 32, 43}},
         // 1 goes to the tail, is met again there and moves one place on, so 41
         // (not 42) takes 2's place at the front.
-        ScriptedCase{"SecondMoveOfACarriedNumber", "01,02,03,04,05,06,07,", {},
-                     {1, 2, 3, 4, 5, 41, 43}},
+        ScriptedCase{
+            "SecondMoveOfACarriedNumber", "01,02,03,04,05,06,07,", {}, {1, 2, 3, 4, 5, 41, 43}},
         // Reference positions 1 and 6 exchanged, four numbers carried: 5 18 11 40.
         ScriptedCase{"ReferenceExchangeAndFourCarried",
                      "05,32,11,40,07,23,18,",
@@ -73,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         // above 43 matches nothing in the pool, so the pool front fills up
         // from 1; a repeated number is carried twice.
         ScriptedCase{"ZeroInTheReference", "00,32,11,40,07,23,18,", {}, {0, 1, 2, 3, 4, 5, 32}},
-        ScriptedCase{"NumberAboveFortyThree", "99,32,11,40,07,23,18,", {},
-                     {1, 2, 3, 4, 5, 32, 99}},
+        ScriptedCase{"NumberAboveFortyThree", "99,32,11,40,07,23,18,", {}, {1, 2, 3, 4, 5, 32, 99}},
         ScriptedCase{"RepeatedNumber", "05,05,11,40,07,23,18,", {}, {1, 2, 3, 4, 5, 5, 43}}),
     [](const testing::TestParamInfo<ScriptedCase> &info) { return std::string(info.param.name); });
 

@@ -93,7 +93,10 @@ struct HistoryKind
     std::vector<std::string> (*lines)(int count, unsigned seed);
 };
 
-void PrintTo(const HistoryKind &kind, std::ostream *os) { *os << kind.name; }
+void PrintTo(const HistoryKind &kind, std::ostream *os)
+{
+    *os << kind.name;
+}
 
 class FastTallyTest : public testing::TestWithParam<HistoryKind>
 {
@@ -121,11 +124,12 @@ TEST_P(FastTallyTest, EqualsTheLiteralLoopOnLongHistories)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Histories, FastTallyTest,
-    testing::Values(HistoryKind{"WellFormed", wellFormedLines},
-                    HistoryKind{"Malformed", malformedLines}),
-    [](const testing::TestParamInfo<HistoryKind> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Histories, FastTallyTest,
+                         testing::Values(HistoryKind{"WellFormed", wellFormedLines},
+                                         HistoryKind{"Malformed", malformedLines}),
+                         [](const testing::TestParamInfo<HistoryKind> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(EliminationTally, NumbersOutsideTheRangeAreNotCounted)
 {
@@ -172,9 +176,8 @@ TEST(EliminationRanking, AscendingByTallyWithTheHigherNumberFirstAmongEquals)
         }
         std::array<int, 43> expected{};
         std::iota(expected.begin(), expected.end(), 0);
-        std::sort(expected.begin(), expected.end(), [&](int a, int b) {
-            return tally[a] != tally[b] ? tally[a] < tally[b] : a > b;
-        });
+        std::sort(expected.begin(), expected.end(),
+                  [&](int a, int b) { return tally[a] != tally[b] ? tally[a] < tally[b] : a > b; });
         EXPECT_EQ(loto6::rankByTally(tally), expected);
     }
 }
