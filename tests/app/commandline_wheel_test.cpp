@@ -115,20 +115,25 @@ private slots:
     }
 
     // A wheel found once is kept in the data folder and is what a search
-    // without time gives later, for other numbers too.
+    // without time (the greedy start alone, 40 tickets or more here) gives
+    // later, for other numbers too.
     void cachedWheelIsReused()
     {
         const ProgramRun first = run(
-            {"--wheel", "1 2 3 4 5 6 7 8 9 10 11", "--match", "3", "--if", "4", "--seconds", "2"});
+            {"--wheel", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15", "--match", "3", "--seconds", "60"});
         QCOMPARE(first.exitCode, 0);
         QVERIFY(QFile::exists(m_data.filePath(QStringLiteral("loto6/wheels.txt"))));
-        const QString firstSummary = first.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).last();
-        const ProgramRun later = run({"--wheel", "40 30 20 10 5 15 25 35 41 42 43", "--match", "3",
-                                      "--if", "4", "--seconds", "0"});
+        QCOMPARE(ticketLines(first.out).size(), 31);
+        const std::vector<int> others{43, 41, 39, 37, 35, 33, 31, 29, 27, 25, 23, 21, 19, 17, 15};
+        QStringList numbers;
+        for (const int number : others) {
+            numbers << QString::number(number);
+        }
+        const ProgramRun later =
+            run({"--wheel", numbers.join(QLatin1Char(' ')), "--match", "3", "--seconds", "0"});
         QCOMPARE(later.exitCode, 0);
-        QCOMPARE(later.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).last(), firstSummary);
-        QVERIFY(guaranteeHolds(ticketLines(later.out), {40, 30, 20, 10, 5, 15, 25, 35, 41, 42, 43},
-                               3, 4));
+        QCOMPARE(ticketLines(later.out).size(), 31);
+        QVERIFY(guaranteeHolds(ticketLines(later.out), others, 3, 3));
     }
 
     void refusals_data()
