@@ -156,7 +156,8 @@ public:
         int fewest = 1 << 30;
         for (std::size_t i = 0; i < m_tickets.size(); ++i) {
             int alone = 0;
-            forEachCovered(m_tickets[i], [&](std::int32_t rank) { alone += m_cover[rank] == 1; });
+            forEachCovered(m_tickets[i],
+                           [&](std::int32_t rank) { alone += m_cover[rank] == 1 ? 1 : 0; });
             if (alone < fewest) {
                 fewest = alone;
                 weakest = i;
@@ -266,7 +267,7 @@ private:
     int newlyCovered(TicketMask ticket) const
     {
         int gain = 0;
-        forEachCovered(ticket, [&](std::int32_t rank) { gain += m_cover[rank] == 0; });
+        forEachCovered(ticket, [&](std::int32_t rank) { gain += m_cover[rank] == 0 ? 1 : 0; });
         return gain;
     }
 
@@ -393,7 +394,8 @@ WheelSearch::WheelSearch(const WheelCell &cell, WheelSearchOptions options)
 {
 }
 
-WheelSearchResult WheelSearch::run(std::stop_token stop, const std::vector<TicketMask> &start,
+WheelSearchResult WheelSearch::run(const std::stop_token &stop,
+                                   const std::vector<TicketMask> &start,
                                    const Progress &progress) const
 {
     const Clock::time_point begin = Clock::now();
@@ -419,6 +421,7 @@ WheelSearchResult WheelSearch::run(std::stop_token stop, const std::vector<Ticke
                             : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     if (!best.done()) {
         std::vector<std::jthread> chains;
+        chains.reserve(static_cast<std::size_t>(threads));
         for (int i = 0; i < threads; ++i) {
             chains.emplace_back([&, i] {
                 constexpr double kCoolest = 0.25;

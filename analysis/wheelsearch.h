@@ -45,7 +45,8 @@ public:
     // The smallest wheel found. `start`, when it is a wheel for the cell,
     // is the size to beat. `progress` is called, from the search's threads,
     // whenever a smaller wheel is found.
-    WheelSearchResult run(std::stop_token stop = {}, const std::vector<TicketMask> &start = {},
+    WheelSearchResult run(const std::stop_token &stop = {},
+                          const std::vector<TicketMask> &start = {},
                           const Progress &progress = {}) const;
 
 private:
