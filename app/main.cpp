@@ -8,6 +8,8 @@
 #include <QLibraryInfo>
 #include <QTextStream>
 #include <QTranslator>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -45,12 +47,9 @@ void translateTheToolkit(QTranslator &translator)
 bool displayReachable()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        if (!qEnvironmentVariableIsEmpty(name)) {
-            return true;
-        }
-    }
-    return false;
+    constexpr std::array kWays{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    return std::ranges::any_of(kWays,
+                               [](const char *name) { return !qEnvironmentVariableIsEmpty(name); });
 #else
     return true;
 #endif
