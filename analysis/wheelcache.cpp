@@ -1,5 +1,7 @@
 #include "analysis/wheelcache.h"
 
+#include "history/textfile.h"
+
 #include <bit>
 #include <fstream>
 #include <map>
@@ -15,10 +17,7 @@ using CellKey = std::tuple<int, int, int>;
 
 std::string readText(const std::filesystem::path &file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readWholeFile(file).bytes;
 }
 
 std::string lineOf(const WheelCell &cell, const std::vector<TicketMask> &tickets)
@@ -83,9 +82,7 @@ std::pair<WheelCell, std::vector<TicketMask>> wheelOf(const std::string &line)
 std::map<CellKey, std::vector<TicketMask>> wheelsOf(const std::string &text)
 {
     std::map<CellKey, std::vector<TicketMask>> wheels;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string &line : splitLines(text)) {
         auto [cell, tickets] = wheelOf(line);
         auto &kept = wheels[{cell.v, cell.t, cell.m}];
         if (!tickets.empty() && (kept.empty() || tickets.size() < kept.size())) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "history/historylock.h"
+#include "history/textfile.h"
 
 #include <array>
 #include <filesystem>
@@ -32,13 +33,6 @@ struct DrawTable
     bool outgrewTable() const { return fileLineCount > drawCount; }
 };
 
-enum class ReadStatus
-{
-    Ok,
-    Missing,
-    Unreadable
-};
-
 struct HistoryLines
 {
     ReadStatus status = ReadStatus::Ok;
@@ -48,14 +42,7 @@ struct HistoryLines
 // loto.dat in that folder.
 std::filesystem::path historyPath(const std::filesystem::path &folder);
 
-// A text editor may start a UTF-8 file with a byte-order mark; the history is
-// read as if it were not there (and never rewritten for it).
-std::string_view withoutByteOrderMark(std::string_view contents);
-
-// Splits at CR LF, a lone LF or a lone CR; a last line without a line end
-// still counts, and blank lines count too.
-std::vector<std::string> splitLines(std::string_view contents);
-
+// The file's lines, read and split as history/textfile.h says.
 HistoryLines readHistoryLines(const std::filesystem::path &file);
 
 // Replaces the table by the file's lines. On failure the table is left empty.
