@@ -12,6 +12,7 @@
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "history/resultimport.h"
+#include "ui/historymessages.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -52,7 +53,7 @@ std::optional<loto6::HistoryLines> readHistoryFor(const std::filesystem::path &h
     loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
     if (history.status != loto6::ReadStatus::Ok) {
         refuse(err, CommandLine::Status::Refused,
-               QStringLiteral("履歴ファイルを読み込めませんでした: %1").arg(fromPath(historyFile)));
+               historymessages::unreadableLine(fromPath(historyFile)));
         return std::nullopt;
     }
     return history;

@@ -2,8 +2,8 @@
 // from the main window's proposals), checked against one stored draw, with
 // the matches and the prize tier, or against every stored draw. Lines that
 // are no ticket are listed with the reason, and the others are still checked.
-// The window reads the whole history file and reads it again when told that
-// the history changed.
+// The window checks against the draws of the history session and follows
+// them whenever the session says the history changed.
 #pragma once
 
 #include "analysis/prize.h"
@@ -16,6 +16,7 @@
 #include <vector>
 
 class AllDrawsCheckModel;
+class HistorySession;
 class DrawCheckModel;
 class QLabel;
 class QPlainTextEdit;
@@ -31,17 +32,16 @@ public:
     // The rows of the main window that hold a proposal, for "予想を写す".
     using ProposalSource = std::function<std::vector<loto6::Ticket>()>;
 
-    explicit CheckWindow(std::filesystem::path historyFile, ProposalSource proposals,
+    explicit CheckWindow(HistorySession &session, ProposalSource proposals,
                          QWidget *parent = nullptr);
     ~CheckWindow() override;
-
-    // Reads the history file again. When the newest draw was chosen, the new
-    // newest one is.
-    void reloadHistory();
 
     int storedDraws() const { return static_cast<int>(m_draws.size()); }
 
 private:
+    // Takes the session's draws again. When the newest draw was chosen, the
+    // new newest one is.
+    void reloadHistory();
     void createControls();
     void layOutControls();
     void connectControls();
@@ -53,7 +53,7 @@ private:
     void checkAgainstAllDraws();
     void showRefusedLines();
 
-    std::filesystem::path m_historyFile;
+    HistorySession &m_session;
     ProposalSource m_proposals;
     std::vector<loto6::Draw> m_draws;
     bool m_historyRead = false;

@@ -1,6 +1,8 @@
 #include "ui/entrywindow.h"
 
 #include "history/drawhistory.h"
+#include "ui/historymessages.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/listingmodel.h"
 #include "ui/prompter.h"
@@ -63,8 +65,8 @@ constexpr int kClientHeight = 5595;
 
 } // namespace
 
-EntryWindow::EntryWindow(std::filesystem::path historyFile, Prompter &prompter, QWidget *parent)
-    : QWidget(parent), m_historyFile(std::move(historyFile)), m_prompter(prompter)
+EntryWindow::EntryWindow(HistorySession &session, Prompter &prompter, QWidget *parent)
+    : QWidget(parent), m_session(session), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowIcon(layout::programIcon());
@@ -117,6 +119,7 @@ void EntryWindow::connectControls()
     connect(m_okKey, &QPushButton::clicked, this, &EntryWindow::confirmEntry);
     connect(m_saveButton, &QPushButton::clicked, this, &EntryWindow::saveRecord);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(&m_session, &HistorySession::changed, this, &EntryWindow::refreshListing);
 }
 
 void EntryWindow::setTabOrder()
@@ -161,9 +164,13 @@ void EntryWindow::hideEvent(QHideEvent *event)
     }
 }
 
+// Opening the window reads the history anew; a change found lists it through
+// refreshListing already.
 void EntryWindow::startAfresh()
 {
-    showListing();
+    if (!m_session.reread()) {
+        showListing();
+    }
     m_record = loto6::RecordEntry();
     showState();
     m_digitKeys[0]->setFocus();
@@ -171,20 +178,20 @@ void EntryWindow::startAfresh()
 
 void EntryWindow::refreshListing()
 {
-    if (isVisible() && !m_announcingSave) {
+    if (isVisible()) {
         showListing();
     }
 }
 
 void EntryWindow::showListing()
 {
-    const loto6::ReadStatus status = m_listingModel->reload(m_historyFile);
+    m_listingModel->show(m_session.sharedListing());
+    const loto6::ReadStatus status = m_session.status();
     m_historyWasListed = status == loto6::ReadStatus::Ok;
     fitListingFont();
     if (status == loto6::ReadStatus::Unreadable) {
         // The listing is also made while the window is being shown.
-        const QString text = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
-                                 .arg(QString::fromStdU16String(m_historyFile.u16string()));
+        const QString text = historymessages::unreadable(m_session.historyFileText());
         Prompter::whenOnScreen(this, [this, text] { m_prompter.tell(this, text); });
     }
 }
@@ -254,12 +261,10 @@ void EntryWindow::confirmEntry()
 bool EntryWindow::historyMayBeCreated()
 {
     std::error_code error;
-    if (!m_historyWasListed || std::filesystem::exists(m_historyFile, error) || error) {
+    if (!m_historyWasListed || std::filesystem::exists(m_session.historyFile(), error) || error) {
         return true;
     }
-    return m_prompter.ask(this,
-                          QStringLiteral("履歴ファイルが見つかりません。"
-                                         "新しい履歴ファイルを作って保存しますか？"),
+    return m_prompter.ask(this, historymessages::missingCreateQuestion(),
                           Prompter::Icon::Exclamation,
                           Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
 }
@@ -269,31 +274,25 @@ void EntryWindow::saveRecord()
     if (!historyMayBeCreated()) {
         return;
     }
-    switch (loto6::appendRecord(m_historyFile, m_record.pendingRecord())) {
+    switch (loto6::appendRecord(m_session.historyFile(), m_record.pendingRecord())) {
     case loto6::WriteResult::Ok:
         break;
     case loto6::WriteResult::Busy:
-        m_prompter.tell(this, QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが"
-                                             "使っています。\n"
-                                             "しばらくしてから、もう一度「データー入力」を"
-                                             "押して下さい。"));
+        m_prompter.tell(this, historymessages::busy(QStringLiteral(
+                                  "しばらくしてから、もう一度「データー入力」を押して下さい。")));
         return;
     case loto6::WriteResult::Failed:
-        m_prompter.tell(
-            this, QStringLiteral("抽選結果を保存できませんでした。\n%1\n"
-                                 "保存先を確かめてから、もう一度「データー入力」を押して下さい。")
-                      .arg(QString::fromStdU16String(m_historyFile.u16string())));
+        m_prompter.tell(this, historymessages::saveFailed(
+                                  m_session.historyFileText(),
+                                  QStringLiteral("保存先を確かめてから、もう一度「データー入力」を"
+                                                 "押して下さい。")));
         return;
     }
-    showListing();
+    // Every window hears of the save now, this one's listing included.
+    m_session.reread();
     m_record.startNextDraw();
     showState();
     m_digitKeys[0]->setFocus();
-    // Listed just now: the refresh that the news of this save brings back is
-    // not needed (a long history takes a while to list).
-    m_announcingSave = true;
-    emit recordSaved();
-    m_announcingSave = false;
 }
 
 // Writes the keypad's state into the controls: entry, slots, prompt and which

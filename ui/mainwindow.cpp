@@ -10,10 +10,13 @@
 #include "ui/checkwindow.h"
 #include "ui/entrywindow.h"
 #include "ui/filedroptarget.h"
+#include "ui/historymessages.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/listingmodel.h"
 #include "ui/prompter.h"
 #include "ui/statswindow.h"
+#include "ui/windowset.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -128,12 +131,13 @@ template<typename Row> void showNumbers(const Row &labels, const auto &numbers)
 
 } // namespace
 
-MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
+MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
                        std::unique_ptr<loto6::RandomSource> random, QWidget *parent)
-    : QWidget(parent), m_historyFile(std::move(historyFile)), m_prompter(prompter),
+    : QWidget(parent), m_session(session), m_prompter(prompter),
       m_random(random ? std::move(random)
                       : std::make_unique<loto6::ClockSeededRandom>(
-                            loto6::ClockSeededRandom::clockSeed()))
+                            loto6::ClockSeededRandom::clockSeed())),
+      m_windows(std::make_unique<WindowSet>(session, prompter, [this] { return proposals(); }))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(layout::programIcon());
@@ -167,6 +171,7 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
     setBundledResults(loto6::findBundledResults(
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())));
 
+    connect(&m_session, &HistorySession::changed, this, &MainWindow::onHistoryChanged);
     reloadHistory();
 }
 
@@ -175,7 +180,27 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
 MainWindow::~MainWindow()
 {
     disconnect(m_focusWatch);
-    m_entryWindow.reset();
+    m_windows.reset();
+}
+
+EntryWindow *MainWindow::entryWindow() const
+{
+    return m_windows->existingEntryWindow();
+}
+
+CheckWindow *MainWindow::checkWindow() const
+{
+    return m_windows->existingCheckWindow();
+}
+
+BacktestWindow *MainWindow::backtestWindow() const
+{
+    return m_windows->existingBacktestWindow();
+}
+
+StatsWindow *MainWindow::statsWindow() const
+{
+    return m_windows->existingStatsWindow();
 }
 
 std::span<const layout::Control> MainWindow::controlTable()
@@ -245,7 +270,7 @@ void MainWindow::tellOnScreen(const QString &text)
 
 QString MainWindow::historyFileText() const
 {
-    return QString::fromStdU16String(m_historyFile.u16string());
+    return m_session.historyFileText();
 }
 
 void MainWindow::showHelp()
@@ -387,8 +412,14 @@ void MainWindow::keepOptionTabStopOnTheSelected()
     update();
 }
 
+// At the start and on coming back from the entry window: the file is read
+// again (a change found goes through onHistoryChanged first).
 void MainWindow::reloadHistory()
 {
+    m_session.reread();
+    if (m_eliminating) {
+        return; // the table is taken again once the method is done
+    }
     const loto6::ReadStatus status = loadTable();
     if (status == loto6::ReadStatus::Ok) {
         tellOutgrownOnce();
@@ -399,9 +430,33 @@ void MainWindow::reloadHistory()
 
 loto6::ReadStatus MainWindow::loadTable()
 {
-    const loto6::ReadStatus status = loto6::loadHistory(m_historyFile, m_table);
+    m_session.fillTable(m_table);
     m_header->setText(headerText(m_table.nextDrawNumber()));
-    return status;
+    return m_session.status();
+}
+
+void MainWindow::onHistoryChanged()
+{
+    if (m_eliminating) {
+        m_changeWaiting = true;
+        return;
+    }
+    m_changeWaiting = false;
+    const loto6::ReadStatus status = loadTable();
+    clearResults();
+    if (status != loto6::ReadStatus::Ok) {
+        tellUnreadableOnce(status);
+    }
+}
+
+void MainWindow::clearResults()
+{
+    for (const std::array<QLabel *, 6> *row : {&m_randomRow, &m_eliminationRow, &m_cycleRow}) {
+        for (QLabel *label : *row) {
+            label->clear();
+        }
+    }
+    m_eliminationList->clear();
 }
 
 // Once a run: coming back from the entry window without a save does not say it again.
@@ -412,9 +467,7 @@ void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
     }
     m_toldUnreadable = true;
     if (status != loto6::ReadStatus::Missing) {
-        tellOnScreen(QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
-                                    "抽選結果のない状態で続けます。")
-                         .arg(historyFileText()));
+        tellOnScreen(historymessages::unreadableGoingOn(historyFileText()));
         return;
     }
     // No history yet: a first start. The box offers the results that come along.
@@ -442,7 +495,7 @@ void MainWindow::tellOutgrownOnce()
         return;
     }
     const QString file = QString::fromStdU16String(
-        std::filesystem::absolute(m_historyFile).lexically_normal().u16string());
+        std::filesystem::absolute(m_session.historyFile()).lexically_normal().u16string());
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("loto6"),
                        QStringLiteral("loto6"));
     const QString key = QStringLiteral("historiesToldOutgrown");
@@ -489,14 +542,13 @@ void MainWindow::importBundled()
 void MainWindow::importResultFile(const QString &path)
 {
     const loto6::ImportResult result =
-        loto6::importResults(std::filesystem::path(path.toStdU16String()), m_historyFile);
+        loto6::importResults(std::filesystem::path(path.toStdU16String()), m_session.historyFile());
     const bool imported = result.status == loto6::ImportStatus::Imported;
     if (imported) {
-        loadTable();
+        m_session.reread(); // every window follows, this one's header included
     }
     m_prompter.tell(this, QString::fromStdString(result.message));
     if (imported) {
-        emit historyChanged();
         tellOutgrownOnce();
     }
 }
@@ -509,7 +561,7 @@ void MainWindow::onFocusWindowChanged(QWindow *window)
         return;
     }
     const bool fromEntry = m_entryWasActive;
-    m_entryWasActive = m_entryWindow && window == m_entryWindow->windowHandle();
+    m_entryWasActive = entryWindow() != nullptr && window == entryWindow()->windowHandle();
     if (fromEntry && window == windowHandle()) {
         reloadHistory();
     }
@@ -551,8 +603,10 @@ void MainWindow::pickByElimination()
         QCoreApplication::processEvents();
         return !m_ending;
     };
+    m_eliminating = true;
     const std::optional<loto6::EliminationResult> result =
         loto6::runElimination(m_table, m_lagDepth, keepGoing);
+    m_eliminating = false;
     if (!result) {
         return; // the program is ending
     }
@@ -560,6 +614,9 @@ void MainWindow::pickByElimination()
     m_eliminationList->setPlainText(QString::fromStdString(result->list));
     showNumbers(m_eliminationRow, result->picks);
     setEliminationLocked(false);
+    if (m_changeWaiting) {
+        onHistoryChanged(); // the picks were for the history before the change
+    }
 }
 
 void MainWindow::setEliminationLocked(bool locked)
@@ -589,26 +646,17 @@ void MainWindow::chooseAllLags()
 
 void MainWindow::openEntryWindow()
 {
-    if (!m_entryWindow) {
-        m_entryWindow = std::make_unique<EntryWindow>(m_historyFile, m_prompter);
-        connect(m_entryWindow.get(), &EntryWindow::recordSaved, this, &MainWindow::historyChanged);
-        connect(this, &MainWindow::historyChanged, m_entryWindow.get(),
-                &EntryWindow::refreshListing);
-    }
-    m_entryWindow->show();
-    m_entryWindow->raise();
-    m_entryWindow->activateWindow();
+    WindowSet::bringUp(m_windows->entryWindow());
 }
 
 // Shows the last line of the history, and removes it once confirmed.
 void MainWindow::undoLastDraw()
 {
-    const loto6::LastRecord last = loto6::findLastRecord(m_historyFile);
+    const loto6::LastRecord last = loto6::findLastRecord(m_session.historyFile());
     if (last.status != loto6::LastRecord::Status::Found) {
         m_prompter.tell(this, last.status == loto6::LastRecord::Status::NothingToUndo
                                   ? QStringLiteral("取り消す抽選結果がありません。")
-                                  : QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
-                                        .arg(historyFileText()));
+                                  : historymessages::unreadable(historyFileText()));
         return;
     }
     const QString question = QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n%1")
@@ -617,39 +665,26 @@ void MainWindow::undoLastDraw()
         Prompter::Answer::Ok) {
         return;
     }
-    switch (loto6::removeLastRecord(m_historyFile, last)) {
+    switch (loto6::removeLastRecord(m_session.historyFile(), last)) {
     case loto6::UndoResult::Ok:
-        reloadHistory();
-        emit historyChanged(); // the entry window lists the history again
+        m_session.reread(); // every window follows
         return;
     case loto6::UndoResult::Changed:
-        m_prompter.tell(this, QStringLiteral("履歴ファイルが変わったため、取り消しませんでした。\n"
-                                             "もう一度やり直して下さい。"));
+        m_prompter.tell(this, historymessages::changedBeforeUndo());
         return;
     case loto6::UndoResult::Busy:
-        m_prompter.tell(this, QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが"
-                                             "使っています。\n"
-                                             "しばらくしてから、もう一度やり直して下さい。"));
+        m_prompter.tell(this, historymessages::busyRetryLater());
         return;
     case loto6::UndoResult::Failed:
     case loto6::UndoResult::NothingToUndo:
-        m_prompter.tell(this, QStringLiteral("抽選結果を取り消せませんでした。\n%1\n"
-                                             "保存先を確かめて下さい。")
-                                  .arg(historyFileText()));
+        m_prompter.tell(this, historymessages::undoFailed(historyFileText()));
         return;
     }
 }
 
 void MainWindow::openStatsWindow()
 {
-    if (!m_statsWindow) {
-        m_statsWindow = std::make_unique<StatsWindow>(m_historyFile);
-        connect(this, &MainWindow::historyChanged, m_statsWindow.get(),
-                &StatsWindow::reloadHistory);
-    }
-    m_statsWindow->show();
-    m_statsWindow->raise();
-    m_statsWindow->activateWindow();
+    WindowSet::bringUp(m_windows->statsWindow());
 }
 
 void MainWindow::endProgram()
@@ -661,27 +696,12 @@ void MainWindow::endProgram()
 
 void MainWindow::openCheckWindow()
 {
-    if (!m_checkWindow) {
-        m_checkWindow =
-            std::make_unique<CheckWindow>(m_historyFile, [this] { return proposals(); });
-        connect(this, &MainWindow::historyChanged, m_checkWindow.get(),
-                &CheckWindow::reloadHistory);
-    }
-    m_checkWindow->show();
-    m_checkWindow->raise();
-    m_checkWindow->activateWindow();
+    WindowSet::bringUp(m_windows->checkWindow());
 }
 
 void MainWindow::openBacktestWindow()
 {
-    if (!m_backtestWindow) {
-        m_backtestWindow = std::make_unique<BacktestWindow>(m_historyFile);
-        connect(this, &MainWindow::historyChanged, m_backtestWindow.get(),
-                &BacktestWindow::historyChanged);
-    }
-    m_backtestWindow->show();
-    m_backtestWindow->raise();
-    m_backtestWindow->activateWindow();
+    WindowSet::bringUp(m_windows->backtestWindow());
 }
 
 std::vector<loto6::Ticket> MainWindow::proposals() const

@@ -1,10 +1,14 @@
-// The program has two windows on top of a plain core:
-//   history/  the history file loto.dat, the draw table and the entry keypad
+// The program's windows sit on top of a plain core:
+//   history/  the history file loto.dat, its reading, the draw table, the
+//             entry keypad and the game's rules
 //   predict/  the shared random source and the three ways of proposing numbers
-//   ui/       MainWindow (this one) and EntryWindow, which only read their
-//             controls, call the core and write the results back
+//   analysis/ the back-test, the statistics, the prizes and the tickets
+//   ui/       MainWindow (this one) and the windows it opens through its
+//             WindowSet, all given the one HistorySession of the run
 // The main window owns the draw table and the two settings the methods use:
-// the cycle period from the drop-down and the lag depth from the options.
+// the cycle period from the drop-down and the lag depth from the options. The
+// table follows the session: whoever changes the history, the table and the
+// header are taken again and the proposals on screen are cleared.
 #pragma once
 
 #include "analysis/prize.h"
@@ -34,7 +38,9 @@ class BacktestWindow;
 class EntryWindow;
 class FileDropTarget;
 class StatsWindow;
+class HistorySession;
 class Prompter;
+class WindowSet;
 
 class MainWindow : public QWidget
 {
@@ -42,7 +48,9 @@ class MainWindow : public QWidget
 
 public:
     // Without a random source of its own the window seeds one from the clock.
-    explicit MainWindow(std::filesystem::path historyFile, Prompter &prompter,
+    // The session is the history shared with every window; the other windows
+    // are made once each, when first opened, through a WindowSet.
+    explicit MainWindow(HistorySession &session, Prompter &prompter,
                         std::unique_ptr<loto6::RandomSource> random = nullptr,
                         QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -50,12 +58,12 @@ public:
     const loto6::DrawTable &drawTable() const { return m_table; }
     int lagDepth() const { return m_lagDepth; }
     int cyclePeriod() const { return m_cyclePeriod; }
-    EntryWindow *entryWindow() const { return m_entryWindow.get(); }
-    CheckWindow *checkWindow() const { return m_checkWindow.get(); }
-    BacktestWindow *backtestWindow() const { return m_backtestWindow.get(); }
+    EntryWindow *entryWindow() const;
+    CheckWindow *checkWindow() const;
+    BacktestWindow *backtestWindow() const;
     // The rows that hold a proposal: random pick, elimination, cycle method.
     std::vector<loto6::Ticket> proposals() const;
-    StatsWindow *statsWindow() const { return m_statsWindow.get(); }
+    StatsWindow *statsWindow() const;
 
     // The bundled results (history/bundledresults.h); found beside the
     // executable or in ../share/loto6 unless set. Empty: there are none.
@@ -63,10 +71,6 @@ public:
 
     // The form's controls, in twips from the top left of the area below the menu bar.
     static std::span<const layout::Control> controlTable();
-
-signals:
-    // The history file was changed from inside the program.
-    void historyChanged();
 
 private:
     void createMenus();
@@ -82,6 +86,10 @@ private:
     void describeForScreenReaders();
     void keepOptionTabStopOnTheSelected();
     void reloadHistory();
+    // Whoever changed the history: the table and the header follow, and the
+    // proposals made for the previous next draw are cleared.
+    void onHistoryChanged();
+    void clearResults();
     loto6::ReadStatus loadTable();
     void tellUnreadableOnce(loto6::ReadStatus status);
     void tellOutgrownOnce();
@@ -105,7 +113,7 @@ private:
     void openStatsWindow();
     void endProgram();
 
-    std::filesystem::path m_historyFile;
+    HistorySession &m_session;
     std::filesystem::path m_bundledResults;
     Prompter &m_prompter;
     std::unique_ptr<loto6::RandomSource> m_random;
@@ -116,11 +124,10 @@ private:
     bool m_toldUnreadable = false; // the history could not be read: said once a run
     bool m_entryWasActive = false;
     bool m_ending = false;
+    bool m_eliminating = false;   // the method reads the table while it runs
+    bool m_changeWaiting = false; // the history changed meanwhile
     QMetaObject::Connection m_focusWatch;
-    std::unique_ptr<EntryWindow> m_entryWindow;
-    std::unique_ptr<CheckWindow> m_checkWindow;
-    std::unique_ptr<BacktestWindow> m_backtestWindow;
-    std::unique_ptr<StatsWindow> m_statsWindow;
+    std::unique_ptr<WindowSet> m_windows;
 
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;

@@ -5,6 +5,7 @@
 #include "support/windowchecks.h"
 #include "ui/checkwindow.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 
 #include <QAbstractItemModel>
@@ -33,7 +34,8 @@ struct Session
     explicit Session(const QByteArray &history, CheckWindow::ProposalSource proposals = {})
     {
         writeFile(file(), history);
-        window = std::make_unique<CheckWindow>(file().toStdString(), std::move(proposals));
+        session = std::make_unique<HistorySession>(file().toStdString());
+        window = std::make_unique<CheckWindow>(*session, std::move(proposals));
         showWindow(window.get());
     }
 
@@ -83,6 +85,7 @@ struct Session
     }
 
     QTemporaryDir dir;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<CheckWindow> window;
 };
 
@@ -240,7 +243,8 @@ private slots:
         QTemporaryDir dir;
         writeLines(dir.filePath(QStringLiteral("loto.dat")), wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command1")),
@@ -294,7 +298,8 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("loto.dat")), kHistory);
         ScriptedPrompter prompter;
-        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         openThroughTheMenu(main);
@@ -337,7 +342,8 @@ private slots:
     void missingHistory()
     {
         QTemporaryDir dir;
-        CheckWindow window(dir.filePath(QStringLiteral("none.dat")).toStdString(), {});
+        HistorySession session(dir.filePath(QStringLiteral("none.dat")).toStdString());
+        CheckWindow window(session, {});
         window.show();
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("drawNumbers"))->text(),
                  QStringLiteral("履歴ファイルを読み込めませんでした。"));

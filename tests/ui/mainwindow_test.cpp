@@ -7,6 +7,7 @@
 #include "support/tempsettings.h"
 #include "support/windowchecks.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 
 #include <QAbstractItemView>
@@ -47,8 +48,9 @@ struct Session
             writeFile(dir.filePath(QStringLiteral("loto.dat")),
                       QByteArray::fromStdString(*history));
         }
-        window = std::make_unique<MainWindow>(
-            dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter, std::move(random));
+        session = std::make_unique<HistorySession>(
+            dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        window = std::make_unique<MainWindow>(*session, prompter, std::move(random));
         showWindow(window.get());
         QCoreApplication::processEvents(); // the boxes that wait for the window
     }
@@ -75,6 +77,7 @@ struct Session
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -604,7 +607,7 @@ private slots:
         s.click("Command2");
         EntryWindow *entry = s.window->entryWindow();
         QVERIFY(QTest::qWaitForWindowExposed(entry));
-        const QSignalSpy changed(s.window.get(), &MainWindow::historyChanged);
+        const QSignalSpy changed(s.session.get(), &HistorySession::changed);
 
         chooseUndo(s);
         QCOMPARE(
@@ -646,7 +649,7 @@ private slots:
         QFETCH(bool, changeWhileAsked);
         QFETCH(QString, told);
         Session s(history.toStdString());
-        const QSignalSpy changed(s.window.get(), &MainWindow::historyChanged);
+        const QSignalSpy changed(s.session.get(), &HistorySession::changed);
         s.prompter.answers = {answer};
         const QByteArray appended("09,10,11,12,13,14,15,\r\n");
         if (changeWhileAsked) {
@@ -660,7 +663,9 @@ private slots:
         chooseUndo(s);
         QCOMPARE(readFile(s.history()), changeWhileAsked ? history + appended : history);
         QVERIFY(!QFile::exists(s.history() + ".bak"));
-        QCOMPARE(changed.size(), 0);
+        if (!changeWhileAsked) { // else the session may have seen that change by now
+            QCOMPARE(changed.size(), 0);
+        }
         QCOMPARE(s.prompter.texts().size(), history.isEmpty() || told.isEmpty() ? 1 : 2);
         if (!told.isEmpty()) {
             QCOMPARE(s.prompter.texts().last(), told);
