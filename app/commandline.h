@@ -58,6 +58,9 @@ private:
     QString importUsageError() const;
     int runImport(const std::filesystem::path &historyFile, QTextStream &out,
                   QTextStream &err) const;
+    // Why --wheel cannot run as given, empty when it can.
+    QString wheelUsageError() const;
+    int runWheel(QTextStream &out, QTextStream &err) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -71,4 +74,8 @@ private:
     QCommandLineOption m_backtest;
     QCommandLineOption m_seed;
     QCommandLineOption m_import;
+    QCommandLineOption m_wheel;
+    QCommandLineOption m_match;
+    QCommandLineOption m_if;
+    QCommandLineOption m_seconds;
 };

@@ -4,6 +4,7 @@
 // offscreen platform.
 #include "support/controls.h"
 #include "support/files.h"
+#include "support/modalanswer.h"
 #include "support/scriptedprompter.h"
 #include "support/tempsettings.h"
 #include "ui/entrywindow.h"
@@ -12,12 +13,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,10 +31,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -139,20 +140,6 @@ bool dropFiles(QWidget *control, const QStringList &paths)
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(receiver, &drop);
     return drop.isAccepted();
-}
-
-// Runs action on the next modal window (message box, file dialog) once it is up.
-void whenModalShows(std::function<void(QWidget *)> action)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-        }
-    });
-    poll->start(20);
 }
 
 QPushButton *buttonCaptioned(QWidget *box, const QString &caption)
@@ -423,7 +410,7 @@ private slots:
         QString title;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         int buttons = 0;
-        whenModalShows([&](QWidget *modal) {
+        const ModalAnswer offer(QStringLiteral("box offering the import"), [&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box);
             title = box->windowTitle();
@@ -431,9 +418,11 @@ private slots:
             buttons = static_cast<int>(box->findChildren<QPushButton *>().size());
             QTest::mouseClick(buttonCaptioned(box, clicked), Qt::LeftButton);
         });
-        QCOMPARE(prompter.ask(nullptr, QStringLiteral("offer"), Prompter::Icon::Exclamation,
-                              Prompter::Buttons::ImportOrLater),
-                 answer);
+        const Prompter::Answer given =
+            prompter.ask(nullptr, QStringLiteral("offer"), Prompter::Icon::Exclamation,
+                         Prompter::Buttons::ImportOrLater);
+        QVERIFY2(offer.answered(), qPrintable(offer.failure()));
+        QCOMPARE(given, answer);
         QCOMPARE(title, QStringLiteral("確認！"));
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(buttons, 2);
@@ -445,16 +434,19 @@ private slots:
         const QString csv = s.put("results.csv", "1 2 3 4 5 6 7\n");
         MessageBoxPrompter prompter;
         QStringList filters;
-        whenModalShows([&](QWidget *modal) {
+        const ModalAnswer open(QStringLiteral("file dialog"), [&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             QVERIFY(dialog);
             filters = dialog->nameFilters();
-            dialog->selectFile(csv);
-            static_cast<QDialog *>(dialog)->accept(); // a click on 開く
+            // The file's path typed as its name, then a click on 開く.
+            findControl<QLineEdit>(dialog, QStringLiteral("fileNameEdit"))->setText(csv);
+            auto *buttons = findControl<QDialogButtonBox>(dialog, QStringLiteral("buttonBox"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
         });
-        QCOMPARE(prompter.chooseFile(nullptr, QStringLiteral("過去の抽選結果を取り込む"),
-                                     {kFilters[0], kFilters[1]}),
-                 csv);
+        const QString chosen = prompter.chooseFile(
+            nullptr, QStringLiteral("過去の抽選結果を取り込む"), {kFilters[0], kFilters[1]});
+        QVERIFY2(open.answered(), qPrintable(open.failure()));
+        QCOMPARE(chosen, csv);
         QCOMPARE(filters, QStringList(std::begin(kFilters), std::end(kFilters)));
     }
 
@@ -463,8 +455,10 @@ private slots:
         Session s;
         writeFile(s.history(), realData("loto6-real-1197.dat") + "01,14,20,26,27,34,33,\r\n");
         MessageBoxPrompter boxes;
-        whenModalShows([](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->accept(); });
-        s.open(&boxes); // the long-history notice, answered above
+        ModalAnswer notice(QStringLiteral("long-history notice"),
+                           [](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->accept(); });
+        s.open(&boxes);
+        QVERIFY2(notice.waitAnswered(), qPrintable(notice.failure()));
 
         QMenu *menu = openFileMenu(s);
         QPixmap picture(s.window->size());
@@ -478,7 +472,7 @@ private slots:
         menu->close();
 
         QString shown;
-        whenModalShows([&shown](QWidget *modal) {
+        ModalAnswer refusal(QStringLiteral("box refusing the import"), [&shown](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             shown = box->text();
             box->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/import-refused.png"));
@@ -487,7 +481,7 @@ private slots:
         QByteArray csv = realData("loto6-real-2097.csv");
         csv.replace("1198,2017/8/7,1,14,20,26,27,34,33", "1198,2017/8/7,1,14,20,26,27,34,35");
         QVERIFY(dropFiles(s.control("Label17"), {s.put("loto6-results.csv", csv)}));
-        QTRY_VERIFY(!shown.isEmpty());
+        QVERIFY2(refusal.waitAnswered(), qPrintable(refusal.failure()));
         QVERIFY(readFile(s.history()) ==
                 realData("loto6-real-1197.dat") + "01,14,20,26,27,34,33,\r\n");
         QVERIFY(
