@@ -18,7 +18,7 @@ namespace loto6 {
 struct Draw;
 
 inline constexpr std::uint64_t kAllCombinations = 6096454; // C(43, 6)
-inline constexpr int kTicketPriceYen = 200;                  // one ticket (一口)
+inline constexpr int kTicketPriceYen = 200;                // one ticket (一口)
 
 struct CountRange
 {
