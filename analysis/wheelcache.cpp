@@ -1,7 +1,9 @@
 #include "analysis/wheelcache.h"
 
+#include "history/atomicfile.h"
+#include "history/textfile.h"
+
 #include <bit>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -15,10 +17,7 @@ using CellKey = std::tuple<int, int, int>;
 
 std::string readText(const std::filesystem::path &file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readWholeFile(file).bytes;
 }
 
 std::string lineOf(const WheelCell &cell, const std::vector<TicketMask> &tickets)
@@ -83,9 +82,7 @@ std::pair<WheelCell, std::vector<TicketMask>> wheelOf(const std::string &line)
 std::map<CellKey, std::vector<TicketMask>> wheelsOf(const std::string &text)
 {
     std::map<CellKey, std::vector<TicketMask>> wheels;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string &line : splitLines(text)) {
         auto [cell, tickets] = wheelOf(line);
         auto &kept = wheels[{cell.v, cell.t, cell.m}];
         if (!tickets.empty() && (kept.empty() || tickets.size() < kept.size())) {
@@ -93,24 +90,6 @@ std::map<CellKey, std::vector<TicketMask>> wheelsOf(const std::string &text)
         }
     }
     return wheels;
-}
-
-bool replaceWhole(const std::filesystem::path &file, const std::string &bytes)
-{
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    return !error;
 }
 
 } // namespace
@@ -133,7 +112,7 @@ bool WheelCache::store(const WheelCell &cell, const std::vector<TicketMask> &tic
     }
     std::error_code ignored;
     std::filesystem::create_directories(m_file.parent_path(), ignored);
-    return replaceWhole(m_file, updated);
+    return replaceFile(m_file, updated).ok();
 }
 
 std::string WheelCache::withWheel(const std::string &text, const WheelCell &cell,

@@ -9,6 +9,7 @@
 #include "analysis/numberstats.h"
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketparser.h"
+#include "history/bundledresults.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "history/resultimport.h"
@@ -58,6 +59,25 @@ std::optional<loto6::HistoryLines> readHistoryFor(const std::filesystem::path &h
     return history;
 }
 
+// Prints the outcome: imported or nothing new on out, a refusal on err.
+int importFile(const std::filesystem::path &resultFile, const std::filesystem::path &historyFile,
+               QTextStream &out, QTextStream &err)
+{
+    const loto6::ImportResult result = loto6::importResults(resultFile, historyFile);
+    const QString message = QString::fromStdString(result.message);
+    switch (result.status) {
+    case loto6::ImportStatus::Imported:
+    case loto6::ImportStatus::NothingNew:
+        out << message << '\n';
+        return static_cast<int>(CommandLine::Status::Ok);
+    case loto6::ImportStatus::Refused:
+    case loto6::ImportStatus::WriteFailed:
+    case loto6::ImportStatus::Busy:
+        break;
+    }
+    return refuse(err, CommandLine::Status::Refused, message);
+}
+
 } // namespace
 
 CommandLine::CommandLine()
@@ -94,6 +114,15 @@ CommandLine::CommandLine()
                QStringLiteral("過去の抽選結果のファイル FILE（公表されているCSVなど）を確かめて、"
                               "新しい回を履歴ファイルに書き足します。"),
                QStringLiteral("FILE")),
+      m_importBundled(
+          QStringLiteral("import-bundled"),
+          QStringLiteral("このソフトに同梱の抽選結果（第1回から第%1回、%2 まで）を"
+                         "履歴ファイルに取り込みます。それより新しい回は、公表されて"
+                         "いるCSVファイルを --import（画面では ファイル > 過去の"
+                         "抽選結果を取り込む…）で取り込むか、抽選結果入力の"
+                         "キーパッドで入力します。")
+              .arg(loto6::kBundledLastDraw)
+              .arg(QLatin1String(loto6::kBundledLastDate.data(), loto6::kBundledLastDate.size()))),
       m_wheel(
           QStringLiteral("wheel"),
           QStringLiteral("選んだ7個から24個の数字 NUMBERS（例 \"1 2 3 4 5 6 7 8 9 10 11 12\"）で、"
@@ -148,6 +177,7 @@ CommandLine::CommandLine()
     m_parser.addOption(m_backtest);
     m_parser.addOption(m_seed);
     m_parser.addOption(m_import);
+    m_parser.addOption(m_importBundled);
     m_parser.addOption(m_wheel);
     m_parser.addOption(m_match);
     m_parser.addOption(m_if);
@@ -212,7 +242,7 @@ bool CommandLine::isAction() const
     // --span alone is an action too, so that it is refused rather than ignored.
     return m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
            m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) || m_parser.isSet(m_import) ||
-           m_parser.isSet(m_wheel) || m_parser.isSet(m_tickets);
+           m_parser.isSet(m_importBundled) || m_parser.isSet(m_wheel) || m_parser.isSet(m_tickets);
 }
 
 std::filesystem::path CommandLine::historyOverride() const
@@ -247,7 +277,7 @@ int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream
     if (m_parser.isSet(m_stats) || m_parser.isSet(m_span)) {
         return runStats(historyFile, out, err);
     }
-    if (m_parser.isSet(m_import)) {
+    if (m_parser.isSet(m_import) || m_parser.isSet(m_importBundled)) {
         return runImport(historyFile, out, err);
     }
     if (m_parser.isSet(m_backtest) || m_parser.isSet(m_seed)) {
@@ -284,6 +314,12 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
 
 QString CommandLine::importUsageError() const
 {
+    if (m_parser.isSet(m_importBundled) &&
+        (m_parser.isSet(m_import) || m_parser.isSet(m_check) || m_parser.isSet(m_stats) ||
+         m_parser.isSet(m_span) || m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) ||
+         m_parser.isSet(m_wheel))) {
+        return QStringLiteral("--import-bundled はほかの操作と一緒に指定できません。");
+    }
     if (!m_parser.isSet(m_import)) {
         return {};
     }
@@ -299,24 +335,23 @@ QString CommandLine::importUsageError() const
     return {};
 }
 
-// Prints the outcome: imported or nothing new on out, a refusal on err.
 int CommandLine::runImport(const std::filesystem::path &historyFile, QTextStream &out,
                            QTextStream &err) const
 {
-    const loto6::ImportResult result =
-        loto6::importResults(toPath(m_parser.value(m_import)), historyFile);
-    const QString message = QString::fromStdString(result.message);
-    switch (result.status) {
-    case loto6::ImportStatus::Imported:
-    case loto6::ImportStatus::NothingNew:
-        out << message << '\n';
-        return static_cast<int>(Status::Ok);
-    case loto6::ImportStatus::Refused:
-    case loto6::ImportStatus::WriteFailed:
-    case loto6::ImportStatus::Busy:
-        break;
+    if (!m_parser.isSet(m_importBundled)) {
+        return importFile(toPath(m_parser.value(m_import)), historyFile, out, err);
     }
-    return refuse(err, Status::Refused, message);
+    const std::filesystem::path bundled =
+        loto6::findBundledResults(toPath(QCoreApplication::applicationDirPath()));
+    if (bundled.empty()) {
+        return refuse(err, Status::Refused,
+                      QStringLiteral("同梱の抽選結果のファイル %1 が見つかりません（%2 にも、"
+                                     "%2/../share/loto6 にもありません）。")
+                          .arg(QLatin1String(loto6::kBundledResultsFileName.data(),
+                                             loto6::kBundledResultsFileName.size()),
+                               QCoreApplication::applicationDirPath()));
+    }
+    return importFile(bundled, historyFile, out, err);
 }
 
 int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream &out,
@@ -464,7 +499,8 @@ QString CommandLine::ticketsUsageError() const
         return QStringLiteral("--tickets と --seed は一度だけ指定して下さい。");
     }
     if (m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
-        m_parser.isSet(m_backtest) || m_parser.isSet(m_import) || m_parser.isSet(m_wheel)) {
+        m_parser.isSet(m_backtest) || m_parser.isSet(m_import) || m_parser.isSet(m_wheel) ||
+        m_parser.isSet(m_importBundled)) {
         return QStringLiteral("--tickets はほかの操作と一緒に指定できません。");
     }
     return {};

@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "analysis/keptcheck.h"
+#include "history/bundledresults.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
 #include "predict/cyclemethod.h"
@@ -104,6 +105,22 @@ QString headerText(int nextDraw)
     return QStringLiteral("第%1回　ロト６予想").arg(nextDraw);
 }
 
+// "第1回から第2097回（2026-04-27）まで": what the bundled results hold.
+QString bundledRangeText()
+{
+    return QStringLiteral("第1回から第%1回（%2）まで")
+        .arg(loto6::kBundledLastDraw)
+        .arg(QLatin1String(loto6::kBundledLastDate.data(), loto6::kBundledLastDate.size()));
+}
+
+// Where the draws after the bundled ones come from.
+QString newerResultsText()
+{
+    return QStringLiteral("それより新しい回は、公表されている過去の抽選結果のCSVファイルを "
+                          "ファイル > 過去の抽選結果を取り込む… で取り込むか、"
+                          "「抽選結果入力」のキーパッドで入力します。");
+}
+
 template<typename Row> void showNumbers(const Row &labels, const auto &numbers)
 {
     for (std::size_t m = 0; m < labels.size(); ++m) {
@@ -149,6 +166,8 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
     m_randomButton->setFocus();
     m_fileDrop = new FileDropTarget(this);
     connect(m_fileDrop, &FileDropTarget::fileDropped, this, &MainWindow::importResultFile);
+    setBundledResults(loto6::findBundledResults(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())));
 
     reloadHistory();
 }
@@ -176,6 +195,8 @@ void MainWindow::createMenus()
     m_importAction = m_fileMenu->addAction(QStringLiteral("過去の抽選結果を取り込む(&I)…"));
     m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(m_importAction, &QAction::triggered, this, &MainWindow::chooseAndImport);
+    m_importBundledAction = m_fileMenu->addAction(QStringLiteral("同梱の抽選結果を取り込む"));
+    connect(m_importBundledAction, &QAction::triggered, this, &MainWindow::importBundled);
     m_fileMenu->addSeparator();
     QAction *undo = m_fileMenu->addAction(QStringLiteral("最後に保存した抽選結果を取り消す…"));
     undo->setObjectName(QStringLiteral("undoLastDraw"));
@@ -264,8 +285,11 @@ void MainWindow::showHelp()
             "・ファイルをこのウィンドウにドロップする\n"
             "・コマンドラインで loto6 --import ファイル\n"
             "\n"
+            "このソフトには%2の抽選結果が同梱されていて、ファイル > 同梱の抽選結果を取り込む "
+            "（コマンドラインでは loto6 --import-bundled）で取り込めます。%3\n"
+            "\n"
             "抽選結果を保存している履歴ファイル:\n%1")
-            .arg(historyFileText()));
+            .arg(historyFileText(), bundledRangeText(), newerResultsText()));
 }
 
 void MainWindow::showAbout()
@@ -275,8 +299,12 @@ void MainWindow::showAbout()
                                      "バージョン %1\n"
                                      "ライセンス: GPL-3.0-or-later\n"
                                      "\n"
+                                     "同梱の抽選結果: %3\n"
+                                     "%4\n"
+                                     "\n"
                                      "履歴ファイル:\n%2")
-                          .arg(QCoreApplication::applicationVersion(), historyFileText()));
+                          .arg(QCoreApplication::applicationVersion(), historyFileText(),
+                               bundledRangeText(), newerResultsText()));
 }
 
 void MainWindow::findControls()
@@ -389,19 +417,25 @@ void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
         return;
     }
     m_toldUnreadable = true;
-    const QString text = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
-                                        "抽選結果のない状態で続けます。")
-                             .arg(historyFileText());
     if (status != loto6::ReadStatus::Missing) {
-        tellOnScreen(text);
+        tellOnScreen(QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
+                                    "抽選結果のない状態で続けます。")
+                         .arg(historyFileText()));
         return;
     }
-    Prompter::whenOnScreen(this, [this, text] {
-        const Prompter::Answer answer = m_prompter.ask(
-            this,
-            text + QStringLiteral("\n公表されている過去の抽選結果をCSVファイルから取り込めます。"),
-            Prompter::Icon::Exclamation, Prompter::Buttons::ImportOrLater);
-        if (answer == Prompter::Answer::Import) {
+    // No history yet: a first start. The box offers the results that come along.
+    Prompter::whenOnScreen(this, [this] {
+        const Prompter::Answer answer =
+            m_prompter.ask(this,
+                           QStringLiteral("抽選結果はまだ保存されていません。\n"
+                                          "このソフトに同梱の%1の抽選結果を取り込めます。\n%2\n"
+                                          "\n"
+                                          "履歴ファイル:\n%3")
+                               .arg(bundledRangeText(), newerResultsText(), historyFileText()),
+                           Prompter::Icon::Information, Prompter::Buttons::ImportOrLater);
+        if (answer == Prompter::Answer::ImportBundled) {
+            importBundled();
+        } else if (answer == Prompter::Answer::Import) {
             chooseAndImport();
         }
     });
@@ -439,6 +473,22 @@ void MainWindow::chooseAndImport()
     if (!file.isEmpty()) {
         importResultFile(file);
     }
+}
+
+void MainWindow::setBundledResults(std::filesystem::path file)
+{
+    m_bundledResults = std::move(file);
+    m_importBundledAction->setEnabled(!m_bundledResults.empty() && m_importAction->isEnabled());
+}
+
+// The bundled results go the way of any result file.
+void MainWindow::importBundled()
+{
+    if (m_bundledResults.empty()) {
+        m_prompter.tell(this, QStringLiteral("同梱の抽選結果のファイルが見つかりません。"));
+        return;
+    }
+    importResultFile(QString::fromStdU16String(m_bundledResults.u16string()));
 }
 
 // The header and the table show the new draws behind the message already.
@@ -532,6 +582,7 @@ void MainWindow::setEliminationLocked(bool locked)
     }
     // The method reads the table while it runs: no import may reload it.
     m_importAction->setEnabled(!locked);
+    m_importBundledAction->setEnabled(!locked && !m_bundledResults.empty());
     m_fileDrop->setEnabled(!locked);
 }
 

@@ -59,6 +59,10 @@ public:
     StatsWindow *statsWindow() const { return m_statsWindow.get(); }
     TicketWindow *ticketWindow() const { return m_ticketWindow.get(); }
 
+    // The bundled results (history/bundledresults.h); found beside the
+    // executable or in ../share/loto6 unless set. Empty: there are none.
+    void setBundledResults(std::filesystem::path file);
+
     // The form's controls, in twips from the top left of the area below the menu bar.
     static std::span<const layout::Control> controlTable();
 
@@ -87,6 +91,7 @@ private:
     // Importing past results: chosen in a file dialog, dropped on the window,
     // or offered when there is no history yet.
     void chooseAndImport();
+    void importBundled();
     void importResultFile(const QString &path);
     void onFocusWindowChanged(QWindow *window);
 
@@ -104,6 +109,7 @@ private:
     void endProgram();
 
     std::filesystem::path m_historyFile;
+    std::filesystem::path m_bundledResults;
     Prompter &m_prompter;
     std::unique_ptr<loto6::RandomSource> m_random;
     loto6::DrawTable m_table;
@@ -126,6 +132,7 @@ private:
     QMenu *m_analysisMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     QAction *m_importAction = nullptr;
+    QAction *m_importBundledAction = nullptr;
     FileDropTarget *m_fileDrop = nullptr;
     QWidget *m_form = nullptr; // the area below the menu bar that holds the controls
     QLabel *m_header = nullptr;

@@ -30,6 +30,13 @@
 
 namespace {
 
+// What the help and the about box say of the bundled results.
+const QString kBundledRange = QStringLiteral("第1回から第2097回（2026-04-27）まで");
+const QString kNewerResults =
+    QStringLiteral("それより新しい回は、公表されている過去の抽選結果のCSVファイルを "
+                   "ファイル > 過去の抽選結果を取り込む… "
+                   "で取り込むか、「抽選結果入力」のキーパッドで入力します。");
+
 // A main window over a history folder of its own.
 struct Session
 {
@@ -427,7 +434,7 @@ private slots:
         QCOMPARE(s.prompter.asked[0].parent, s.window.get());
         QVERIFY(s.prompter.asked[0].parentOnScreen);
         QVERIFY(s.prompter.asked[0].text.contains(s.dir.filePath(QStringLiteral("loto.dat"))));
-        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
+        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Information); // an offer
         QCOMPARE(s.control<QLabel>("Label17")->text(), QStringLiteral("第1回　ロト６予想"));
 
         s.click("Command1");
@@ -582,7 +589,8 @@ private slots:
         Session s("");
         QCOMPARE(describeMenus(s.window->findChild<QMenuBar *>()),
                  (QStringList{
-                     QStringLiteral("ファイル(&F): 過去の抽選結果を取り込む(&I)… [Ctrl+O] | -- | "
+                     QStringLiteral("ファイル(&F): 過去の抽選結果を取り込む(&I)… [Ctrl+O] | "
+                                    "同梱の抽選結果を取り込む | -- | "
                                     "最後に保存した抽選結果を取り消す… | -- | 終了(&X) [Ctrl+Q]"),
                      QStringLiteral("分析(&A): 予想の成績(&B)… | 出現傾向(&S)… | 当せん確認(&C)…"),
                      QStringLiteral("ヘルプ(&H): 使い方(&H) [F1] | このソフトについて(&A)")}));
@@ -673,7 +681,9 @@ private slots:
               QStringLiteral("ファイル > 過去の抽選結果を取り込む…"), QStringLiteral("ドロップ"),
               QStringLiteral("loto6 --import"), QStringLiteral("6,096,454分の1"),
               QStringLiteral("最後に保存した抽選結果を取り消す…"), QStringLiteral("予想の成績…"),
-              QStringLiteral("出現傾向…"), QStringLiteral("当せん確認…"), file}) {
+              QStringLiteral("出現傾向…"), QStringLiteral("当せん確認…"), file,
+              QStringLiteral("ファイル > 同梱の抽選結果を取り込む"), kBundledRange,
+              QStringLiteral("loto6 --import-bundled"), kNewerResults}) {
             QVERIFY2(s.prompter.informed[0].text.contains(part), qPrintable(part));
         }
 
@@ -683,7 +693,7 @@ private slots:
         QCOMPARE(s.prompter.informed[1].title, QStringLiteral("このソフトについて"));
         for (const QString &part :
              {QStringLiteral("スウヨミ　予想支援ソフト"), QStringLiteral("3.0"),
-              QStringLiteral("GPL-3.0-or-later"), file}) {
+              QStringLiteral("GPL-3.0-or-later"), file, kBundledRange, kNewerResults}) {
             QVERIFY2(s.prompter.informed[1].text.contains(part), qPrintable(part));
         }
         QVERIFY(s.prompter.asked.isEmpty());
