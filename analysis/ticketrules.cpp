@@ -143,8 +143,8 @@ bool TicketFilter::passesShape(const Shape &shape) const
 
 TicketFilter::Shape TicketFilter::Shape::with(int n) const
 {
-    return Shape{mask | std::uint64_t{1} << n, sum + n, odd + (n & 1), high + (n >= kFirstHigh),
-                 digits + digitUnit(n)};
+    return Shape{mask | std::uint64_t{1} << n, sum + n, odd + (n & 1),
+                 high + (n >= kFirstHigh ? 1 : 0), digits + digitUnit(n)};
 }
 
 bool TicketFilter::passesShape(std::uint64_t mask) const
@@ -248,10 +248,11 @@ std::string remainingText(std::uint64_t count)
     const double percent =
         100.0 * static_cast<double>(count) / static_cast<double>(kAllCombinations);
     // Two decimals, or two significant digits for a share below 0.01%.
-    char share[32];
-    std::snprintf(share, sizeof share, percent >= 0.01 || count == 0 ? "%.2f%%" : "%.2g%%",
+    std::array<char, 32> share{};
+    std::snprintf(share.data(), share.size(), percent >= 0.01 || count == 0 ? "%.2f%%" : "%.2g%%",
                   percent);
-    return groupedNumber(count) + " / " + groupedNumber(kAllCombinations) + "（" + share + "）";
+    return groupedNumber(count) + " / " + groupedNumber(kAllCombinations) + "（" + share.data() +
+           "）";
 }
 
 } // namespace loto6

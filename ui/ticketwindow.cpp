@@ -672,14 +672,15 @@ void TicketWindow::savePdf()
 void TicketWindow::showKeptSets()
 {
     m_keptModel->removeRows(0, m_keptModel->rowCount());
-    for (auto it = m_kept.rbegin(); it != m_kept.rend(); ++it) {
+    // Newest draw first.
+    for (const auto &[drawNumber, tickets] : m_kept) {
         const loto6::KeptSetResult result =
-            loto6::checkKeptSet(it->first, it->second, m_draws, m_prizes);
-        QList<QStandardItem *> row{new QStandardItem(QStringLiteral("第%1回").arg(it->first)),
+            loto6::checkKeptSet(drawNumber, tickets, m_draws, m_prizes);
+        QList<QStandardItem *> row{new QStandardItem(QStringLiteral("第%1回").arg(drawNumber)),
                                    new QStandardItem(QStringLiteral("%1口").arg(result.tickets)),
                                    new QStandardItem(tierSummary(result))};
-        row.front()->setData(it->first);
-        m_keptModel->appendRow(row);
+        row.front()->setData(drawNumber);
+        m_keptModel->insertRow(0, row);
     }
     m_keptTable->resizeColumnsToContents();
     const loto6::KeptTotals totals = loto6::keptTotals(m_kept, m_draws, m_prizes);
