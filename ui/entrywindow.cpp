@@ -1,5 +1,6 @@
 #include "ui/entrywindow.h"
 
+#include "analysis/keptcheck.h"
 #include "history/drawhistory.h"
 #include "ui/historymessages.h"
 #include "ui/historysession.h"
@@ -293,6 +294,22 @@ void EntryWindow::saveRecord()
     m_record.startNextDraw();
     showState();
     m_digitKeys[0]->setFocus();
+    tellKeptResults();
+}
+
+// The tickets kept for the draw just saved are checked at once.
+void EntryWindow::tellKeptResults()
+{
+    // The draw just appended is the history's last line.
+    const int saved = static_cast<int>(m_session.listing().lineCount());
+    const std::string kept = loto6::keptResultsAfterSaving(m_session.historyFile(), saved, saved);
+    if (!kept.empty()) {
+        m_prompter.tell(this,
+                        QStringLiteral("第%1回の抽選結果を保存しました。\n%2")
+                            .arg(saved)
+                            .arg(QString::fromStdString(kept)),
+                        Prompter::Icon::None);
+    }
 }
 
 // Writes the keypad's state into the controls: entry, slots, prompt and which

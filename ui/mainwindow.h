@@ -39,6 +39,7 @@ class EntryWindow;
 class FileDropTarget;
 class StatsWindow;
 class HistorySession;
+class TicketWindow;
 class Prompter;
 class WindowSet;
 
@@ -64,6 +65,7 @@ public:
     // The rows that hold a proposal: random pick, elimination, cycle method.
     std::vector<loto6::Ticket> proposals() const;
     StatsWindow *statsWindow() const;
+    TicketWindow *ticketWindow() const;
 
     // The bundled results (history/bundledresults.h); found beside the
     // executable or in ../share/loto6 unless set. Empty: there are none.
@@ -93,6 +95,7 @@ private:
     loto6::ReadStatus loadTable();
     void tellUnreadableOnce(loto6::ReadStatus status);
     void tellOutgrownOnce();
+    QString outgrownNoteOnce();
 
     // Importing past results: chosen in a file dialog, dropped on the window,
     // or offered when there is no history yet.
@@ -111,6 +114,7 @@ private:
     void openCheckWindow();
     void openBacktestWindow();
     void openStatsWindow();
+    void openTicketWindow();
     void endProgram();
 
     HistorySession &m_session;
@@ -131,9 +135,11 @@ private:
 
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;
+    QMenu *m_predictMenu = nullptr;
     QMenu *m_analysisMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     QAction *m_importAction = nullptr;
+    QAction *m_undoAction = nullptr; // enabled while the history holds a draw
     QAction *m_importBundledAction = nullptr;
     FileDropTarget *m_fileDrop = nullptr;
     QWidget *m_form = nullptr; // the area below the menu bar that holds the controls

@@ -3,6 +3,7 @@
 #include "ui/backtestwindow.h"
 #include "ui/entrywindow.h"
 #include "ui/statswindow.h"
+#include "ui/ticketwindow.h"
 
 namespace {
 
@@ -42,6 +43,18 @@ StatsWindow &WindowSet::statsWindow()
 BacktestWindow &WindowSet::backtestWindow()
 {
     return once(m_backtest, m_session);
+}
+
+TicketWindow &WindowSet::ticketWindow()
+{
+    if (!m_tickets) {
+        once(m_tickets, m_session, m_prompter)
+            .setCheckOpener([this](int drawNumber, const std::vector<loto6::Ticket> &tickets) {
+                bringUp(checkWindow());
+                checkWindow().showTickets(tickets, drawNumber);
+            });
+    }
+    return *m_tickets;
 }
 
 void WindowSet::bringUp(QWidget &window)

@@ -263,14 +263,15 @@ private slots:
         for (int round = 0; round < 3; ++round) {
             s.openEveryWindow();
             menuEntry(s.main.get(), QStringLiteral("予想の成績(&B)…"))->trigger();
+            menuEntry(s.main.get(), QStringLiteral("買い目を作る(&T)…"))->trigger();
         }
         const QWidgetList windows = QApplication::topLevelWidgets();
         const auto count = [&windows](const char *className) {
             return std::count_if(windows.begin(), windows.end(),
                                  [className](QWidget *w) { return w->inherits(className); });
         };
-        for (const char *className :
-             {"MainWindow", "EntryWindow", "CheckWindow", "StatsWindow", "BacktestWindow"}) {
+        for (const char *className : {"MainWindow", "EntryWindow", "CheckWindow", "StatsWindow",
+                                      "BacktestWindow", "TicketWindow"}) {
             QVERIFY2(count(className) == 1, className);
         }
     }
