@@ -34,11 +34,13 @@ private slots:
             << QString() << all;
         QTest::newRow("real draws onto 1197")
             << first1197 << csv << import << 0
-            << QStringLiteral("第1198回から第2097回まで、900回分の抽選結果を取り込みました。\n")
+            << QStringLiteral("第1198回から第2097回まで、900回分の抽選結果を取り込みました。\n"
+                              "保存済みの1197回分に、当せん金などの詳細を加えました。\n")
             << QString() << all;
         QTest::newRow("nothing new")
             << all << csv << import << 0
-            << QStringLiteral("新しい抽選結果はありません（保存済み: 第2097回まで）。\n")
+            << QStringLiteral("新しい抽選結果はありません（保存済み: 第2097回まで）。\n"
+                              "保存済みの2097回分に、当せん金などの詳細を加えました。\n")
             << QString() << all;
         QTest::newRow("refused: a number twice")
             << first1197 << QByteArray("1 2 3 4 5 6 7\n2 9 16 9 20 21 3\n") << import << 1

@@ -162,15 +162,20 @@ TEST_P(RealImportTest, EndsAsTheRealHistoryByteForByte)
 
 constexpr const char *kAll = "第1回から第2097回まで、2097回分の抽選結果を取り込みました。";
 constexpr const char *kAfter1197 = "第1198回から第2097回まで、900回分の抽選結果を取り込みました。";
+// The published rows bring the details of the 1,197 draws stored before, too.
+constexpr const char *kAfter1197Filled =
+    "第1198回から第2097回まで、900回分の抽選結果を取り込みました。\n"
+    "保存済みの1197回分に、当せん金などの詳細を加えました。";
 
 INSTANTIATE_TEST_SUITE_P(
     RealDraws, RealImportTest,
     testing::Values(RealCase{"IntoEmptyFolder", nullptr, asPublished, kAll},
-                    RealCase{"Onto1197", "loto6-real-1197.dat", asPublished, kAfter1197},
-                    RealCase{"NewestFirstOnto1197", "loto6-real-1197.dat", newestFirst, kAfter1197},
+                    RealCase{"Onto1197", "loto6-real-1197.dat", asPublished, kAfter1197Filled},
+                    RealCase{"NewestFirstOnto1197", "loto6-real-1197.dat", newestFirst,
+                             kAfter1197Filled},
                     RealCase{"NoHeaderLfBom", nullptr, withoutHeaderLfBom, kAll},
                     RealCase{"QuotedDashedUnterminatedOnto1197", "loto6-real-1197.dat",
-                             quotedDashedUnterminated, kAfter1197}),
+                             quotedDashedUnterminated, kAfter1197Filled}),
     [](const testing::TestParamInfo<RealCase> &info) { return info.param.name; });
 
 TEST_F(ImportFixture, AnotherComputersHistoryExtendsThisOne)
