@@ -5,6 +5,7 @@
 #include "analysis/numberstats.h"
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketparser.h"
+#include "history/detailsfile.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "history/resultimport.h"
@@ -166,9 +167,9 @@ QString CommandLine::helpText() const
 
 QString CommandLine::versionText(const std::filesystem::path &historyFile)
 {
-    return QStringLiteral("%1 %2\n%3\n")
+    return QStringLiteral("%1 %2\n%3\n%4\n")
         .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-             fromPath(historyFile));
+             fromPath(historyFile), fromPath(loto6::detailsFileFor(historyFile)));
 }
 
 int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream &out,
@@ -243,7 +244,8 @@ int CommandLine::runImport(const std::filesystem::path &historyFile, QTextStream
     case loto6::ImportStatus::Imported:
     case loto6::ImportStatus::NothingNew:
         out << message << '\n';
-        return static_cast<int>(Status::Ok);
+        // The draws are in; the details that go with them are not.
+        return static_cast<int>(result.detailsWritten ? Status::Ok : Status::Refused);
     case loto6::ImportStatus::Refused:
     case loto6::ImportStatus::WriteFailed:
     case loto6::ImportStatus::Busy:
