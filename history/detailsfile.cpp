@@ -1,18 +1,14 @@
 #include "history/detailsfile.h"
 
+#include "history/atomicfile.h"
 #include "history/drawhistory.h"
 #include "history/filewriter.h"
+#include "history/textfile.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <optional>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
 
 namespace loto6 {
 
@@ -21,6 +17,8 @@ namespace {
 // A reader that finds a damaged file waits only briefly for the lock to set
 // it aside; the next reading tries again.
 constexpr std::chrono::milliseconds kSetAsideWait{500};
+// Far more than every draw there will ever be; a bigger file is something else.
+constexpr std::uintmax_t kLargestDetailsFile = std::uintmax_t{32} << 20U;
 // Draws named one by one in a message before "ほかN回".
 constexpr std::size_t kNamedDraws = 5;
 
@@ -47,19 +45,17 @@ bool isBlank(std::string_view line)
 // cannot be read.
 std::optional<std::string> readBytes(const std::filesystem::path &file)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        return error ? std::nullopt : std::optional<std::string>(std::string());
+    FileContents read = readWholeFile(file, kLargestDetailsFile);
+    switch (read.status) {
+    case ReadStatus::Ok:
+        return std::move(read.bytes);
+    case ReadStatus::Missing:
+        return std::string();
+    case ReadStatus::Unreadable:
+    case ReadStatus::TooLarge:
+        break;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, error) || !in) {
-        return std::nullopt;
-    }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
+    return std::nullopt;
 }
 
 DetailsRows damaged(std::string problem)
@@ -87,23 +83,11 @@ std::string drawNames(const std::vector<int> &numbers)
     return text;
 }
 
-// Writes `bytes` to a synced temporary file beside `file` and renames it over
-// `file`, which is thus either untouched or wholly replaced.
-bool replaceFile(const std::filesystem::path &file, std::string_view bytes, FileWriter &writer)
+// Under the lock: whatever a killed earlier write left goes first.
+bool replaceDetails(const std::filesystem::path &file, std::string_view bytes, FileWriter &writer)
 {
-    const std::filesystem::path temporary = withSuffix(file, ".tmp");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return false;
-    }
-    const bool written = writeAll(writer, fd, bytes) && writer.sync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), file.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    syncFolderOf(writer, file);
-    return true;
+    removeLeftoverTemporaries(file);
+    return replaceFile(file, bytes, writer).ok();
 }
 
 // Moves a damaged file out of the way; the message says where to.
@@ -158,7 +142,7 @@ DetailsRows parseDetailsFile(std::string_view bytes)
 {
     DetailsRows parsed;
     bool headerSeen = false;
-    const std::vector<std::string> lines = splitLines(bytes);
+    const std::vector<std::string> lines = splitLines(withoutByteOrderMark(bytes));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string &line = lines[i];
         if (isBlank(line)) {
@@ -258,7 +242,7 @@ WriteResult writeDrawDetails(const HistoryLock &lock, const DetailsByDraw &detai
     if (before && *before == text) {
         return WriteResult::Ok;
     }
-    return replaceFile(file, text, writer) ? WriteResult::Ok : WriteResult::Failed;
+    return replaceDetails(file, text, writer) ? WriteResult::Ok : WriteResult::Failed;
 }
 
 WriteResult dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWriter &writer)
@@ -281,7 +265,8 @@ WriteResult dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWrite
             kept[static_cast<std::size_t>(row.drawNumber) - 1] = row;
         }
     }
-    return replaceFile(file, detailsFileText(kept), writer) ? WriteResult::Ok : WriteResult::Failed;
+    return replaceDetails(file, detailsFileText(kept), writer) ? WriteResult::Ok
+                                                               : WriteResult::Failed;
 }
 
 } // namespace loto6

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "history/draw.h"
+#include "history/game.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +18,7 @@
 
 namespace loto6 {
 
-inline constexpr int kPrizeTiers = 5;
+inline constexpr int kPrizeTiers = static_cast<int>(kTierCount);
 
 struct DrawDate
 {

@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 namespace loto6 {
 
@@ -89,22 +86,18 @@ struct FileBytes
 
 FileBytes readResultFile(const std::filesystem::path &file)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    FileContents read = readWholeFile(file, kLargestResultFile);
+    switch (read.status) {
+    case ReadStatus::Ok:
+        return {true, std::move(read.bytes), {}};
+    case ReadStatus::Missing:
         return {false, {}, "ファイルが見つかりません"};
-    }
-    if (std::filesystem::file_size(file, error) > kLargestResultFile) {
+    case ReadStatus::TooLarge:
         return {false, {}, "抽選結果のファイルにしては大きすぎます"};
+    case ReadStatus::Unreadable:
+        break;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {false, {}, "ファイルを読めませんでした"};
-    }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return {false, {}, "ファイルを読めませんでした"};
-    }
-    return {true, std::move(bytes), {}};
+    return {false, {}, "ファイルを読めませんでした"};
 }
 
 // The history's draws once the plan's records are appended.
@@ -158,9 +151,6 @@ void appendDetailsNotes(ImportResult &result, const DetailsKept &details,
         result.message += "\n当せん金などの詳細のファイルは書き込めませんでした（抽選結果は"
                           "そのままです）。\n" +
                           displayed(detailsFileFor(historyFile));
-    } else if (details.filled > 0) {
-        result.message += "\n保存済みの" + std::to_string(details.filled) +
-                          "回分に、当せん金などの詳細を加えました。";
     }
 }
 
@@ -266,9 +256,11 @@ ImportResult importResults(const std::filesystem::path &resultFile,
             "新しい抽選結果はありません（保存済み: " + drawName(plan.storedCount) + "まで）。";
         break;
     case ImportStatus::Imported:
-        result.message = drawName(plan.firstNew) + "から" + drawName(plan.lastNew) + "まで、" +
-                         std::to_string(plan.lastNew - plan.firstNew + 1) +
-                         "回分の抽選結果を取り込みました。";
+        result.message = plan.firstNew == plan.lastNew
+                             ? drawName(plan.firstNew) + "の抽選結果を取り込みました。"
+                             : drawName(plan.firstNew) + "から" + drawName(plan.lastNew) +
+                                   "まで、" + std::to_string(plan.lastNew - plan.firstNew + 1) +
+                                   "回分の抽選結果を取り込みました。";
         break;
     case ImportStatus::WriteFailed:
     case ImportStatus::Busy:

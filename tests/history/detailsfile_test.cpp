@@ -323,7 +323,10 @@ TEST_F(DetailsFixture, AFailedWriteLeavesTheOldFileWhole)
     FailingWriter syncFails(whole, 1);
     EXPECT_EQ(loto6::writeDrawDetails(lock, more, syncFails), loto6::WriteResult::Failed);
     EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1}));
-    EXPECT_FALSE(std::filesystem::exists(detailsFile().string() + ".tmp"));
+    for (const auto &entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find("loto-details.csv.tmp"), std::string::npos)
+            << entry.path();
+    }
 }
 
 // ---- Undo ------------------------------------------------------------------

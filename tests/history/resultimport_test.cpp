@@ -162,20 +162,15 @@ TEST_P(RealImportTest, EndsAsTheRealHistoryByteForByte)
 
 constexpr const char *kAll = "第1回から第2097回まで、2097回分の抽選結果を取り込みました。";
 constexpr const char *kAfter1197 = "第1198回から第2097回まで、900回分の抽選結果を取り込みました。";
-// The published rows bring the details of the 1,197 draws stored before, too.
-constexpr const char *kAfter1197Filled =
-    "第1198回から第2097回まで、900回分の抽選結果を取り込みました。\n"
-    "保存済みの1197回分に、当せん金などの詳細を加えました。";
 
 INSTANTIATE_TEST_SUITE_P(
     RealDraws, RealImportTest,
     testing::Values(RealCase{"IntoEmptyFolder", nullptr, asPublished, kAll},
-                    RealCase{"Onto1197", "loto6-real-1197.dat", asPublished, kAfter1197Filled},
-                    RealCase{"NewestFirstOnto1197", "loto6-real-1197.dat", newestFirst,
-                             kAfter1197Filled},
+                    RealCase{"Onto1197", "loto6-real-1197.dat", asPublished, kAfter1197},
+                    RealCase{"NewestFirstOnto1197", "loto6-real-1197.dat", newestFirst, kAfter1197},
                     RealCase{"NoHeaderLfBom", nullptr, withoutHeaderLfBom, kAll},
                     RealCase{"QuotedDashedUnterminatedOnto1197", "loto6-real-1197.dat",
-                             quotedDashedUnterminated, kAfter1197Filled}),
+                             quotedDashedUnterminated, kAfter1197}),
     [](const testing::TestParamInfo<RealCase> &info) { return info.param.name; });
 
 TEST_F(ImportFixture, AnotherComputersHistoryExtendsThisOne)
@@ -243,11 +238,11 @@ INSTANTIATE_TEST_SUITE_P(
                     AppendCase{"FileStartsAfterTheStoredDraws", kDraw1 + "\r\n" + kDraw2 + "\r\n",
                                "3,2000/10/19,1,5,15,31,36,38,13\n",
                                kDraw1 + "\r\n" + kDraw2 + "\r\n" + kDraw3 + "\r\n",
-                               "第3回から第3回まで、1回分の抽選結果を取り込みました。"},
+                               "第3回の抽選結果を取り込みました。"},
                     AppendCase{"MainNumbersInTheFilesOrder", kDraw1 + "\r\n",
                                "02,08,10,13,27,30,39,\r\n43,21,20,16,09,01,05,\r\n",
                                kDraw1 + "\r\n43,21,20,16,09,01,05,\r\n",
-                               "第2回から第2回まで、1回分の抽選結果を取り込みました。"},
+                               "第2回の抽選結果を取り込みました。"},
                     AppendCase{"NothingNew", kDraw1 + "\r\n" + kDraw2 + "\r\n" + kDraw3 + "\r\n",
                                "2 1 9 16 20 21 43 5\n",
                                kDraw1 + "\r\n" + kDraw2 + "\r\n" + kDraw3 + "\r\n",
