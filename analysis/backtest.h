@@ -37,8 +37,8 @@ struct RowResult
     int targets = 0; // targets the method proposed for
     // Targets with 0 to 6 hits and with 1等 to 5等: expected counts when
     // exact, whole counts when sampled.
-    std::array<double, 7> hitCounts{};
-    std::array<double, 5> tierCounts{};
+    std::array<double, kNumbersPerTicket + 1> hitCounts{};
+    std::array<double, kTierCount> tierCounts{};
     double deviationSum = 0.0; // Σ (expected hits − 36/43) over the targets
     double varianceSum = 0.0;  // Σ of the hits' variances, were the draws fair
     double adjustedP = 1.0;    // Holm's, over all rows of the result

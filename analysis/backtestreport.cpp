@@ -2,6 +2,7 @@
 
 #include "analysis/backtest.h"
 #include "analysis/baseline.h"
+#include "history/textfile.h"
 
 #include <array>
 #include <charconv>
@@ -223,7 +224,7 @@ std::string reportText(const BacktestResult &result)
 
 std::string csvText(const BacktestResult &result)
 {
-    std::string text = "\xEF\xBB\xBF";
+    std::string text(kByteOrderMark); // for spreadsheet programs
     for (const auto &line : reportLines(result)) {
         std::vector<std::string> cells;
         cells.reserve(line.size());

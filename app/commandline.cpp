@@ -1,10 +1,14 @@
 #include "app/commandline.h"
 
+#include "app/historylocation.h"
+#include "app/wheelcommand.h"
+
 #include "analysis/backtest.h"
 #include "analysis/backtestreport.h"
 #include "analysis/numberstats.h"
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketparser.h"
+#include "history/bundledresults.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "history/resultimport.h"
@@ -54,6 +58,25 @@ std::optional<loto6::HistoryLines> readHistoryFor(const std::filesystem::path &h
     return history;
 }
 
+// Prints the outcome: imported or nothing new on out, a refusal on err.
+int importFile(const std::filesystem::path &resultFile, const std::filesystem::path &historyFile,
+               QTextStream &out, QTextStream &err)
+{
+    const loto6::ImportResult result = loto6::importResults(resultFile, historyFile);
+    const QString message = QString::fromStdString(result.message);
+    switch (result.status) {
+    case loto6::ImportStatus::Imported:
+    case loto6::ImportStatus::NothingNew:
+        out << message << '\n';
+        return static_cast<int>(CommandLine::Status::Ok);
+    case loto6::ImportStatus::Refused:
+    case loto6::ImportStatus::WriteFailed:
+    case loto6::ImportStatus::Busy:
+        break;
+    }
+    return refuse(err, CommandLine::Status::Refused, message);
+}
+
 } // namespace
 
 CommandLine::CommandLine()
@@ -90,7 +113,29 @@ CommandLine::CommandLine()
       m_import(QStringLiteral("import"),
                QStringLiteral("過去の抽選結果のファイル FILE（公表されているCSVなど）を確かめて、"
                               "新しい回を履歴ファイルに書き足します。"),
-               QStringLiteral("FILE"))
+               QStringLiteral("FILE")),
+      m_importBundled(
+          QStringLiteral("import-bundled"),
+          QStringLiteral("このソフトに同梱の抽選結果（第1回から第%1回、%2 まで）を"
+                         "履歴ファイルに取り込みます。それより新しい回は、公表されて"
+                         "いるCSVファイルを --import（画面では ファイル > 過去の"
+                         "抽選結果を取り込む…）で取り込むか、抽選結果入力の"
+                         "キーパッドで入力します。")
+              .arg(loto6::kBundledLastDraw)
+              .arg(QLatin1String(loto6::kBundledLastDate.data(), loto6::kBundledLastDate.size()))),
+      m_wheel(
+          QStringLiteral("wheel"),
+          QStringLiteral("選んだ7個から24個の数字 NUMBERS（例 \"1 2 3 4 5 6 7 8 9 10 11 12\"）で、"
+                         "保証付きの買い目（ホイール）を作って1口ずつ表示します。"),
+          QStringLiteral("NUMBERS")),
+      m_match(QStringLiteral("match"), QStringLiteral("--wheel で保証する一致数 T（2から6）。"),
+              QStringLiteral("T")),
+      m_if(QStringLiteral("if"),
+           QStringLiteral("--wheel で、選んだ数字のうち M 個（T から6、既定は T）が本数字に"
+                          "出れば保証します。"),
+           QStringLiteral("M")),
+      m_seconds(QStringLiteral("seconds"),
+                QStringLiteral("--wheel で買い目を探す秒数（既定 10）。"), QStringLiteral("S"))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("スウヨミ　予想支援ソフト — ロト６の予想と抽選結果の記録"));
@@ -106,6 +151,11 @@ CommandLine::CommandLine()
     m_parser.addOption(m_backtest);
     m_parser.addOption(m_seed);
     m_parser.addOption(m_import);
+    m_parser.addOption(m_importBundled);
+    m_parser.addOption(m_wheel);
+    m_parser.addOption(m_match);
+    m_parser.addOption(m_if);
+    m_parser.addOption(m_seconds);
 }
 
 bool CommandLine::parse(const QStringList &arguments)
@@ -119,7 +169,8 @@ bool CommandLine::parse(const QStringList &arguments)
     if (m_parser.isSet(m_history) && m_parser.value(m_history).isEmpty()) {
         return false;
     }
-    return checkUsageError().isEmpty() && importUsageError().isEmpty();
+    return checkUsageError().isEmpty() && importUsageError().isEmpty() &&
+           wheelUsageError().isEmpty();
 }
 
 QString CommandLine::errorText() const
@@ -135,6 +186,9 @@ QString CommandLine::errorText() const
     }
     if (QString import = importUsageError(); !import.isEmpty()) {
         return import;
+    }
+    if (QString wheel = wheelUsageError(); !wheel.isEmpty()) {
+        return wheel;
     }
     return QStringLiteral("--history には履歴ファイルを指定して下さい。");
 }
@@ -153,7 +207,8 @@ bool CommandLine::isAction() const
 {
     // --span alone is an action too, so that it is refused rather than ignored.
     return m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
-           m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) || m_parser.isSet(m_import);
+           m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) || m_parser.isSet(m_import) ||
+           m_parser.isSet(m_importBundled) || m_parser.isSet(m_wheel);
 }
 
 std::filesystem::path CommandLine::historyOverride() const
@@ -176,13 +231,16 @@ QString CommandLine::versionText(const std::filesystem::path &historyFile)
 int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream &out,
                            QTextStream &err) const
 {
+    if (m_parser.isSet(m_wheel)) {
+        return runWheel(out, err);
+    }
     if (m_parser.isSet(m_check)) {
         return runCheck(historyFile, out, err);
     }
     if (m_parser.isSet(m_stats) || m_parser.isSet(m_span)) {
         return runStats(historyFile, out, err);
     }
-    if (m_parser.isSet(m_import)) {
+    if (m_parser.isSet(m_import) || m_parser.isSet(m_importBundled)) {
         return runImport(historyFile, out, err);
     }
     if (m_parser.isSet(m_backtest) || m_parser.isSet(m_seed)) {
@@ -222,6 +280,12 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
 
 QString CommandLine::importUsageError() const
 {
+    if (m_parser.isSet(m_importBundled) &&
+        (m_parser.isSet(m_import) || m_parser.isSet(m_check) || m_parser.isSet(m_stats) ||
+         m_parser.isSet(m_span) || m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) ||
+         m_parser.isSet(m_wheel))) {
+        return QStringLiteral("--import-bundled はほかの操作と一緒に指定できません。");
+    }
     if (!m_parser.isSet(m_import)) {
         return {};
     }
@@ -237,24 +301,23 @@ QString CommandLine::importUsageError() const
     return {};
 }
 
-// Prints the outcome: imported or nothing new on out, a refusal on err.
 int CommandLine::runImport(const std::filesystem::path &historyFile, QTextStream &out,
                            QTextStream &err) const
 {
-    const loto6::ImportResult result =
-        loto6::importResults(toPath(m_parser.value(m_import)), historyFile);
-    const QString message = QString::fromStdString(result.message);
-    switch (result.status) {
-    case loto6::ImportStatus::Imported:
-    case loto6::ImportStatus::NothingNew:
-        out << message << '\n';
-        return static_cast<int>(Status::Ok);
-    case loto6::ImportStatus::Refused:
-    case loto6::ImportStatus::WriteFailed:
-    case loto6::ImportStatus::Busy:
-        break;
+    if (!m_parser.isSet(m_importBundled)) {
+        return importFile(toPath(m_parser.value(m_import)), historyFile, out, err);
     }
-    return refuse(err, Status::Refused, message);
+    const std::filesystem::path bundled =
+        loto6::findBundledResults(toPath(QCoreApplication::applicationDirPath()));
+    if (bundled.empty()) {
+        return refuse(err, Status::Refused,
+                      QStringLiteral("同梱の抽選結果のファイル %1 が見つかりません（%2 にも、"
+                                     "%2/../share/loto6 にもありません）。")
+                          .arg(QLatin1String(loto6::kBundledResultsFileName.data(),
+                                             loto6::kBundledResultsFileName.size()),
+                               QCoreApplication::applicationDirPath()));
+    }
+    return importFile(bundled, historyFile, out, err);
 }
 
 int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream &out,
@@ -337,4 +400,44 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
         out << QString::fromStdString(line) << '\n';
     }
     return static_cast<int>(status);
+}
+
+QString CommandLine::wheelUsageError() const
+{
+    const bool wheelOption =
+        m_parser.isSet(m_match) || m_parser.isSet(m_if) || m_parser.isSet(m_seconds);
+    if (!m_parser.isSet(m_wheel)) {
+        return wheelOption
+                   ? QStringLiteral("--match、--if、--seconds は --wheel と一緒に指定して下さい。")
+                   : QString();
+    }
+    if (!m_parser.isSet(m_match)) {
+        return QStringLiteral("--wheel には --match で一致数を指定して下さい。");
+    }
+    for (const QCommandLineOption *option : {&m_wheel, &m_match, &m_if, &m_seconds}) {
+        if (m_parser.values(*option).size() > 1) {
+            return QStringLiteral("--%1 は一度だけ指定して下さい。")
+                .arg(option->names().constLast());
+        }
+    }
+    if (m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
+        m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) || m_parser.isSet(m_import)) {
+        return QStringLiteral("--wheel はほかの操作と一緒に指定できません。");
+    }
+    return {};
+}
+
+// The wheel's tickets, found afresh or from the cache in the data folder.
+int CommandLine::runWheel(QTextStream &out, QTextStream &err) const
+{
+    WheelCommand command;
+    command.numbers = m_parser.value(m_wheel);
+    command.match = m_parser.value(m_match);
+    command.ifDrawn = m_parser.value(m_if);
+    command.seconds = m_parser.value(m_seconds);
+    // No data folder (HOME unset): no cache rather than a file in the current folder.
+    if (const std::filesystem::path folder = loto6::userDataFolder(); !folder.empty()) {
+        command.cache = folder / "wheels.txt";
+    }
+    return runWheelCommand(command, out, err);
 }

@@ -54,10 +54,14 @@ private:
                  QTextStream &err) const;
     int runBacktest(const std::filesystem::path &historyFile, QTextStream &out,
                     QTextStream &err) const;
-    // Why --import cannot run as given, empty when it can.
+    // Why --import or --import-bundled cannot run as given, empty when it can.
     QString importUsageError() const;
+    // The bundled results (--import-bundled), else the file given with --import.
     int runImport(const std::filesystem::path &historyFile, QTextStream &out,
                   QTextStream &err) const;
+    // Why --wheel cannot run as given, empty when it can.
+    QString wheelUsageError() const;
+    int runWheel(QTextStream &out, QTextStream &err) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -71,4 +75,9 @@ private:
     QCommandLineOption m_backtest;
     QCommandLineOption m_seed;
     QCommandLineOption m_import;
+    QCommandLineOption m_importBundled;
+    QCommandLineOption m_wheel;
+    QCommandLineOption m_match;
+    QCommandLineOption m_if;
+    QCommandLineOption m_seconds;
 };

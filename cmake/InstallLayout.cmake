@@ -5,6 +5,7 @@
 #   share/metainfo/<id>.metainfo.xml
 #   share/man/man1/loto6.1
 #   share/doc/loto6/copyright
+#   share/loto6/loto6-results-2097.csv (the bundled results)
 # The history file is never installed, replaced or removed: it lives beside
 # the executable only when the user put it there, else in the user's data
 # folder (see app/historylocation.h).
@@ -50,6 +51,9 @@ install(FILES "${PROJECT_BINARY_DIR}/${LOTO6_APP_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/metainfo")
 install(FILES docs/loto6.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES resources/copyright DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+# Found by the program as ../share/loto6 from its bin folder.
+install(FILES data/loto6-real-2097.csv DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/loto6"
+    RENAME "${LOTO6_BUNDLED_RESULTS}")
 
 # The desktop entry starts the installed executable by its absolute path, so
 # it is written again when installing, for the prefix in force then

@@ -2,6 +2,7 @@
 // its own for the files it writes, and a cheap repeatable random source.
 #pragma once
 
+#include "history/textfile.h"
 #include "predict/randomsource.h"
 
 #include <algorithm>
@@ -81,9 +82,9 @@ inline void writeFile(const std::filesystem::path &file, std::string_view conten
 
 inline std::string readFile(const std::filesystem::path &file)
 {
-    std::ifstream in(file, std::ios::binary);
-    check(static_cast<bool>(in));
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    loto6::FileContents read = loto6::readWholeFile(file);
+    check(read.status == loto6::ReadStatus::Ok);
+    return std::move(read.bytes);
 }
 
 // FNV-1a: the same bytes, the same choices.

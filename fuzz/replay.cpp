@@ -2,13 +2,13 @@
 // command line, or on every file of a named folder, without libFuzzer: the
 // seed corpus as an ordinary test. A broken invariant in the target stops the
 // process; an argument that names nothing, or no input at all, fails too.
+#include "history/textfile.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,12 +33,12 @@ std::vector<std::filesystem::path> inputsNamedBy(const std::filesystem::path &ar
 
 bool replay(const std::filesystem::path &file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const loto6::FileContents read = loto6::readWholeFile(file);
+    if (read.status != loto6::ReadStatus::Ok) {
         std::cerr << "cannot read " << file << '\n';
         return false;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string &bytes = read.bytes;
     std::cout << "replaying " << file.filename().string() << " (" << bytes.size() << " bytes)"
               << std::endl;
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());

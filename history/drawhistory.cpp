@@ -5,13 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace loto6 {
@@ -22,8 +18,6 @@ bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Closes a file descriptor when it goes out of scope.
 class FdCloser
@@ -92,65 +86,10 @@ std::filesystem::path historyPath(const std::filesystem::path &folder)
     return folder / kHistoryFileName;
 }
 
-std::string_view withoutByteOrderMark(std::string_view contents)
-{
-    if (contents.starts_with(kByteOrderMark)) {
-        contents.remove_prefix(kByteOrderMark.size());
-    }
-    return contents;
-}
-
-std::vector<std::string> splitLines(std::string_view contents)
-{
-    std::vector<std::string> lines;
-    if (contents.empty()) {
-        return lines;
-    }
-    // The next CR and the next LF, each looked for with memchr again only
-    // once passed: a byte-by-byte loop is several times slower.
-    const auto next = [contents](char c, std::size_t from) {
-        const void *found = std::memchr(contents.data() + from, c, contents.size() - from);
-        return found == nullptr
-                   ? contents.size()
-                   : static_cast<std::size_t>(static_cast<const char *>(found) - contents.data());
-    };
-    std::size_t start = 0;
-    std::size_t nextCr = next('\r', 0);
-    std::size_t nextLf = next('\n', 0);
-    while (start < contents.size()) {
-        if (nextCr < start) {
-            nextCr = next('\r', start);
-        }
-        if (nextLf < start) {
-            nextLf = next('\n', start);
-        }
-        const std::size_t end = std::min(nextCr, nextLf);
-        lines.emplace_back(contents.substr(start, end - start));
-        if (end == contents.size()) {
-            break;
-        }
-        const bool crLf = end == nextCr && nextLf == end + 1;
-        start = end + (crLf ? 2 : 1);
-    }
-    return lines;
-}
-
 HistoryLines readHistoryLines(const std::filesystem::path &file)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        return {error ? ReadStatus::Unreadable : ReadStatus::Missing, {}};
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, error) || !in) {
-        return {ReadStatus::Unreadable, {}};
-    }
-    const std::string contents{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return {ReadStatus::Unreadable, {}};
-    }
-    return {ReadStatus::Ok, splitLines(withoutByteOrderMark(contents))};
+    const FileContents read = readWholeFile(file);
+    return {read.status, splitLines(withoutByteOrderMark(read.bytes))};
 }
 
 ReadStatus loadHistory(const std::filesystem::path &file, DrawTable &table)

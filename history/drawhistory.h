@@ -4,7 +4,9 @@
 // file's path is handed in by the caller.
 #pragma once
 
+#include "history/game.h"
 #include "history/historylock.h"
+#include "history/textfile.h"
 
 #include <array>
 #include <filesystem>
@@ -15,8 +17,6 @@
 namespace loto6 {
 
 inline constexpr int kTableSlots = 601;
-inline constexpr int kFieldsPerRecord = 7;
-inline constexpr int kHighestNumber = 43;
 inline constexpr std::string_view kHistoryFileName = "loto.dat";
 
 // The draws the main window works on. Slot i holds the draw of sequence
@@ -32,13 +32,6 @@ struct DrawTable
     bool outgrewTable() const { return fileLineCount > drawCount; }
 };
 
-enum class ReadStatus
-{
-    Ok,
-    Missing,
-    Unreadable
-};
-
 struct HistoryLines
 {
     ReadStatus status = ReadStatus::Ok;
@@ -48,14 +41,7 @@ struct HistoryLines
 // loto.dat in that folder.
 std::filesystem::path historyPath(const std::filesystem::path &folder);
 
-// A text editor may start a UTF-8 file with a byte-order mark; the history is
-// read as if it were not there (and never rewritten for it).
-std::string_view withoutByteOrderMark(std::string_view contents);
-
-// Splits at CR LF, a lone LF or a lone CR; a last line without a line end
-// still counts, and blank lines count too.
-std::vector<std::string> splitLines(std::string_view contents);
-
+// The file's lines, read and split as history/textfile.h says.
 HistoryLines readHistoryLines(const std::filesystem::path &file);
 
 // Replaces the table by the file's lines. On failure the table is left empty.

@@ -1,10 +1,32 @@
 #include "history/filewriter.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace loto6 {
+
+int FileWriter::open(const char *path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+int FileWriter::changeMode(int fd, mode_t mode)
+{
+    return ::fchmod(fd, mode);
+}
+
+int FileWriter::close(int fd)
+{
+    return ::close(fd);
+}
+
+int FileWriter::rename(const char *from, const char *to)
+{
+    return std::rename(from, to);
+}
 
 long SystemFileWriter::write(int fd, const char *data, std::size_t size)
 {
@@ -24,6 +46,9 @@ bool writeAll(FileWriter &writer, int fd, std::string_view bytes)
             continue;
         }
         if (written <= 0) {
+            if (written == 0) {
+                errno = EIO;
+            }
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -35,7 +60,7 @@ bool syncFolderOf(FileWriter &writer, const std::filesystem::path &file)
 {
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = writer.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) {
         return false;
     }

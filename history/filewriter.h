@@ -1,11 +1,14 @@
-// Where the bytes of an append go. The history writes through this interface so
-// that tests can make a write or a sync fail part way, as a full disk or an I/O
-// error would; the program itself uses SystemFileWriter.
+// Where the bytes of a change of a file go. Every file the program writes is
+// written through this interface, step by step (open, write, sync, mode,
+// close, rename), so that tests and fuzzers can make any step fail, as a full
+// disk, a read-only disk or an I/O error would; the program itself uses
+// SystemFileWriter, whose steps are the POSIX calls of the same names.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <string_view>
+#include <sys/types.h>
 
 namespace loto6 {
 
@@ -18,6 +21,12 @@ public:
     virtual long write(int fd, const char *data, std::size_t size) = 0;
     // As POSIX fsync(): 0, or -1 with errno set.
     virtual int sync(int fd) = 0;
+    // As POSIX open(), fchmod(), close() and rename(): 0 (or the descriptor),
+    // or -1 with errno set.
+    virtual int open(const char *path, int flags, mode_t mode);
+    virtual int changeMode(int fd, mode_t mode);
+    virtual int close(int fd);
+    virtual int rename(const char *from, const char *to);
 };
 
 class SystemFileWriter final : public FileWriter

@@ -1,8 +1,8 @@
 // The history's lines for a listing, read in one go and indexed: the file's
 // bytes are kept as they are and each line is found through its start, so a
 // file of millions of lines costs its own size and one number per line, not
-// one string per line. Lines are split as splitLines splits them, after a
-// leading byte-order mark.
+// one string per line. Read, split and its byte-order mark left out as
+// history/textfile.h says.
 #pragma once
 
 #include "history/drawhistory.h"

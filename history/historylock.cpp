@@ -18,11 +18,19 @@ int openLockFile(const std::filesystem::path &lockFile)
     // Every change of the history starts here, so the history's folder in
     // the user's data folder appears with the first saved or imported draw.
     // When it cannot be made, the open below fails and the change with it.
-    std::error_code ignored;
-    std::filesystem::create_directories(lockFile.parent_path(), ignored);
+    std::error_code madeFolder;
+    std::filesystem::create_directories(lockFile.parent_path(), madeFolder);
     const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        return fd;
+    }
+    const int whyNot = madeFolder ? madeFolder.value() : errno;
     // An existing lock file in a folder the user may not write still locks.
-    return fd >= 0 ? fd : ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    const int existing = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (existing < 0) {
+        errno = whyNot;
+    }
+    return existing;
 }
 
 } // namespace
@@ -31,11 +39,15 @@ HistoryLock::HistoryLock(std::filesystem::path history, std::chrono::millisecond
     : m_history(std::move(history)), m_fd(openLockFile(lockFileFor(m_history)))
 {
     if (m_fd < 0) {
+        m_error = errno;
+        m_cause = writeCauseOf(m_error);
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
+            m_error = errno;
+            m_cause = WriteCause::Other;
             return;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
@@ -45,6 +57,10 @@ HistoryLock::HistoryLock(std::filesystem::path history, std::chrono::millisecond
         std::this_thread::sleep_for(kPollInterval);
     }
     m_status = WriteResult::Ok;
+    removeLeftoverTemporaries(m_history);
+    std::filesystem::path backup = m_history;
+    backup += ".bak";
+    removeLeftoverTemporaries(backup);
 }
 
 HistoryLock::~HistoryLock()
@@ -56,7 +72,8 @@ HistoryLock::~HistoryLock()
 
 std::filesystem::path HistoryLock::lockFileFor(const std::filesystem::path &history)
 {
-    std::filesystem::path lockFile = history;
+    // Beside the file itself: two links to one history share its lock.
+    std::filesystem::path lockFile = linkTarget(history);
     lockFile += ".lock";
     return lockFile;
 }

@@ -6,7 +6,8 @@
 // take it. The lock file is created on first use and left in place; a lock on
 // a separate file, rather than on loto.dat itself, stays valid when the undo
 // renames a new file over the history. Taking the lock creates the history's
-// folder when it is missing.
+// folder when it is missing, and removes the temporary files that a killed
+// change of the history (or of its backup) left behind.
 //
 //   loto6::HistoryLock lock(file);          // waits up to 2 s
 //   if (!lock.held()) { ... lock.status() is Busy or Failed ... }
@@ -15,6 +16,8 @@
 //
 // The lock is released when the object goes away.
 #pragma once
+
+#include "history/atomicfile.h"
 
 #include <chrono>
 #include <filesystem>
@@ -44,6 +47,10 @@ public:
     // Ok while held; Busy when the wait ran out; Failed when the lock file
     // could not be opened (no such folder, no permission).
     WriteResult status() const { return m_status; }
+    // Why the lock file could not be opened, when Failed (FolderNotWritable:
+    // the folder may not be written and holds no lock file yet).
+    WriteCause cause() const { return m_cause; }
+    int error() const { return m_error; }
     const std::filesystem::path &history() const { return m_history; }
 
     static std::filesystem::path lockFileFor(const std::filesystem::path &history);
@@ -52,6 +59,8 @@ private:
     std::filesystem::path m_history;
     int m_fd = -1;
     WriteResult m_status = WriteResult::Failed;
+    WriteCause m_cause = WriteCause::None;
+    int m_error = 0;
 };
 
 } // namespace loto6

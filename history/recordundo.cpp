@@ -7,12 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace loto6 {
@@ -30,19 +27,14 @@ std::filesystem::path withSuffix(const std::filesystem::path &file, const char *
 // empty.
 std::optional<std::string> readBytes(const std::filesystem::path &file)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        return error ? std::nullopt : std::optional<std::string>(std::string());
+    FileContents read = readWholeFile(file);
+    if (read.status == ReadStatus::Missing) {
+        return std::string();
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, error) || !in) {
+    if (read.status != ReadStatus::Ok) {
         return std::nullopt;
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 std::size_t hashOf(const std::string &bytes)

@@ -10,7 +10,6 @@ namespace loto6 {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kCsvColumns = 9; // draw number, date, six main numbers, bonus
 constexpr std::size_t kMostDigits = 9; // keeps every number within an int
 constexpr std::size_t kNumbersPerRow = kFieldsPerRecord;
@@ -21,26 +20,14 @@ struct Line
     int number = 0;
 };
 
-// The history file's line rule: CR LF, LF or a lone CR ends a line.
+// The history file's line rule, each line numbered from 1.
 std::vector<Line> linesOf(std::string_view bytes)
 {
     std::vector<Line> lines;
-    std::size_t start = 0;
     int number = 1;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') {
-            continue;
-        }
-        lines.push_back({bytes.substr(start, i - start), number++});
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            ++i;
-        }
-        start = i + 1;
-    }
-    if (start < bytes.size()) {
-        lines.push_back({bytes.substr(start), number});
-    }
+    forEachLine(bytes, [&](std::size_t start, std::size_t end) {
+        lines.push_back({bytes.substr(start, end - start), number++});
+    });
     return lines;
 }
 
@@ -386,9 +373,7 @@ std::string missingDrawsText(int from, int to)
 
 ResultFile parseResultFile(std::string_view bytes)
 {
-    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        bytes.remove_prefix(kByteOrderMark.size());
-    }
+    bytes = withoutByteOrderMark(bytes);
     ResultFile file;
     Layout layout;
     DrawSequence sequence;

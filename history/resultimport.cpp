@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 namespace loto6 {
 
@@ -19,8 +16,8 @@ constexpr std::uintmax_t kLargestResultFile = std::uintmax_t{32} << 20U;
 
 bool sameDraw(const Draw &stored, const Draw &imported)
 {
-    std::array<int, 6> a = stored.main;
-    std::array<int, 6> b = imported.main;
+    auto a = stored.main;
+    auto b = imported.main;
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
     return a == b && stored.bonus == imported.bonus;
@@ -97,22 +94,18 @@ struct FileBytes
 
 FileBytes readResultFile(const std::filesystem::path &file)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    FileContents read = readWholeFile(file, kLargestResultFile);
+    switch (read.status) {
+    case ReadStatus::Ok:
+        return {true, std::move(read.bytes), {}};
+    case ReadStatus::Missing:
         return {false, {}, "ファイルが見つかりません"};
-    }
-    if (std::filesystem::file_size(file, error) > kLargestResultFile) {
+    case ReadStatus::TooLarge:
         return {false, {}, "抽選結果のファイルにしては大きすぎます"};
+    case ReadStatus::Unreadable:
+        break;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {false, {}, "ファイルを読めませんでした"};
-    }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return {false, {}, "ファイルを読めませんでした"};
-    }
-    return {true, std::move(bytes), {}};
+    return {false, {}, "ファイルを読めませんでした"};
 }
 
 } // namespace
@@ -211,9 +204,11 @@ ImportResult importResults(const std::filesystem::path &resultFile,
             "新しい抽選結果はありません（保存済み: " + drawName(plan.storedCount) + "まで）。";
         break;
     case ImportStatus::Imported:
-        result.message = drawName(plan.firstNew) + "から" + drawName(plan.lastNew) + "まで、" +
-                         std::to_string(plan.lastNew - plan.firstNew + 1) +
-                         "回分の抽選結果を取り込みました。";
+        result.message = plan.firstNew == plan.lastNew
+                             ? drawName(plan.firstNew) + "の抽選結果を取り込みました。"
+                             : drawName(plan.firstNew) + "から" + drawName(plan.lastNew) +
+                                   "まで、" + std::to_string(plan.lastNew - plan.firstNew + 1) +
+                                   "回分の抽選結果を取り込みました。";
         break;
     case ImportStatus::WriteFailed:
     case ImportStatus::Busy:

@@ -41,10 +41,8 @@ bash tools/setup.sh clang libclang-rt-14-dev cmake make
 build=build-fuzz
 cores=$(nproc)
 jobs=${FUZZ_JOBS:-$((cores < 8 ? cores : 8))}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DLOTO6_FUZZ=ON -DLOTO6_BUILD_UI=OFF -DLOTO6_BUILD_TESTS=OFF -DLOTO6_BUILD_BENCHMARKS=OFF \
-      >/dev/null
-cmake --build "$build" -j"$jobs" --target "${targets[@]/%/_fuzzer}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$jobs" --target "${targets[@]/%/_fuzzer}"
 
 # The targets write a file or two for every input: memory is quicker than a disk.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then

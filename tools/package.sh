@@ -6,8 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target loto6 -j"$(nproc)"
+cmake --preset app
+cmake --build --preset app -j"$(nproc)"
 rm -rf build/package
 (cd build && cpack -G DEB -B package)
 rm -rf build/package/_CPack_Packages

@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target loto6 -j"$(nproc)"
+# The program alone (CMakePresets.json): no tests, no benchmarks.
+cmake --preset app
+cmake --build --preset app -j"$(nproc)"
 
 # The same folder as the program's QStandardPaths::AppDataLocation.
 history=${XDG_DATA_HOME:-$HOME/.local/share}/loto6/loto.dat

@@ -10,7 +10,7 @@ bash tools/setup.sh clang-tidy
 
 build=build
 if [ ! -f "$build/compile_commands.json" ]; then
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --preset default
 fi
 # The windows' sources need the files Qt generates for them (no such targets
 # when the build has no windows).

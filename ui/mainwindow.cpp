@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "history/bundledresults.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
 #include "predict/cyclemethod.h"
@@ -102,6 +103,22 @@ QString headerText(int nextDraw)
     return QStringLiteral("第%1回　ロト６予想").arg(nextDraw);
 }
 
+// "第1回から第2097回（2026-04-27）まで": what the bundled results hold.
+QString bundledRangeText()
+{
+    return QStringLiteral("第1回から第%1回（%2）まで")
+        .arg(loto6::kBundledLastDraw)
+        .arg(QLatin1String(loto6::kBundledLastDate.data(), loto6::kBundledLastDate.size()));
+}
+
+// Where the draws after the bundled ones come from.
+QString newerResultsText()
+{
+    return QStringLiteral("それより新しい回は、公表されている過去の抽選結果のCSVファイルを "
+                          "ファイル > 過去の抽選結果を取り込む… で取り込むか、"
+                          "「抽選結果入力」のキーパッドで入力します。");
+}
+
 template<typename Row> void showNumbers(const Row &labels, const auto &numbers)
 {
     for (std::size_t m = 0; m < labels.size(); ++m) {
@@ -147,6 +164,8 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
     m_randomButton->setFocus();
     m_fileDrop = new FileDropTarget(this);
     connect(m_fileDrop, &FileDropTarget::fileDropped, this, &MainWindow::importResultFile);
+    setBundledResults(loto6::findBundledResults(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())));
 
     reloadHistory();
 }
@@ -174,10 +193,12 @@ void MainWindow::createMenus()
     m_importAction = m_fileMenu->addAction(QStringLiteral("過去の抽選結果を取り込む(&I)…"));
     m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(m_importAction, &QAction::triggered, this, &MainWindow::chooseAndImport);
+    m_importBundledAction = m_fileMenu->addAction(QStringLiteral("同梱の抽選結果を取り込む"));
+    connect(m_importBundledAction, &QAction::triggered, this, &MainWindow::importBundled);
     m_fileMenu->addSeparator();
-    QAction *undo = m_fileMenu->addAction(QStringLiteral("最後に保存した抽選結果を取り消す…"));
-    undo->setObjectName(QStringLiteral("undoLastDraw"));
-    connect(undo, &QAction::triggered, this, &MainWindow::undoLastDraw);
+    m_undoAction = m_fileMenu->addAction(QStringLiteral("最後に保存した抽選結果を取り消す…"));
+    m_undoAction->setObjectName(QStringLiteral("undoLastDraw"));
+    connect(m_undoAction, &QAction::triggered, this, &MainWindow::undoLastDraw);
     m_fileMenu->addSeparator();
     QAction *end = m_fileMenu->addAction(QStringLiteral("終了(&X)"));
     end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -258,8 +279,11 @@ void MainWindow::showHelp()
             "・ファイルをこのウィンドウにドロップする\n"
             "・コマンドラインで loto6 --import ファイル\n"
             "\n"
+            "このソフトには%2の抽選結果が同梱されていて、ファイル > 同梱の抽選結果を取り込む "
+            "（コマンドラインでは loto6 --import-bundled）で取り込めます。%3\n"
+            "\n"
             "抽選結果を保存している履歴ファイル:\n%1")
-            .arg(historyFileText()));
+            .arg(historyFileText(), bundledRangeText(), newerResultsText()));
 }
 
 void MainWindow::showAbout()
@@ -269,8 +293,12 @@ void MainWindow::showAbout()
                                      "バージョン %1\n"
                                      "ライセンス: GPL-3.0-or-later\n"
                                      "\n"
+                                     "同梱の抽選結果: %3\n"
+                                     "%4\n"
+                                     "\n"
                                      "履歴ファイル:\n%2")
-                          .arg(QCoreApplication::applicationVersion(), historyFileText()));
+                          .arg(QCoreApplication::applicationVersion(), historyFileText(),
+                               bundledRangeText(), newerResultsText()));
 }
 
 void MainWindow::findControls()
@@ -373,6 +401,7 @@ loto6::ReadStatus MainWindow::loadTable()
 {
     const loto6::ReadStatus status = loto6::loadHistory(m_historyFile, m_table);
     m_header->setText(headerText(m_table.nextDrawNumber()));
+    m_undoAction->setEnabled(m_table.fileLineCount > 0);
     return status;
 }
 
@@ -383,29 +412,44 @@ void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
         return;
     }
     m_toldUnreadable = true;
-    const QString text = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
-                                        "抽選結果のない状態で続けます。")
-                             .arg(historyFileText());
     if (status != loto6::ReadStatus::Missing) {
-        tellOnScreen(text);
+        tellOnScreen(QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
+                                    "抽選結果のない状態で続けます。")
+                         .arg(historyFileText()));
         return;
     }
-    Prompter::whenOnScreen(this, [this, text] {
-        const Prompter::Answer answer = m_prompter.ask(
-            this,
-            text + QStringLiteral("\n公表されている過去の抽選結果をCSVファイルから取り込めます。"),
-            Prompter::Icon::Exclamation, Prompter::Buttons::ImportOrLater);
-        if (answer == Prompter::Answer::Import) {
+    // No history yet: a first start. The box offers the results that come along.
+    Prompter::whenOnScreen(this, [this] {
+        const Prompter::Answer answer =
+            m_prompter.ask(this,
+                           QStringLiteral("抽選結果はまだ保存されていません。\n"
+                                          "このソフトに同梱の%1の抽選結果を取り込めます。\n%2\n"
+                                          "\n"
+                                          "履歴ファイル:\n%3")
+                               .arg(bundledRangeText(), newerResultsText(), historyFileText()),
+                           Prompter::Icon::Information, Prompter::Buttons::ImportOrLater);
+        if (answer == Prompter::Answer::ImportBundled) {
+            importBundled();
+        } else if (answer == Prompter::Answer::Import) {
             chooseAndImport();
         }
     });
 }
 
-// Once for each history file, remembered from one run to the next.
 void MainWindow::tellOutgrownOnce()
 {
+    const QString note = outgrownNoteOnce();
+    if (!note.isEmpty()) {
+        tellOnScreen(note);
+    }
+}
+
+// The note that the predictions use the newest draws only, due once for each
+// history file (remembered from one run to the next); empty when not due.
+QString MainWindow::outgrownNoteOnce()
+{
     if (!m_table.outgrewTable()) {
-        return;
+        return {};
     }
     const QString file = QString::fromStdU16String(
         std::filesystem::absolute(m_historyFile).lexically_normal().u16string());
@@ -414,14 +458,14 @@ void MainWindow::tellOutgrownOnce()
     const QString key = QStringLiteral("historiesToldOutgrown");
     QStringList told = settings.value(key).toStringList();
     if (told.contains(file)) {
-        return;
+        return {};
     }
     told << file;
     settings.setValue(key, told);
-    tellOnScreen(QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
-                                "予想には最新の%2回分を使います。")
-                     .arg(m_table.fileLineCount)
-                     .arg(loto6::kTableSlots));
+    return QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
+                          "予想には最新の%2回分を使います。")
+        .arg(m_table.fileLineCount)
+        .arg(loto6::kTableSlots);
 }
 
 void MainWindow::chooseAndImport()
@@ -435,19 +479,45 @@ void MainWindow::chooseAndImport()
     }
 }
 
+void MainWindow::setBundledResults(std::filesystem::path file)
+{
+    m_bundledResults = std::move(file);
+    m_importBundledAction->setEnabled(!m_bundledResults.empty() && m_importAction->isEnabled());
+}
+
+// The bundled results go the way of any result file.
+void MainWindow::importBundled()
+{
+    if (m_bundledResults.empty()) {
+        m_prompter.tell(this, QStringLiteral("同梱の抽選結果のファイルが見つかりません。"));
+        return;
+    }
+    importResultFile(QString::fromStdU16String(m_bundledResults.u16string()));
+}
+
 // The header and the table show the new draws behind the message already.
 void MainWindow::importResultFile(const QString &path)
 {
     const loto6::ImportResult result =
         loto6::importResults(std::filesystem::path(path.toStdU16String()), m_historyFile);
-    const bool imported = result.status == loto6::ImportStatus::Imported;
-    if (imported) {
+    QString text = QString::fromStdString(result.message);
+    switch (result.status) {
+    case loto6::ImportStatus::Imported:
         loadTable();
-    }
-    m_prompter.tell(this, QString::fromStdString(result.message));
-    if (imported) {
+        if (const QString note = outgrownNoteOnce(); !note.isEmpty()) {
+            text += QStringLiteral("\n\n") + note;
+        }
+        m_prompter.tell(this, text, Prompter::Icon::Information);
         emit historyChanged();
-        tellOutgrownOnce();
+        return;
+    case loto6::ImportStatus::NothingNew:
+        m_prompter.tell(this, text, Prompter::Icon::Information);
+        return;
+    case loto6::ImportStatus::Refused:
+    case loto6::ImportStatus::WriteFailed:
+    case loto6::ImportStatus::Busy:
+        m_prompter.tell(this, text);
+        return;
     }
 }
 
@@ -520,6 +590,7 @@ void MainWindow::setEliminationLocked(bool locked)
     }
     // The method reads the table while it runs: no import may reload it.
     m_importAction->setEnabled(!locked);
+    m_importBundledAction->setEnabled(!locked && !m_bundledResults.empty());
     m_fileDrop->setEnabled(!locked);
 }
 
@@ -561,7 +632,7 @@ void MainWindow::undoLastDraw()
         return;
     }
     const QString question = QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n%1")
-                                 .arg(ListingModel::shownLine(last.number, last.line));
+                                 .arg(ListingModel::drawText(last.number, last.line));
     if (m_prompter.ask(this, question, Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel) !=
         Prompter::Answer::Ok) {
         return;

@@ -57,6 +57,10 @@ public:
     std::vector<loto6::Ticket> proposals() const;
     StatsWindow *statsWindow() const { return m_statsWindow.get(); }
 
+    // The bundled results (history/bundledresults.h); found beside the
+    // executable or in ../share/loto6 unless set. Empty: there are none.
+    void setBundledResults(std::filesystem::path file);
+
     // The form's controls, in twips from the top left of the area below the menu bar.
     static std::span<const layout::Control> controlTable();
 
@@ -81,10 +85,12 @@ private:
     loto6::ReadStatus loadTable();
     void tellUnreadableOnce(loto6::ReadStatus status);
     void tellOutgrownOnce();
+    QString outgrownNoteOnce();
 
     // Importing past results: chosen in a file dialog, dropped on the window,
     // or offered when there is no history yet.
     void chooseAndImport();
+    void importBundled();
     void importResultFile(const QString &path);
     void onFocusWindowChanged(QWindow *window);
 
@@ -101,6 +107,7 @@ private:
     void endProgram();
 
     std::filesystem::path m_historyFile;
+    std::filesystem::path m_bundledResults;
     Prompter &m_prompter;
     std::unique_ptr<loto6::RandomSource> m_random;
     loto6::DrawTable m_table;
@@ -121,6 +128,8 @@ private:
     QMenu *m_analysisMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     QAction *m_importAction = nullptr;
+    QAction *m_undoAction = nullptr; // enabled while the history holds a draw
+    QAction *m_importBundledAction = nullptr;
     FileDropTarget *m_fileDrop = nullptr;
     QWidget *m_form = nullptr; // the area below the menu bar that holds the controls
     QLabel *m_header = nullptr;

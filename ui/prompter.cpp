@@ -86,13 +86,32 @@ private:
     std::vector<std::function<void()>> m_pending;
 };
 
+QMessageBox::Icon boxIcon(Prompter::Icon icon)
+{
+    switch (icon) {
+    case Prompter::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Prompter::Icon::Information:
+        return QMessageBox::Information;
+    case Prompter::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
 Prompter::Answer importOrLater(QMessageBox &box)
 {
-    QPushButton *import = box.addButton(QStringLiteral("取り込む…"), QMessageBox::AcceptRole);
+    QPushButton *bundled =
+        box.addButton(QStringLiteral("同梱の結果を取り込む"), QMessageBox::AcceptRole);
+    QPushButton *file =
+        box.addButton(QStringLiteral("ファイルから取り込む…"), QMessageBox::ActionRole);
     box.addButton(QStringLiteral("後で"), QMessageBox::RejectRole);
-    box.setDefaultButton(import);
+    box.setDefaultButton(bundled);
     box.exec();
-    return box.clickedButton() == import ? Prompter::Answer::Import : Prompter::Answer::Later;
+    if (box.clickedButton() == bundled) {
+        return Prompter::Answer::ImportBundled;
+    }
+    return box.clickedButton() == file ? Prompter::Answer::Import : Prompter::Answer::Later;
 }
 
 } // namespace
@@ -110,12 +129,11 @@ Prompter::Answer MessageBoxPrompter::ask(QWidget *parent, const QString &text, I
                                          Buttons buttons)
 {
     if (buttons == Buttons::ImportOrLater) {
-        QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                        QStringLiteral("確認！"), text, QMessageBox::NoButton, parent);
+        QMessageBox box(boxIcon(icon), QStringLiteral("確認！"), text, QMessageBox::NoButton,
+                        parent);
         return importOrLater(box);
     }
-    QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QStringLiteral("確認！"), text,
+    QMessageBox box(boxIcon(icon), QStringLiteral("確認！"), text,
                     buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                  : QMessageBox::Ok,
                     parent);

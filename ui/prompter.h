@@ -15,19 +15,21 @@ public:
     enum class Icon
     {
         None,
-        Exclamation
+        Exclamation,
+        Information
     };
     enum class Buttons
     {
         Ok,
         OkCancel,
-        ImportOrLater // "取り込む…" and "後で"
+        ImportOrLater // "同梱の結果を取り込む", "ファイルから取り込む…" and "後で"
     };
     enum class Answer
     {
         Ok,
         Cancel,
-        Import,
+        Import, // from a file
+        ImportBundled,
         Later
     };
 

@@ -3,14 +3,13 @@
 // wall time), and the parse alone.
 #include "history/resultfile.h"
 #include "history/resultimport.h"
+#include "history/textfile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 
 namespace {
@@ -57,8 +56,7 @@ BENCHMARK(BM_ImportRealCsvIntoEmptyHistory)->Unit(benchmark::kMillisecond)->UseR
 
 void BM_ParseRealCsv(benchmark::State &state)
 {
-    std::ifstream in(realCsv(), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = loto6::readWholeFile(realCsv()).bytes;
     for (auto _ : state) {
         benchmark::DoNotOptimize(loto6::parseResultFile(bytes));
     }

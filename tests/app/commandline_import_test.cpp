@@ -1,7 +1,11 @@
-// loto6 --import, run as the built program with no display at all.
+// loto6 --import and --import-bundled, run as the built program with no
+// display at all.
 #include "support/files.h"
 #include "support/runprogram.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,7 +60,7 @@ private slots:
             << first1197;
         QTest::newRow("usage: no file named")
             << first1197 << csv << QStringList{"--history", "{history}", "--import"} << 2
-            << QString() << QStringLiteral("Missing value after '--import'.\n") << first1197;
+            << QString() << QStringLiteral("'--import' の後の値が欠けています。\n") << first1197;
         QTest::newRow("usage: two files")
             << first1197 << csv << (import + QStringList{"--import", "{file}"}) << 2 << QString()
             << QStringLiteral("--import で取り込むファイルは一つだけ指定して下さい。\n")
@@ -99,6 +103,140 @@ private slots:
         QCOMPARE(run.out, fill(out));
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY(readFile(history) == (after.isNull() ? QByteArray("<missing>") : after));
+    }
+
+    // The bundled results beside the built program (the build tree's copy).
+    void importBundled_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<QByteArray>("after");
+
+        const QByteArray all = realData("loto6-real-2097.dat");
+        const QByteArray first1197 = realData("loto6-real-1197.dat");
+        QByteArray differs = first1197;
+        differs.replace(0, 21, "01,02,03,04,05,06,07,");
+        const QStringList bundled{"--history", "{history}", "--import-bundled"};
+
+        QTest::newRow("into no history")
+            << QByteArray() << bundled << 0
+            << QStringLiteral("第1回から第2097回まで、2097回分の抽選結果を取り込みました。\n")
+            << QString() << all;
+        QTest::newRow("onto 1197")
+            << first1197 << bundled << 0
+            << QStringLiteral("第1198回から第2097回まで、900回分の抽選結果を取り込みました。\n")
+            << QString() << all;
+        QTest::newRow("nothing new")
+            << all << bundled << 0
+            << QStringLiteral("新しい抽選結果はありません（保存済み: 第2097回まで）。\n")
+            << QString() << all;
+        QTest::newRow("refused: a stored draw differs")
+            << differs << bundled << 1 << QString()
+            << QStringLiteral("抽選結果を取り込めませんでした。\n{bundled}\n"
+                              "2行目: 第1回が保存されている抽選結果と違います\n")
+            << differs;
+        QTest::newRow("usage: with --import")
+            << first1197 << (bundled + QStringList{"--import", "{bundled}"}) << 2 << QString()
+            << QStringLiteral("--import-bundled はほかの操作と一緒に指定できません。\n")
+            << first1197;
+        QTest::newRow("usage: with --stats")
+            << first1197 << (bundled + QStringList{"--stats"}) << 2 << QString()
+            << QStringLiteral("--import-bundled はほかの操作と一緒に指定できません。\n")
+            << first1197;
+    }
+
+    void importBundled()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QFETCH(QByteArray, after);
+
+        const QTemporaryDir dir;
+        const QString history = dir.filePath(QStringLiteral("loto.dat"));
+        const QString bundled = QFileInfo(QStringLiteral(LOTO6_EXECUTABLE))
+                                    .dir()
+                                    .filePath(QStringLiteral("loto6-results-2097.csv"));
+        if (!stored.isNull()) {
+            writeFile(history, stored);
+        }
+        const auto fill = [&](QString text) {
+            return text.replace(QStringLiteral("{history}"), history)
+                .replace(QStringLiteral("{bundled}"), bundled);
+        };
+        QStringList filled;
+        for (const QString &argument : arguments) {
+            filled << fill(argument);
+        }
+
+        const ProgramRun run = runProgram(filled);
+        QCOMPARE(run.err, fill(err));
+        QCOMPARE(run.out, fill(out));
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY(readFile(history) == (after.isNull() ? QByteArray("<missing>") : after));
+    }
+
+    void helpSaysWhatIsBundled()
+    {
+        const ProgramRun run = runProgram({QStringLiteral("--help")});
+        QCOMPARE(run.exitCode, 0);
+        // The help wraps its lines wherever it likes.
+        const QString help = run.out.simplified().remove(QLatin1Char(' '));
+        for (const QString &part :
+             {QStringLiteral("--import-bundled"),
+              QStringLiteral("同梱の抽選結果（第1回から第2097回、2026-04-27まで）"),
+              QStringLiteral("公表されているCSVファイルを--import"),
+              QStringLiteral("ファイル>過去の抽選結果を取り込む…"),
+              QStringLiteral("抽選結果入力のキーパッド")}) {
+            QVERIFY2(help.contains(part), qPrintable(part));
+        }
+    }
+
+    // A copy of the program under a prefix of its own finds the results in
+    // ../share/loto6, and without them says so.
+    void bundledUnderSharedFolder_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("in share/loto6") << true;
+        QTest::newRow("nowhere") << false;
+    }
+
+    void bundledUnderSharedFolder()
+    {
+        QFETCH(bool, shared);
+        const QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+        const QString program = prefix.filePath(QStringLiteral("bin/loto6"));
+        QVERIFY(QFile::copy(QStringLiteral(LOTO6_EXECUTABLE), program));
+        if (shared) {
+            QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/loto6")));
+            writeFile(prefix.filePath(QStringLiteral("share/loto6/loto6-results-2097.csv")),
+                      realData("loto6-real-2097.csv"));
+        }
+        const QString history = prefix.filePath(QStringLiteral("loto.dat"));
+        const ProgramRun run = runProgram(
+            {QStringLiteral("--history"), history, QStringLiteral("--import-bundled")}, program);
+        if (shared) {
+            QCOMPARE(run.err, QString());
+            QCOMPARE(run.out, QStringLiteral(
+                                  "第1回から第2097回まで、2097回分の抽選結果を取り込みました。\n"));
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY(readFile(history) == realData("loto6-real-2097.dat"));
+        } else {
+            const QString bin = prefix.filePath(QStringLiteral("bin"));
+            QCOMPARE(run.err, QStringLiteral("同梱の抽選結果のファイル loto6-results-2097.csv が"
+                                             "見つかりません（%1 にも、%1/../share/loto6 にも"
+                                             "ありません）。\n")
+                                  .arg(bin));
+            QCOMPARE(run.out, QString());
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY(!QFile::exists(history));
+        }
     }
 };
 

@@ -242,10 +242,7 @@ TEST(AppendRecord, CreatesMissingFolders)
     TempFolder folder;
     const auto file = folder.path() / "share" / "loto6" / "loto.dat";
     ASSERT_EQ(loto6::appendRecord(file, "05,32,11,40,07,23,18,"), WriteResult::Ok);
-    std::ifstream in(file, std::ios::binary);
-    const std::string contents{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-    EXPECT_EQ(contents, "05,32,11,40,07,23,18,\r\n");
+    EXPECT_EQ(fileBytes(file), "05,32,11,40,07,23,18,\r\n");
 }
 
 TEST(AppendRecordFailure, FullDisk)

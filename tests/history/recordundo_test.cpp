@@ -31,12 +31,6 @@ void PrintTo(const UndoCase &c, std::ostream *os)
 class UndoFixture : public testing::Test
 {
 protected:
-    std::string readFile(const std::filesystem::path &file) const
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     TempFolder folder;
 };
 
@@ -56,7 +50,7 @@ TEST_P(UndoTest, RemovesExactlyTheLastLineAndKeepsABackup)
 
     ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Ok);
     EXPECT_EQ(folder.readHistory(), c.after);
-    EXPECT_EQ(readFile(loto6::backupFileFor(folder.history())), c.before);
+    EXPECT_EQ(fileBytes(loto6::backupFileFor(folder.history())), c.before);
     EXPECT_EQ(std::filesystem::status(folder.history()).permissions(),
               std::filesystem::perms(0640));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "loto.dat.tmp"));

@@ -5,7 +5,9 @@
 # - exactly the files of the standard layout land under the prefix, the
 #   manifest lists them and nothing else, and nothing is written to HOME;
 # - the desktop entry starts the installed executable by its path;
-# - the installed program finds its history in the user's data folder;
+# - the installed program finds its history in the user's data folder, and
+#   its bundled results in share/loto6, which import into an empty history as
+#   the real history file;
 # - tools/uninstall.sh removes every installed file and keeps the history.
 #   install_test.sh <build folder> <source folder> <application id>
 set -euo pipefail
@@ -28,7 +30,8 @@ env -u XDG_DATA_HOME HOME="$work/home" \
 
 expected=$(printf '%s\n' bin/loto6 "share/applications/$id.desktop" share/doc/loto6/copyright \
     "share/icons/hicolor/32x32/apps/$id.png" "share/icons/hicolor/scalable/apps/$id.svg" \
-    share/man/man1/loto6.1 "share/metainfo/$id.metainfo.xml" | sort)
+    share/loto6/loto6-results-2097.csv share/man/man1/loto6.1 "share/metainfo/$id.metainfo.xml" |
+    sort)
 installed=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
 [ "$installed" = "$expected" ] ||
     fail "files under the prefix:"$'\n'"$(diff <(echo "$expected") <(echo "$installed"))"
@@ -46,6 +49,16 @@ grep -qFx "Icon=$id" "$desktop" || fail "desktop entry: $(grep Icon= "$desktop")
 history=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$prefix/share" \
     "$prefix/bin/loto6" --version | sed -n 2p)
 [ "$history" = "$prefix/share/loto6/loto.dat" ] || fail "the installed program uses $history"
+
+cmp "$source/data/loto6-real-2097.csv" "$prefix/share/loto6/loto6-results-2097.csv" ||
+    fail "share/loto6/loto6-results-2097.csv is not data/loto6-real-2097.csv"
+imported=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
+    "$prefix/bin/loto6" --history "$work/imported/loto.dat" --import-bundled) ||
+    fail "loto6 --import-bundled: $imported"
+[ "$imported" = "第1回から第2097回まで、2097回分の抽選結果を取り込みました。" ] ||
+    fail "loto6 --import-bundled: $imported"
+cmp "$source/data/loto6-real-2097.dat" "$work/imported/loto.dat" ||
+    fail "the bundled results imported are not data/loto6-real-2097.dat"
 
 # A history in the data folder under the prefix (as ~/.local/share/loto6 is
 # under ~/.local) and one beside the executable both survive.

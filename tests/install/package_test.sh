@@ -7,7 +7,7 @@
 # - the unpacked files: the desktop entry starts /usr/bin/loto6 and passes
 #   desktop-file-validate, the metadata, manual page, changelog and version
 #   agree, the licence is named, the program has no library search path of
-#   its own and runs.
+#   its own and runs, and imports the bundled results from share/loto6.
 #   package_test.sh <build folder> <application id> <version>
 set -euo pipefail
 build=$1
@@ -29,7 +29,7 @@ deb=$work/out/loto6_${version}_$(dpkg --print-architecture).deb
 # As installed, except that the manual page is gzipped and a changelog added,
 # as Debian wants them.
 expected=$(printf './usr/%s\n' bin/loto6 "share/applications/$id.desktop" \
-    share/doc/loto6/copyright share/doc/loto6/changelog.gz \
+    share/doc/loto6/copyright share/doc/loto6/changelog.gz share/loto6/loto6-results-2097.csv \
     "share/icons/hicolor/32x32/apps/$id.png" "share/icons/hicolor/scalable/apps/$id.svg" \
     share/man/man1/loto6.1.gz "share/metainfo/$id.metainfo.xml" | sort)
 contents=$(dpkg-deb -c "$deb")
@@ -72,4 +72,9 @@ grep -qF "License: GPL-3.0-or-later" "$usr/share/doc/loto6/copyright" ||
 first=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" \
     "$usr/bin/loto6" --version | head -n 1)
 [ "$first" = "loto6 $version" ] || fail "loto6 --version: $first"
+imported=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
+    "$usr/bin/loto6" --history "$work/history/loto.dat" --import-bundled) ||
+    fail "loto6 --import-bundled: $imported"
+[ "$imported" = "第1回から第2097回まで、2097回分の抽選結果を取り込みました。" ] ||
+    fail "loto6 --import-bundled from /usr/share/loto6: $imported"
 echo "$(basename "$deb"): $(wc -l <<<"$files") files under /usr"

@@ -3,9 +3,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
+
+// A file's bytes, read on their own so that a test of the program's reader
+// does not lean on it; empty when there is no such file.
+inline std::string fileBytes(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class TempFolder
 {
@@ -33,11 +42,7 @@ public:
         std::ofstream(history(), std::ios::binary) << contents;
     }
 
-    std::string readHistory() const
-    {
-        std::ifstream in(history(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string readHistory() const { return fileBytes(history()); }
 
 private:
     std::filesystem::path m_path;

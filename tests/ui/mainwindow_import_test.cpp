@@ -4,20 +4,24 @@
 // offscreen platform.
 #include "support/controls.h"
 #include "support/files.h"
+#include "support/modalanswer.h"
 #include "support/scriptedprompter.h"
 #include "support/tempsettings.h"
 #include "ui/entrywindow.h"
+#include "ui/layouttable.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,10 +32,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -40,6 +42,8 @@ const QString kImported2097 =
     QStringLiteral("第1回から第2097回まで、2097回分の抽選結果を取り込みました。");
 const QString kOutgrown2097 =
     QStringLiteral("履歴ファイルの抽選結果が2097回分あります。\n予想には最新の601回分を使います。");
+const QString kNothingNew2097 =
+    QStringLiteral("新しい抽選結果はありません（保存済み: 第2097回まで）。");
 const QString kFilters[] = {QStringLiteral("抽選結果ファイル (*.csv *.txt *.dat)"),
                             QStringLiteral("すべてのファイル (*)")};
 
@@ -59,6 +63,7 @@ struct Session
     void open(Prompter *other = nullptr)
     {
         window = std::make_unique<MainWindow>(history().toStdString(), other ? *other : prompter);
+        window->setBundledResults(bundled.toStdString());
         spy = std::make_unique<QSignalSpy>(window.get(), &MainWindow::historyChanged);
         showWindow(window.get());
         QCoreApplication::processEvents(); // the boxes that wait for the window
@@ -71,7 +76,14 @@ struct Session
 
     QString header() const { return control<QLabel>("Label17")->text(); }
 
+    // A copy of the real results as the bundled ones, unless set to none.
+    void bundleTheRealResults()
+    {
+        bundled = put("loto6-results-2097.csv", realData("loto6-real-2097.csv"));
+    }
+
     QTemporaryDir dir;
+    QString bundled; // the bundled results the window is given; none when empty
     ScriptedPrompter prompter;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<QSignalSpy> spy;
@@ -141,20 +153,6 @@ bool dropFiles(QWidget *control, const QStringList &paths)
     return drop.isAccepted();
 }
 
-// Runs action on the next modal window (message box, file dialog) once it is up.
-void whenModalShows(std::function<void(QWidget *)> action)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-        }
-    });
-    poll->start(20);
-}
-
 QPushButton *buttonCaptioned(QWidget *box, const QString &caption)
 {
     for (QPushButton *button : box->findChildren<QPushButton *>()) {
@@ -203,8 +201,8 @@ private slots:
             QVERIFY(dropFiles(s.control(how.mid(5).toLatin1()), {csv}));
         }
 
-        QTRY_COMPARE(s.prompter.texts(), (QStringList{kImported2097, kOutgrown2097}));
-        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
+        QTRY_COMPARE(s.prompter.texts(), QStringList{kImported2097 + "\n\n" + kOutgrown2097});
+        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Information);
         QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::Ok);
         QCOMPARE(s.prompter.fileRequests.size(), how.startsWith(QStringLiteral("drop")) ? 0 : 1);
         for (const ScriptedPrompter::FileRequest &request : s.prompter.fileRequests) {
@@ -270,22 +268,27 @@ private slots:
     void noImportWhileTheEliminationRuns()
     {
         Session s;
+        s.bundleTheRealResults();
         writeFile(s.history(), realData("loto6-real-1197.dat").left(125 * 23));
         s.open();
         const QString csv = s.put("all.csv", realData("loto6-real-2097.csv"));
-        QAction *import =
-            s.window->findChild<QMenuBar *>()->actions().first()->menu()->actions().first();
+        const QList<QAction *> entries =
+            s.window->findChild<QMenuBar *>()->actions().first()->menu()->actions();
+        QAction *import = entries[0];
+        QAction *bundled = entries[1];
         auto *list = s.control<QPlainTextEdit>("Text1");
         QList<bool> whileSelecting;
         connect(list, &QPlainTextEdit::textChanged, this, [&] {
             if (list->toPlainText() == QStringLiteral("消去数字選択中") &&
                 whileSelecting.isEmpty()) {
-                whileSelecting << import->isEnabled() << dropFiles(s.control("Label17"), {csv});
+                whileSelecting << import->isEnabled() << bundled->isEnabled()
+                               << dropFiles(s.control("Label17"), {csv});
             }
         });
         QTest::mouseClick(s.control("Command5"), Qt::LeftButton);
-        QCOMPARE(whileSelecting, (QList<bool>{false, false}));
+        QCOMPARE(whileSelecting, (QList<bool>{false, false, false}));
         QVERIFY(import->isEnabled());
+        QVERIFY(bundled->isEnabled());
         QTest::qWait(50);
         QCOMPARE(s.header(), QStringLiteral("第126回　ロト６予想"));
         QVERIFY(dropFiles(s.control("Label17"), {csv}));
@@ -294,39 +297,49 @@ private slots:
 
     void noHistoryOffersTheImportOnce_data()
     {
-        QTest::addColumn<QList<Prompter::Answer>>("answers");
+        QTest::addColumn<Prompter::Answer>("answer");
         QTest::addColumn<bool>("fileChosen");
-        QTest::addColumn<QString>("header");
-        QTest::newRow("import") << QList{Prompter::Answer::Import} << true
-                                << QStringLiteral("第2098回　ロト６予想");
-        QTest::newRow("import, dialog cancelled")
-            << QList{Prompter::Answer::Import} << false << QStringLiteral("第1回　ロト６予想");
-        QTest::newRow("later") << QList{Prompter::Answer::Later} << true
-                               << QStringLiteral("第1回　ロト６予想");
+        QTest::addColumn<QStringList>("toldAfter");
+        const QStringList imported{kImported2097 + "\n\n" + kOutgrown2097};
+        QTest::newRow("bundled") << Prompter::Answer::ImportBundled << false << imported;
+        QTest::newRow("from a file") << Prompter::Answer::Import << true << imported;
+        QTest::newRow("from a file, dialog cancelled")
+            << Prompter::Answer::Import << false << QStringList();
+        QTest::newRow("later") << Prompter::Answer::Later << true << QStringList();
     }
 
     void noHistoryOffersTheImportOnce()
     {
-        QFETCH(QList<Prompter::Answer>, answers);
+        QFETCH(Prompter::Answer, answer);
         QFETCH(bool, fileChosen);
-        QFETCH(QString, header);
+        QFETCH(QStringList, toldAfter);
         Session s;
-        s.prompter.answers = answers;
+        s.bundleTheRealResults();
+        s.prompter.answers = {answer};
         if (fileChosen) {
             s.prompter.chosenFiles << s.put("all.csv", realData("loto6-real-2097.csv"));
         }
         s.open();
         QVERIFY(!s.prompter.asked.isEmpty());
         QCOMPARE(s.prompter.asked[0].text,
-                 QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n抽選結果のない状態で"
-                                "続けます。\n公表されている過去の抽選結果をCSVファイルから"
-                                "取り込めます。")
+                 QStringLiteral("抽選結果はまだ保存されていません。\n"
+                                "このソフトに同梱の第1回から第2097回（2026-04-27）までの抽選結果を"
+                                "取り込めます。\nそれより新しい回は、公表されている過去の抽選結果の"
+                                "CSVファイルを ファイル > 過去の抽選結果を取り込む… で取り込むか、"
+                                "「抽選結果入力」のキーパッドで入力します。\n"
+                                "\n"
+                                "履歴ファイル:\n%1")
                      .arg(s.history()));
         QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::ImportOrLater);
-        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
-        const bool imports = answers.first() == Prompter::Answer::Import;
-        QCOMPARE(s.prompter.fileRequests.size(), imports ? 1 : 0);
-        QCOMPARE(s.header(), header);
+        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Information);
+        QCOMPARE(s.prompter.texts().mid(1), toldAfter);
+        QCOMPARE(s.prompter.fileRequests.size(), answer == Prompter::Answer::Import ? 1 : 0);
+        const bool imported = !toldAfter.isEmpty();
+        QCOMPARE(s.header(), imported ? QStringLiteral("第2098回　ロト６予想")
+                                      : QStringLiteral("第1回　ロト６予想"));
+        QVERIFY(readFile(s.history()) ==
+                (imported ? realData("loto6-real-2097.dat") : QByteArray("<missing>")));
+        QCOMPARE(s.spy->count(), imported ? 1 : 0);
         const int told = s.prompter.asked.size();
 
         // Back from the entry window without a save: the box does not come again.
@@ -336,7 +349,67 @@ private slots:
         s.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
         QCOMPARE(s.prompter.asked.size(), told);
-        QCOMPARE(QFile::exists(s.history()), imports && fileChosen);
+    }
+
+    // ファイル > 同梱の抽選結果を取り込む goes the way of any import.
+    void bundledResultsFromTheMenu_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<Prompter::Icon>("icon");
+        const QByteArray all = realData("loto6-real-2097.dat");
+        const QByteArray first1197 = realData("loto6-real-1197.dat");
+        QTest::newRow("onto 1197 draws")
+            << first1197
+            << QStringLiteral("第1198回から第2097回まで、900回分の抽選結果を取り込みました。")
+            << all << Prompter::Icon::Information;
+        QTest::newRow("one draw") << all.left(all.size() - 23)
+                                  << QStringLiteral("第2097回の抽選結果を取り込みました。") << all
+                                  << Prompter::Icon::Information;
+        QTest::newRow("onto all of them")
+            << all << kNothingNew2097 << all << Prompter::Icon::Information;
+        QByteArray differs = first1197;
+        differs.replace(0, 21, "01,02,03,04,05,06,07,");
+        QTest::newRow("onto a history that differs")
+            << differs
+            << QStringLiteral("抽選結果を取り込めませんでした。\n{bundled}\n"
+                              "2行目: 第1回が保存されている抽選結果と違います")
+            << differs << Prompter::Icon::Exclamation;
+    }
+
+    void bundledResultsFromTheMenu()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, told);
+        QFETCH(QByteArray, after);
+        QFETCH(Prompter::Icon, icon);
+        Session s;
+        s.bundleTheRealResults();
+        writeFile(s.history(), stored);
+        s.open();
+        s.prompter.asked.clear();
+        clickMenuEntry(s, QStringLiteral("同梱の抽選結果を取り込む"));
+        QTRY_VERIFY(!s.prompter.asked.isEmpty());
+        QCOMPARE(s.prompter.asked[0].text, told.replace(QStringLiteral("{bundled}"), s.bundled));
+        QCOMPARE(s.prompter.asked.size(), 1);
+        QCOMPARE(s.prompter.asked[0].icon, icon);
+        QCOMPARE(s.prompter.fileRequests.size(), 0);
+        QVERIFY(readFile(s.history()) == after);
+        QCOMPARE(s.spy->count(), stored == after ? 0 : 1);
+        QCOMPARE(s.header(), QStringLiteral("第%1回　ロト６予想").arg(after.count('\n') + 1));
+    }
+
+    void noBundledResultsNoMenuEntry()
+    {
+        Session s;
+        writeFile(s.history(), "01,02,03,04,05,06,07,\r\n");
+        s.open();
+        QMenu *menu = openFileMenu(s);
+        QAction *bundled = menu->actions()[1];
+        QCOMPARE(bundled->text(), QStringLiteral("同梱の抽選結果を取り込む"));
+        QVERIFY(!bundled->isEnabled());
+        menu->close();
     }
 
     void unreadableHistoryIsToldOnce()
@@ -407,36 +480,54 @@ private slots:
     }
 
     // The toolkit's own boxes behind Prompter, answered with real clicks.
-    void offerBoxHasImportAndLater_data()
+    void offerBoxHasThreeChoices_data()
     {
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<Prompter::Answer>("answer");
-        QTest::newRow("取り込む…") << QStringLiteral("取り込む…") << Prompter::Answer::Import;
+        QTest::newRow("同梱の結果を取り込む")
+            << QStringLiteral("同梱の結果を取り込む") << Prompter::Answer::ImportBundled;
+        QTest::newRow("ファイルから取り込む…")
+            << QStringLiteral("ファイルから取り込む…") << Prompter::Answer::Import;
         QTest::newRow("後で") << QStringLiteral("後で") << Prompter::Answer::Later;
+        QTest::newRow("Escape") << QString() << Prompter::Answer::Later;
     }
 
-    void offerBoxHasImportAndLater()
+    void offerBoxHasThreeChoices()
     {
         QFETCH(QString, clicked);
         QFETCH(Prompter::Answer, answer);
         MessageBoxPrompter prompter;
         QString title;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        int buttons = 0;
-        whenModalShows([&](QWidget *modal) {
+        QStringList captions;
+        QString byDefault;
+        const ModalAnswer offer(QStringLiteral("box offering the import"), [&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box);
             title = box->windowTitle();
             icon = box->icon();
-            buttons = static_cast<int>(box->findChildren<QPushButton *>().size());
-            QTest::mouseClick(buttonCaptioned(box, clicked), Qt::LeftButton);
+            for (const QPushButton *button : box->findChildren<QPushButton *>()) {
+                captions << button->text();
+            }
+            byDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+            if (clicked.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(buttonCaptioned(box, clicked), Qt::LeftButton);
+            }
         });
-        QCOMPARE(prompter.ask(nullptr, QStringLiteral("offer"), Prompter::Icon::Exclamation,
-                              Prompter::Buttons::ImportOrLater),
-                 answer);
+        const Prompter::Answer given =
+            prompter.ask(nullptr, QStringLiteral("offer"), Prompter::Icon::Information,
+                         Prompter::Buttons::ImportOrLater);
+        QVERIFY2(offer.answered(), qPrintable(offer.failure()));
+        QCOMPARE(given, answer);
         QCOMPARE(title, QStringLiteral("確認！"));
-        QCOMPARE(icon, QMessageBox::Warning);
-        QCOMPARE(buttons, 2);
+        QCOMPARE(icon, QMessageBox::Information);
+        captions.sort();
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("ファイルから取り込む…"),
+                              QStringLiteral("同梱の結果を取り込む"), QStringLiteral("後で")}));
+        QCOMPARE(byDefault, QStringLiteral("同梱の結果を取り込む"));
     }
 
     void fileDialogOffersResultFiles()
@@ -445,16 +536,19 @@ private slots:
         const QString csv = s.put("results.csv", "1 2 3 4 5 6 7\n");
         MessageBoxPrompter prompter;
         QStringList filters;
-        whenModalShows([&](QWidget *modal) {
+        const ModalAnswer open(QStringLiteral("file dialog"), [&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             QVERIFY(dialog);
             filters = dialog->nameFilters();
-            dialog->selectFile(csv);
-            static_cast<QDialog *>(dialog)->accept(); // a click on 開く
+            // The file's path typed as its name, then a click on 開く.
+            findControl<QLineEdit>(dialog, QStringLiteral("fileNameEdit"))->setText(csv);
+            auto *buttons = findControl<QDialogButtonBox>(dialog, QStringLiteral("buttonBox"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
         });
-        QCOMPARE(prompter.chooseFile(nullptr, QStringLiteral("過去の抽選結果を取り込む"),
-                                     {kFilters[0], kFilters[1]}),
-                 csv);
+        const QString chosen = prompter.chooseFile(
+            nullptr, QStringLiteral("過去の抽選結果を取り込む"), {kFilters[0], kFilters[1]});
+        QVERIFY2(open.answered(), qPrintable(open.failure()));
+        QCOMPARE(chosen, csv);
         QCOMPARE(filters, QStringList(std::begin(kFilters), std::end(kFilters)));
     }
 
@@ -463,8 +557,10 @@ private slots:
         Session s;
         writeFile(s.history(), realData("loto6-real-1197.dat") + "01,14,20,26,27,34,33,\r\n");
         MessageBoxPrompter boxes;
-        whenModalShows([](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->accept(); });
-        s.open(&boxes); // the long-history notice, answered above
+        ModalAnswer notice(QStringLiteral("long-history notice"),
+                           [](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->accept(); });
+        s.open(&boxes);
+        QVERIFY2(notice.waitAnswered(), qPrintable(notice.failure()));
 
         QMenu *menu = openFileMenu(s);
         QPixmap picture(s.window->size());
@@ -478,7 +574,7 @@ private slots:
         menu->close();
 
         QString shown;
-        whenModalShows([&shown](QWidget *modal) {
+        ModalAnswer refusal(QStringLiteral("box refusing the import"), [&shown](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             shown = box->text();
             box->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/import-refused.png"));
@@ -487,11 +583,27 @@ private slots:
         QByteArray csv = realData("loto6-real-2097.csv");
         csv.replace("1198,2017/8/7,1,14,20,26,27,34,33", "1198,2017/8/7,1,14,20,26,27,34,35");
         QVERIFY(dropFiles(s.control("Label17"), {s.put("loto6-results.csv", csv)}));
-        QTRY_VERIFY(!shown.isEmpty());
+        QVERIFY2(refusal.waitAnswered(), qPrintable(refusal.failure()));
         QVERIFY(readFile(s.history()) ==
                 realData("loto6-real-1197.dat") + "01,14,20,26,27,34,33,\r\n");
         QVERIFY(
             shown.endsWith(QStringLiteral("1199行目: 第1198回が保存されている抽選結果と違います")));
+
+        // The first start, without a history: the offer of the bundled results,
+        // in the program's font as main() sets it.
+        const QFont font = QApplication::font();
+        QApplication::setFont(layout::defaultUiFont());
+        Session first;
+        first.bundleTheRealResults();
+        ModalAnswer offer(QStringLiteral("box offering the import"), [](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/first-run.png")));
+            QTest::mouseClick(buttonCaptioned(box, QStringLiteral("後で")), Qt::LeftButton);
+        });
+        first.open(&boxes);
+        QVERIFY2(offer.waitAnswered(), qPrintable(offer.failure()));
+        QVERIFY(!QFile::exists(first.history()));
+        QApplication::setFont(font);
     }
 };
 

@@ -30,6 +30,13 @@
 
 namespace {
 
+// What the help and the about box say of the bundled results.
+const QString kBundledRange = QStringLiteral("第1回から第2097回（2026-04-27）まで");
+const QString kNewerResults =
+    QStringLiteral("それより新しい回は、公表されている過去の抽選結果のCSVファイルを "
+                   "ファイル > 過去の抽選結果を取り込む… "
+                   "で取り込むか、「抽選結果入力」のキーパッドで入力します。");
+
 // A main window over a history folder of its own.
 struct Session
 {
@@ -427,7 +434,7 @@ private slots:
         QCOMPARE(s.prompter.asked[0].parent, s.window.get());
         QVERIFY(s.prompter.asked[0].parentOnScreen);
         QVERIFY(s.prompter.asked[0].text.contains(s.dir.filePath(QStringLiteral("loto.dat"))));
-        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
+        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Information); // an offer
         QCOMPARE(s.control<QLabel>("Label17")->text(), QStringLiteral("第1回　ロト６予想"));
 
         s.click("Command1");
@@ -582,7 +589,8 @@ private slots:
         Session s("");
         QCOMPARE(describeMenus(s.window->findChild<QMenuBar *>()),
                  (QStringList{
-                     QStringLiteral("ファイル(&F): 過去の抽選結果を取り込む(&I)… [Ctrl+O] | -- | "
+                     QStringLiteral("ファイル(&F): 過去の抽選結果を取り込む(&I)… [Ctrl+O] | "
+                                    "同梱の抽選結果を取り込む | -- | "
                                     "最後に保存した抽選結果を取り消す… | -- | 終了(&X) [Ctrl+Q]"),
                      QStringLiteral("分析(&A): 予想の成績(&B)… | 出現傾向(&S)… | 当せん確認(&C)…"),
                      QStringLiteral("ヘルプ(&H): 使い方(&H) [F1] | このソフトについて(&A)")}));
@@ -590,7 +598,8 @@ private slots:
 
     void undoRemovesTheLastDrawEverywhere()
     {
-        const auto lines = wellFormedLines(3, 21);
+        auto lines = wellFormedLines(3, 21);
+        lines[2] = "03,20,24,27,34,42,37,";
         const std::string before = joinLines(lines);
         Session s(before);
         s.click("Command2");
@@ -599,10 +608,9 @@ private slots:
         const QSignalSpy changed(s.window.get(), &MainWindow::historyChanged);
 
         chooseUndo(s);
-        QCOMPARE(
-            s.prompter.texts(),
-            QStringList{QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n第3回　") +
-                        QString::fromStdString(lines[2])});
+        QCOMPARE(s.prompter.texts(),
+                 QStringList{QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n"
+                                            "第3回　03 20 24 27 34 42　ボーナス 37")});
         QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::OkCancel);
         QCOMPARE(readFile(s.history()), QByteArray::fromStdString(joinLines({lines[0], lines[1]})));
         QCOMPARE(readFile(s.history() + ".bak"), QByteArray::fromStdString(before));
@@ -627,8 +635,9 @@ private slots:
             << two << Prompter::Answer::Ok << true
             << QStringLiteral("履歴ファイルが変わったため、取り消しませんでした。\n"
                               "もう一度やり直して下さい。");
-        QTest::newRow("empty history") << QByteArray() << Prompter::Answer::Ok << false
-                                       << QStringLiteral("取り消す抽選結果がありません。");
+        QTest::newRow("a line that is no record")
+            << QByteArray("01,02,03,04,05,06,07,\r\n5 32 11\r\n") << Prompter::Answer::Cancel
+            << false << QString();
     }
 
     void undoIsRefusedOrNotNeeded()
@@ -653,10 +662,42 @@ private slots:
         QCOMPARE(readFile(s.history()), changeWhileAsked ? history + appended : history);
         QVERIFY(!QFile::exists(s.history() + ".bak"));
         QCOMPARE(changed.size(), 0);
-        QCOMPARE(s.prompter.texts().size(), history.isEmpty() || told.isEmpty() ? 1 : 2);
+        QCOMPARE(s.prompter.texts().size(), told.isEmpty() ? 1 : 2);
+        const QStringList lines = QString::fromLatin1(history).split(QStringLiteral("\r\n"));
+        QCOMPARE(s.prompter.texts().first(),
+                 QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n第%1回　%2")
+                     .arg(lines.size() - 1)
+                     .arg(lines[lines.size() - 2] == QStringLiteral("05,32,11,40,07,23,18,")
+                              ? QStringLiteral("05 32 11 40 07 23　ボーナス 18")
+                              : lines[lines.size() - 2]));
         if (!told.isEmpty()) {
             QCOMPARE(s.prompter.texts().last(), told);
         }
+    }
+
+    // Nothing to take back, nothing to choose: the entry is disabled with no
+    // draw stored and follows the history as it grows and shrinks.
+    void undoIsOfferedOnlyWithADraw()
+    {
+        Session s("");
+        QAction *undo = menuEntry(s.window->findChild<QMenuBar *>(),
+                                  QStringLiteral("最後に保存した抽選結果を取り消す…"));
+        QVERIFY(!undo->isEnabled());
+        s.click("Command2");
+        EntryWindow *entry = s.window->entryWindow();
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
+                                 "command4", "Command2_4", "command4", "Command2_5", "command4",
+                                 "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
+            QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
+                              Qt::LeftButton);
+        }
+        s.window->activateWindow();
+        QTRY_VERIFY(undo->isEnabled());
+        chooseUndo(s);
+        QCOMPARE(readFile(s.history()), QByteArray());
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(s.prompter.texts().size(), 1);
     }
 
     void helpAndAbout()
@@ -673,7 +714,9 @@ private slots:
               QStringLiteral("ファイル > 過去の抽選結果を取り込む…"), QStringLiteral("ドロップ"),
               QStringLiteral("loto6 --import"), QStringLiteral("6,096,454分の1"),
               QStringLiteral("最後に保存した抽選結果を取り消す…"), QStringLiteral("予想の成績…"),
-              QStringLiteral("出現傾向…"), QStringLiteral("当せん確認…"), file}) {
+              QStringLiteral("出現傾向…"), QStringLiteral("当せん確認…"), file,
+              QStringLiteral("ファイル > 同梱の抽選結果を取り込む"), kBundledRange,
+              QStringLiteral("loto6 --import-bundled"), kNewerResults}) {
             QVERIFY2(s.prompter.informed[0].text.contains(part), qPrintable(part));
         }
 
@@ -683,7 +726,7 @@ private slots:
         QCOMPARE(s.prompter.informed[1].title, QStringLiteral("このソフトについて"));
         for (const QString &part :
              {QStringLiteral("スウヨミ　予想支援ソフト"), QStringLiteral("3.0"),
-              QStringLiteral("GPL-3.0-or-later"), file}) {
+              QStringLiteral("GPL-3.0-or-later"), file, kBundledRange, kNewerResults}) {
             QVERIFY2(s.prompter.informed[1].text.contains(part), qPrintable(part));
         }
         QVERIFY(s.prompter.asked.isEmpty());

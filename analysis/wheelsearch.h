@@ -1,0 +1,57 @@
+// The search for a small wheel. Each of several threads runs its own chain:
+// a greedy start (each new ticket the best of a few that cover a random
+// uncovered m-subset), then simulated annealing at a fixed number of tickets,
+// whose move replaces one number of one ticket so that it meets a random
+// uncovered m-subset in t; the cost, the number of uncovered m-subsets, is
+// kept up to date incrementally from counts per m-subset. When any chain
+// covers everything, every chain goes on with one ticket fewer. The search
+// stops when the target size is reached, the time is up or it is stopped.
+#pragma once
+
+#include "analysis/wheel.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <vector>
+
+namespace loto6 {
+
+struct WheelSearchOptions
+{
+    std::chrono::milliseconds budget{10'000};
+    int threads = 0;        // 0: one per core
+    int target = 0;         // stop at this many tickets; 0: the best known size, if known
+    std::uint64_t seed = 1; // the chains' random numbers start from it
+};
+
+struct WheelSearchResult
+{
+    std::vector<TicketMask> tickets; // verified: the guarantee holds
+    bool reachedTarget = false;
+    bool stopped = false;                  // stopped from outside before the end
+    std::chrono::milliseconds elapsed{0};  // until the smallest wheel was found
+    std::chrono::milliseconds searched{0}; // the whole search
+};
+
+class WheelSearch
+{
+public:
+    using Progress = std::function<void(int ticketCount, std::chrono::milliseconds elapsed)>;
+
+    explicit WheelSearch(const WheelCell &cell, WheelSearchOptions options = {});
+
+    // The smallest wheel found. `start`, when it is a wheel for the cell,
+    // is the size to beat. `progress` is called, from the search's threads,
+    // whenever a smaller wheel is found.
+    WheelSearchResult run(const std::stop_token &stop = {},
+                          const std::vector<TicketMask> &start = {},
+                          const Progress &progress = {}) const;
+
+private:
+    WheelCell m_cell;
+    WheelSearchOptions m_options;
+};
+
+} // namespace loto6

@@ -1,0 +1,107 @@
+#include "app/wheelcommand.h"
+
+#include "analysis/ticketcheck.h"
+#include "analysis/wheel.h"
+#include "analysis/wheelcache.h"
+#include "analysis/wheelsearch.h"
+
+#include <QRegularExpression>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kUsageError = 2;
+constexpr int kDefaultSeconds = 10;
+constexpr int kMaxSeconds = 86'400;
+
+// Plain decimal digits up to `limit`, else nothing.
+std::optional<int> plainNumber(const QString &text, int limit)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
+    if (!digits.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    const int value = text.toInt();
+    return value <= limit ? std::optional<int>(value) : std::nullopt;
+}
+
+// The numbers of --wheel, or nothing when a word is not a number.
+std::optional<std::vector<int>> chosenNumbers(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    std::vector<int> numbers;
+    for (const QString &word : text.split(separators, Qt::SkipEmptyParts)) {
+        const std::optional<int> number = plainNumber(word, 99);
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+int refuse(QTextStream &err, int status, const QString &message)
+{
+    err << message << '\n';
+    return status;
+}
+
+} // namespace
+
+int runWheelCommand(const WheelCommand &command, QTextStream &out, QTextStream &err)
+{
+    const std::optional<int> match = plainNumber(command.match, 99);
+    const std::optional<int> ifDrawn =
+        command.ifDrawn.isEmpty() ? match : plainNumber(command.ifDrawn, 99);
+    if (!match || !ifDrawn) {
+        return refuse(
+            err, kUsageError,
+            QStringLiteral("--wheel には --match（と --if）で個数を数字で指定して下さい。"));
+    }
+    const std::optional<int> seconds =
+        command.seconds.isEmpty() ? kDefaultSeconds : plainNumber(command.seconds, kMaxSeconds);
+    if (!seconds) {
+        return refuse(
+            err, kUsageError,
+            QStringLiteral("--seconds には 0 から 86400 までの秒数を数字で指定して下さい: %1")
+                .arg(command.seconds));
+    }
+    const std::optional<std::vector<int>> numbers = chosenNumbers(command.numbers);
+    if (!numbers) {
+        return refuse(err, kRefused,
+                      QStringLiteral("--wheel \"%1\": 数字は1から43です").arg(command.numbers));
+    }
+    const loto6::WheelCell cell{static_cast<int>(numbers->size()), *match, *ifDrawn};
+    std::string problem = loto6::chosenNumbersError(*numbers);
+    if (problem.empty()) {
+        problem = loto6::wheelCellError(cell);
+    }
+    if (!problem.empty()) {
+        return refuse(err, kRefused,
+                      QStringLiteral("--wheel \"%1\": %2")
+                          .arg(command.numbers, QString::fromStdString(problem)));
+    }
+
+    std::optional<loto6::WheelCache> cache;
+    if (!command.cache.empty()) {
+        cache.emplace(command.cache);
+    }
+    loto6::WheelSearchOptions options;
+    options.budget = std::chrono::seconds(*seconds);
+    const loto6::WheelSearchResult result =
+        loto6::WheelSearch(cell, options)
+            .run({}, cache ? cache->find(cell) : std::vector<loto6::TicketMask>{});
+    if (result.tickets.empty()) {
+        return refuse(err, kRefused, QStringLiteral("保証を満たす買い目を作れませんでした。"));
+    }
+    if (cache) {
+        cache->store(cell, result.tickets);
+    }
+    for (const loto6::Ticket &ticket : loto6::wheelTickets(result.tickets, *numbers)) {
+        out << QString::fromStdString(loto6::ticketText(ticket)) << '\n';
+    }
+    out << QString::fromStdString(loto6::wheelSummaryLine(cell, result.tickets.size())) << '\n';
+    return 0;
+}

@@ -1,0 +1,285 @@
+// Replacing a file's content: every step of the temporary-and-rename sequence
+// failed in turn leaves the old bytes (or no file) and no temporary file;
+// permissions, symbolic links, read-only files and folders, leftovers of a
+// killed change, and the causes named in the messages.
+#include "history/atomicfile.h"
+#include "history/filewriter.h"
+#include "history/historylock.h"
+#include "support/stepfailingwriter.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using loto6::ReplaceResult;
+using loto6::WriteCause;
+
+namespace {
+
+const std::string kOld = "01,02,03,04,05,06,07,\r\n";
+const std::string kNew = "01,02,03,04,05,06,07,\r\n08,09,10,11,12,13,14,\r\n";
+
+std::string readAll(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const std::filesystem::path &file, const std::string &bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::set<std::string> namesIn(const std::filesystem::path &folder)
+{
+    std::set<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+mode_t modeOf(const std::filesystem::path &file)
+{
+    struct stat info = {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 07777;
+}
+
+struct StepCase
+{
+    bool existing;
+    int error;
+    WriteCause cause;
+};
+
+void PrintTo(const StepCase &param, std::ostream *os)
+{
+    *os << (param.existing ? "existing file" : "no file") << ", errno " << param.error;
+}
+
+class EveryStepFails : public testing::TestWithParam<StepCase>
+{
+};
+
+// The number of steps of a successful replacement, counted first; then each
+// of them fails in turn.
+TEST_P(EveryStepFails, LeavesTheOldBytesOrNoFileAndNoTemporaryFile)
+{
+    const StepCase param = GetParam();
+    int steps = 0;
+    {
+        const TempFolder counting;
+        if (param.existing) {
+            writeAll(counting.history(), kOld);
+        }
+        StepFailingWriter counter;
+        ASSERT_TRUE(loto6::replaceFile(counting.history(), kNew, counter).ok());
+        steps = counter.steps();
+    }
+    ASSERT_GE(steps, 5); // open, write, sync, close, rename (and the folder's)
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("failing step " + std::to_string(step));
+        const TempFolder folder;
+        if (param.existing) {
+            writeAll(folder.history(), kOld);
+        }
+        StepFailingWriter writer(step, param.error);
+        const ReplaceResult result = loto6::replaceFile(folder.history(), kNew, writer);
+        const std::set<std::string> names = namesIn(folder.path());
+        if (result.ok()) {
+            // Only the folder's sync may fail once the rename is done.
+            EXPECT_EQ(readAll(folder.history()), kNew);
+            EXPECT_GE(step, steps - 1);
+        } else {
+            EXPECT_EQ(result.cause, param.cause);
+            EXPECT_EQ(result.error, param.error);
+            if (param.existing) {
+                EXPECT_EQ(readAll(folder.history()), kOld);
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(folder.history()));
+            }
+        }
+        EXPECT_EQ(names, param.existing || result.ok() ? std::set<std::string>{"loto.dat"}
+                                                       : std::set<std::string>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, EveryStepFails,
+                         testing::Values(StepCase{true, ENOSPC, WriteCause::NoSpace},
+                                         StepCase{false, ENOSPC, WriteCause::NoSpace},
+                                         StepCase{true, EDQUOT, WriteCause::NoSpace},
+                                         StepCase{true, EROFS, WriteCause::ReadOnlyDisk},
+                                         StepCase{false, EACCES, WriteCause::FolderNotWritable},
+                                         StepCase{true, EIO, WriteCause::Other},
+                                         StepCase{false, EIO, WriteCause::Other}),
+                         [](const testing::TestParamInfo<StepCase> &info) {
+                             return std::string(info.param.existing ? "Existing" : "Missing") +
+                                    "_errno" + std::to_string(info.param.error);
+                         });
+
+TEST(ReplaceFile, KeepsTheFilesPermissions)
+{
+    const TempFolder folder;
+    writeAll(folder.history(), kOld);
+    ASSERT_EQ(::chmod(folder.history().c_str(), 0640), 0);
+    ASSERT_TRUE(loto6::replaceFile(folder.history(), kNew).ok());
+    EXPECT_EQ(readAll(folder.history()), kNew);
+    EXPECT_EQ(modeOf(folder.history()), 0640U);
+}
+
+TEST(ReplaceFile, ANewFileGetsTheUsualPermissions)
+{
+    const TempFolder folder;
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(loto6::replaceFile(folder.history(), kNew).ok());
+    ::umask(mask);
+    EXPECT_EQ(modeOf(folder.history()), 0644U);
+}
+
+// The link stays a link; the file it names gets the new bytes.
+TEST(ReplaceFile, WritesThroughSymbolicLinks)
+{
+    const TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "real");
+    const std::filesystem::path real = folder.path() / "real" / "loto.dat";
+    writeAll(real, kOld);
+    std::filesystem::create_symlink("real/loto.dat", folder.path() / "hop");
+    std::filesystem::create_symlink("hop", folder.history());
+
+    ASSERT_TRUE(loto6::replaceFile(folder.history(), kNew).ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.history()));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "hop"));
+    EXPECT_EQ(readAll(real), kNew);
+    EXPECT_EQ(namesIn(folder.path() / "real"), std::set<std::string>{"loto.dat"});
+    EXPECT_EQ(loto6::linkTarget(folder.history()), folder.path() / "real" / "loto.dat");
+}
+
+TEST(ReplaceFile, RefusesWhatIsNoFile)
+{
+    const TempFolder folder;
+    std::filesystem::create_directories(folder.history());
+    const ReplaceResult result = loto6::replaceFile(folder.history(), kNew);
+    EXPECT_EQ(result.cause, WriteCause::NotAFile);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.history()));
+    ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(loto6::replaceFile(folder.path() / "fifo", kNew).cause, WriteCause::NotAFile);
+}
+
+// Only the temporary files of this file's killed changes go, and the fixed
+// name of earlier versions; nothing else in the folder.
+TEST(ReplaceFile, LeftoversOfAKilledChangeAreRemoved)
+{
+    const TempFolder folder;
+    writeAll(folder.history(), kOld);
+    for (const char *name : {"loto.dat.tmp.Ab3xZ9", "loto.dat.tmp", "loto.dat.tmp.short",
+                             "loto.dat.tmpAb3xZ9", "other.dat.tmp.Ab3xZ9", "loto.dat.bak"}) {
+        writeAll(folder.path() / name, "x");
+    }
+    loto6::removeLeftoverTemporaries(folder.history());
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::set<std::string>{"loto.dat", "loto.dat.tmp.short", "loto.dat.tmpAb3xZ9",
+                                     "other.dat.tmp.Ab3xZ9", "loto.dat.bak"}));
+}
+
+TEST(ReplaceFile, TakingTheHistorysLockRemovesLeftovers)
+{
+    const TempFolder folder;
+    writeAll(folder.history(), kOld);
+    writeAll(folder.path() / "loto.dat.tmp.Ab3xZ9", "01,02,");
+    writeAll(folder.path() / "loto.dat.bak.tmp.Qw12er", "01,02,");
+    {
+        const loto6::HistoryLock lock(folder.history());
+        ASSERT_TRUE(lock.held());
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"loto.dat", "loto.dat.lock"}));
+}
+
+// Permissions bind only users other than root: the check runs in a child
+// that has become nobody.
+std::optional<ReplaceResult> replacedAsNobody(const std::filesystem::path &file)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const uid_t nobody = 65534;
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) {
+            ::_exit(3);
+        }
+        const ReplaceResult result = loto6::replaceFile(file, kNew);
+        const int sent[2] = {static_cast<int>(result.cause), result.error};
+        const bool written = ::write(pipeEnds[1], sent, sizeof sent) == sizeof sent;
+        ::_exit(written ? 0 : 4);
+    }
+    ::close(pipeEnds[1]);
+    int received[2] = {};
+    const bool read = ::read(pipeEnds[0], received, sizeof received) == sizeof received;
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return ReplaceResult{static_cast<WriteCause>(received[0]), received[1]};
+}
+
+TEST(ReplaceFile, AFolderThatCannotBeWrittenIsNamedAsTheCause)
+{
+    const TempFolder folder;
+    writeAll(folder.history(), kOld);
+    ASSERT_EQ(::chmod(folder.history().c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    const std::optional<ReplaceResult> result = replacedAsNobody(folder.history());
+    ::chmod(folder.path().c_str(), 0755);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->cause, WriteCause::FolderNotWritable);
+    EXPECT_EQ(readAll(folder.history()), kOld);
+}
+
+TEST(ReplaceFile, AReadOnlyFileIsLeftAlone)
+{
+    const TempFolder folder;
+    writeAll(folder.history(), kOld);
+    ASSERT_EQ(::chmod(folder.history().c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const std::optional<ReplaceResult> result = replacedAsNobody(folder.history());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->cause, WriteCause::FileNotWritable);
+    EXPECT_EQ(readAll(folder.history()), kOld);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"loto.dat"});
+}
+
+TEST(ReplaceFile, EachCauseHasItsOwnTextNamingThePlace)
+{
+    const std::filesystem::path file = "/data/loto6/loto.dat";
+    std::set<std::string> texts;
+    for (const WriteCause cause :
+         {WriteCause::NoSpace, WriteCause::FolderNotWritable, WriteCause::FileNotWritable,
+          WriteCause::ReadOnlyDisk, WriteCause::NotAFile, WriteCause::Other}) {
+        const std::string text = loto6::writeCauseText(cause, file, EIO);
+        EXPECT_NE(text.find("/data/loto6"), std::string::npos) << text;
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), 6U);
+    EXPECT_EQ(loto6::writeCauseText(WriteCause::NoSpace, file),
+              "ディスクの空き容量が足りません（/data/loto6）。");
+    EXPECT_EQ(loto6::writeCauseText(WriteCause::FolderNotWritable, file),
+              "フォルダーに書き込む権限がありません: /data/loto6");
+    EXPECT_EQ(loto6::writeCauseText(WriteCause::FileNotWritable, file),
+              "ファイルが読み取り専用で、書き込めません: /data/loto6/loto.dat");
+    EXPECT_EQ(loto6::writeCauseText(WriteCause::ReadOnlyDisk, file),
+              "ディスクが読み取り専用で、書き込めません（/data/loto6）。");
+}
+
+} // namespace
