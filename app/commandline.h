@@ -39,7 +39,8 @@ public:
     std::filesystem::path historyOverride() const;
 
     QString helpText() const;
-    // Two lines: the program and its version, then the history file in use.
+    // Three lines: the program and its version, the history file in use, and
+    // the file of the draws' details beside it.
     static QString versionText(const std::filesystem::path &historyFile);
 
     int runAction(const std::filesystem::path &historyFile, QTextStream &out,
@@ -62,6 +63,10 @@ private:
     // Why --wheel cannot run as given, empty when it can.
     QString wheelUsageError() const;
     int runWheel(QTextStream &out, QTextStream &err) const;
+    // Why --tickets and its rules cannot run as given, empty when they can.
+    QString ticketsUsageError() const;
+    int runTickets(const std::filesystem::path &historyFile, QTextStream &out,
+                   QTextStream &err) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -80,4 +85,13 @@ private:
     QCommandLineOption m_match;
     QCommandLineOption m_if;
     QCommandLineOption m_seconds;
+    QCommandLineOption m_tickets;
+    QCommandLineOption m_keep;
+    QCommandLineOption m_exclude;
+    QCommandLineOption m_sum;
+    QCommandLineOption m_odd;
+    QCommandLineOption m_high;
+    QCommandLineOption m_maxRun;
+    QCommandLineOption m_maxSameDigit;
+    QCommandLineOption m_noPastWinners;
 };
