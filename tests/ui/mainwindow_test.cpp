@@ -305,7 +305,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
         writeLines(file, wellFormedLines(20, 2));
         MessageBoxPrompter boxes;
-        MainWindow window(file.toStdString(), boxes);
+        HistorySession session(file.toStdString());
+        MainWindow window(session, boxes);
         showWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *combo = findControl<QComboBox>(&window, QStringLiteral("Combo1"));
