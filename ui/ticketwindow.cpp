@@ -586,18 +586,25 @@ QString TicketWindow::ticketsText() const
 
 void TicketWindow::keepTickets()
 {
-    switch (loto6::keepTickets(m_keptFile, m_ticketsDraw, m_tickets)) {
+    const loto6::KeepOutcome kept = loto6::keepTickets(m_historyFile, m_ticketsDraw, m_tickets);
+    const QString file = QString::fromStdU16String(m_keptFile.u16string());
+    const QString problem = QString::fromStdString(kept.problem);
+    switch (kept.status) {
     case loto6::KeepResult::Kept:
         break;
     case loto6::KeepResult::Unreadable:
         m_prompter.tell(this, QStringLiteral("保存した買い目のファイルを読めないため、保存"
-                                             "しませんでした。\n%1")
-                                  .arg(QString::fromStdU16String(m_keptFile.u16string())));
+                                             "しませんでした。\n%1\n%2")
+                                  .arg(file, problem));
+        return;
+    case loto6::KeepResult::Busy:
+        m_prompter.tell(this, QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが"
+                                             "使っています。\n"
+                                             "しばらくしてから、もう一度「保存」を押して下さい。"));
         return;
     case loto6::KeepResult::Failed:
-        m_prompter.tell(this, QStringLiteral("買い目を保存できませんでした。\n%1\n"
-                                             "保存先を確かめて下さい。")
-                                  .arg(QString::fromStdU16String(m_keptFile.u16string())));
+        m_prompter.tell(
+            this, QStringLiteral("買い目を保存できませんでした。\n%1\n%2").arg(file, problem));
         return;
     }
     m_note->setText(QStringLiteral("第%1回の買い目 %2口を保存しました。")

@@ -346,8 +346,8 @@ private slots:
         QTemporaryDir dir;
         const QString history = dir.filePath("loto.dat");
         writeFile(history, kHistory);
-        QCOMPARE(loto6::keepTickets(utf8(dir.filePath("loto-tickets.csv")), 4,
-                                    {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 10, 20, 30}}),
+        QCOMPARE(loto6::keepTickets(utf8(history), 4, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 10, 20, 30}})
+                     .status,
                  loto6::KeepResult::Kept);
         ScriptedPrompter prompter;
         EntryWindow entry(utf8(history), prompter);
@@ -372,10 +372,11 @@ private slots:
         QTemporaryDir dir;
         const QString history = dir.filePath("loto.dat");
         writeFile(history, kHistory);
-        const std::string kept = utf8(dir.filePath("loto-tickets.csv"));
-        QCOMPARE(loto6::keepTickets(kept, 4, {{20, 21, 22, 30, 31, 40}}), loto6::KeepResult::Kept);
-        QCOMPARE(loto6::keepTickets(kept, 5, {{1, 2, 3, 4, 5, 6}}), loto6::KeepResult::Kept);
-        QCOMPARE(loto6::keepTickets(kept, 6, {{1, 2, 3, 4, 5, 6}}), loto6::KeepResult::Kept);
+        const std::string kept = utf8(history);
+        QCOMPARE(loto6::keepTickets(kept, 4, {{20, 21, 22, 30, 31, 40}}).status,
+                 loto6::KeepResult::Kept);
+        QCOMPARE(loto6::keepTickets(kept, 5, {{1, 2, 3, 4, 5, 6}}).status, loto6::KeepResult::Kept);
+        QCOMPARE(loto6::keepTickets(kept, 6, {{1, 2, 3, 4, 5, 6}}).status, loto6::KeepResult::Kept);
         const QString results = dir.filePath("results.txt");
         writeFile(results, "1,1,2,3,4,5,6,7\n2,10,11,12,13,14,15,16\n3,42,5,33,12,41,40,22\n"
                            "4,20,21,22,23,24,25,26\n5,1,2,3,11,12,13,14\n");
