@@ -10,6 +10,7 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketparser.h"
 #include "history/bundledresults.h"
+#include "history/detailsfile.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "history/resultimport.h"
@@ -69,7 +70,9 @@ int importFile(const std::filesystem::path &resultFile, const std::filesystem::p
     case loto6::ImportStatus::Imported:
     case loto6::ImportStatus::NothingNew:
         out << message << '\n';
-        return static_cast<int>(CommandLine::Status::Ok);
+        // The draws are in; the details that go with them are not.
+        return static_cast<int>(result.detailsWritten ? CommandLine::Status::Ok
+                                                      : CommandLine::Status::Refused);
     case loto6::ImportStatus::Refused:
     case loto6::ImportStatus::WriteFailed:
     case loto6::ImportStatus::Busy:
@@ -257,9 +260,9 @@ QString CommandLine::helpText() const
 
 QString CommandLine::versionText(const std::filesystem::path &historyFile)
 {
-    return QStringLiteral("%1 %2\n%3\n")
+    return QStringLiteral("%1 %2\n%3\n%4\n")
         .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-             fromPath(historyFile));
+             fromPath(historyFile), fromPath(loto6::detailsFileFor(historyFile)));
 }
 
 int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream &out,
