@@ -529,9 +529,13 @@ private slots:
                      {{1, 2, 3, 20, 24, 27}, {3, 5, 10, 20, 24, 41}, {1, 8, 15, 22, 29, 36}})
                      .status,
                  loto6::KeepResult::Kept);
+        // The published table as the details file, for the prizes.
+        writeFile(s.dir.filePath("loto-details.csv"), realData("loto6-real-2097.csv"));
         s.window->reloadHistory();
         s.waitForCount();
         s.control<QTabWidget>("tabs")->setCurrentIndex(1);
+        QCOMPARE(s.control<QTableView>("keptSets")->model()->index(1, 2).data().toString(),
+                 QStringLiteral("4等 1口、5等 1口、はずれ 1口（当せん金 9,100円）"));
         QVERIFY(
             s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketwindow-kept.png")));
 
