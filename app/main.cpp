@@ -1,3 +1,4 @@
+#include "app/argumenttext.h"
 #include "app/commandline.h"
 #include "app/historylocation.h"
 #include "ui/layouttable.h"
@@ -13,15 +14,6 @@
 #include <memory>
 
 namespace {
-
-QStringList argumentsOf(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return arguments;
-}
 
 // No organisation name: the user's data folder is exactly .../loto6.
 void nameTheProgram()
@@ -77,7 +69,7 @@ int runWindows(int argc, char **argv, const CommandLine &commandLine)
 int main(int argc, char *argv[])
 {
     CommandLine commandLine;
-    if (!commandLine.parse(argumentsOf(argc, argv))) {
+    if (!commandLine.parse(loto6::argumentsFromBytes(argc, argv))) {
         std::fprintf(stderr, "%s\n", commandLine.errorText().toLocal8Bit().constData());
         return static_cast<int>(CommandLine::Status::UsageError);
     }

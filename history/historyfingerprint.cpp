@@ -1,0 +1,32 @@
+#include "history/historyfingerprint.h"
+
+#include <functional>
+
+namespace loto6 {
+
+HistoryFingerprint fingerprintOf(std::string_view bytes)
+{
+    return {true, bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
+HistoryFingerprint fingerprintOf(const FileContents &read)
+{
+    switch (read.status) {
+    case ReadStatus::Ok:
+        return fingerprintOf(read.bytes);
+    case ReadStatus::Missing:
+        return {};
+    case ReadStatus::Unreadable:
+    case ReadStatus::TooLarge:
+        break;
+    }
+    // Not readable now: equal to no fingerprint taken of a readable file.
+    return {true, UINTMAX_MAX, 0};
+}
+
+HistoryFingerprint readFingerprint(const std::filesystem::path &file)
+{
+    return fingerprintOf(readWholeFile(file, kLargestHistory));
+}
+
+} // namespace loto6
