@@ -1,9 +1,9 @@
 #include "analysis/wheelcache.h"
 
+#include "history/atomicfile.h"
 #include "history/textfile.h"
 
 #include <bit>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -92,24 +92,6 @@ std::map<CellKey, std::vector<TicketMask>> wheelsOf(const std::string &text)
     return wheels;
 }
 
-bool replaceWhole(const std::filesystem::path &file, const std::string &bytes)
-{
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    return !error;
-}
-
 } // namespace
 
 WheelCache::WheelCache(std::filesystem::path file) : m_file(std::move(file)) {}
@@ -130,7 +112,7 @@ bool WheelCache::store(const WheelCell &cell, const std::vector<TicketMask> &tic
     }
     std::error_code ignored;
     std::filesystem::create_directories(m_file.parent_path(), ignored);
-    return replaceWhole(m_file, updated);
+    return replaceFile(m_file, updated).ok();
 }
 
 std::string WheelCache::withWheel(const std::string &text, const WheelCell &cell,

@@ -5,6 +5,7 @@
 #include "analysis/wheelbounds.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -351,10 +352,14 @@ struct Limits
     }
 };
 
-// A constant temperature; the chains differ in it, from 0.25 to 0.45,
-// which in trials reached the best known sizes sooner than cooling
-// schedules did.
-void runChain(const WheelCell &cell, double temperature, std::uint64_t seed,
+// Annealing at a constant temperature, which in trials reached the best
+// known sizes sooner than cooling schedules did; the best temperature
+// differs from cell to cell, so the chains start at different ones of the
+// table and each moves on to the next when its fewest uncovered m-subsets
+// at the current size has not fallen for a while.
+constexpr std::array kTemperatures{0.25, 0.3, 0.35, 0.4, 0.45};
+
+void runChain(const WheelCell &cell, std::size_t firstTemperature, std::uint64_t seed,
               const std::vector<TicketMask> &start, SharedBest &best, const Limits &limits)
 {
     Chain chain(cell, seed);
@@ -366,13 +371,29 @@ void runChain(const WheelCell &cell, double temperature, std::uint64_t seed,
     } else {
         chain.start(start);
     }
+    constexpr long kPatience = 50'000; // steps
     constexpr int kStepsBetweenChecks = 512;
+    std::size_t temperature = firstTemperature % kTemperatures.size();
+    std::size_t fewest = chain.uncovered();
+    long sinceFewer = 0;
     while (!best.done() && !limits.over()) {
         while (static_cast<int>(chain.tickets().size()) >= best.size()) {
             chain.dropOne();
+            fewest = chain.uncovered();
+            sinceFewer = 0;
         }
         for (int i = 0; i < kStepsBetweenChecks && chain.uncovered() > 0; ++i) {
-            chain.step(temperature);
+            chain.step(kTemperatures[temperature]);
+            if (chain.uncovered() < fewest) {
+                fewest = chain.uncovered();
+                sinceFewer = 0;
+            }
+        }
+        sinceFewer += kStepsBetweenChecks;
+        if (sinceFewer > kPatience) {
+            temperature = (temperature + 1) % kTemperatures.size();
+            fewest = chain.uncovered();
+            sinceFewer = 0;
         }
         if (chain.uncovered() == 0) {
             best.offer(chain.tickets());
@@ -424,11 +445,7 @@ WheelSearchResult WheelSearch::run(const std::stop_token &stop,
         chains.reserve(static_cast<std::size_t>(threads));
         for (int i = 0; i < threads; ++i) {
             chains.emplace_back([&, i] {
-                constexpr double kCoolest = 0.25;
-                constexpr double kTemperatureStep = 0.05;
-                constexpr int kTemperatures = 5;
-                const double temperature = kCoolest + kTemperatureStep * (i % kTemperatures);
-                runChain(m_cell, temperature,
+                runChain(m_cell, static_cast<std::size_t>(i),
                          m_options.seed + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ULL,
                          startValid ? best.tickets() : std::vector<TicketMask>{}, best, limits);
             });

@@ -9,6 +9,8 @@
 #include <QLibraryInfo>
 #include <QTextStream>
 #include <QTranslator>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -22,17 +24,49 @@ void nameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(LOTO6_VERSION));
 }
 
+// The toolkit's own texts (the command line's usage errors, the buttons of
+// its dialogs) in Japanese like the rest of the program, whatever the locale.
+void translateTheToolkit(QTranslator &translator)
+{
+    if (translator.load(QStringLiteral("qtbase_ja"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&translator);
+    }
+}
+
+// Where a window could be shown at all: a platform asked for, or an X or
+// Wayland display to connect to. Without one the toolkit would abort.
+bool displayReachable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    constexpr std::array kWays{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    return std::ranges::any_of(kWays,
+                               [](const char *name) { return !qEnvironmentVariableIsEmpty(name); });
+#else
+    return true;
+#endif
+}
+
 std::filesystem::path historyFile(const CommandLine &commandLine)
 {
     return loto6::historyFileInUse(commandLine.historyOverride());
 }
 
-int runWithoutWindow(int argc, char **argv, const CommandLine &commandLine)
+// The command line is read again once the translation is in place, so that
+// its usage errors are worded in Japanese.
+int runWithoutWindow(int argc, char **argv)
 {
     const QCoreApplication app(argc, argv);
     nameTheProgram();
+    QTranslator translator;
+    translateTheToolkit(translator);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    CommandLine commandLine;
+    if (!commandLine.parse(loto6::argumentsFromBytes(argc, argv))) {
+        err << commandLine.errorText() << '\n';
+        return static_cast<int>(CommandLine::Status::UsageError);
+    }
     if (commandLine.wantsHelp()) {
         out << commandLine.helpText();
         return 0;
@@ -51,12 +85,8 @@ int runWindows(int argc, char **argv, const CommandLine &commandLine)
     // Lets the desktop match the windows with the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(LOTO6_APP_ID));
     QApplication::setFont(layout::defaultUiFont());
-    // Japanese captions for the toolkit's own buttons (OK, キャンセル).
-    QTranslator qtTranslations;
-    if (qtTranslations.load(QStringLiteral("qtbase_ja"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTranslations);
-    }
+    QTranslator translator;
+    translateTheToolkit(translator);
 
     MessageBoxPrompter prompter;
     MainWindow window(historyFile(commandLine), prompter);
@@ -69,12 +99,17 @@ int runWindows(int argc, char **argv, const CommandLine &commandLine)
 int main(int argc, char *argv[])
 {
     CommandLine commandLine;
-    if (!commandLine.parse(loto6::argumentsFromBytes(argc, argv))) {
-        std::fprintf(stderr, "%s\n", commandLine.errorText().toLocal8Bit().constData());
-        return static_cast<int>(CommandLine::Status::UsageError);
+    const bool parsed = commandLine.parse(loto6::argumentsFromBytes(argc, argv));
+    if (!parsed || commandLine.wantsHelp() || commandLine.wantsVersion() ||
+        commandLine.isAction()) {
+        return runWithoutWindow(argc, argv);
     }
-    if (commandLine.wantsHelp() || commandLine.wantsVersion() || commandLine.isAction()) {
-        return runWithoutWindow(argc, argv, commandLine);
+    if (!displayReachable()) {
+        std::fputs("画面に接続できないため、ウィンドウを開けません"
+                   "（DISPLAY も WAYLAND_DISPLAY も設定されていません）。\n"
+                   "コマンドラインの機能は画面なしで使えます（loto6 --help）。\n",
+                   stderr);
+        return static_cast<int>(CommandLine::Status::UsageError);
     }
     return runWindows(argc, argv, commandLine);
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the windows, the import menu and a refused import on the offscreen
+# Renders the windows, the import menu, a refused import, the first-run box on the offscreen
 # platform and copies the pictures into docs/ for the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,7 @@ QT_QPA_PLATFORM=offscreen build/tests/checkwindow_test looksRight
 QT_QPA_PLATFORM=offscreen build/tests/statswindow_test looksRight
 cp build/mainwindow.png build/entrywindow.png build/checkwindow.png build/statswindow.png docs/
 QT_QPA_PLATFORM=offscreen build/tests/mainwindow_import_test screenshots
-cp build/import-menu.png build/import-refused.png docs/
+cp build/import-menu.png build/import-refused.png build/first-run.png docs/
 # The back-test window is pictured on the whole real history.
 QT_QPA_PLATFORM=offscreen LOTO6_SCREENSHOTS=1 build/tests/backtestwindow_test looksRight
 cp build/backtestwindow.png docs/

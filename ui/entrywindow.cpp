@@ -5,13 +5,16 @@
 #include "ui/listingmodel.h"
 #include "ui/prompter.h"
 
+#include <QAbstractItemDelegate>
 #include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStyleOptionViewItem>
 #include <array>
 
 namespace {
@@ -75,6 +78,7 @@ EntryWindow::EntryWindow(std::filesystem::path historyFile, Prompter &prompter, 
     m_listing->setModel(m_listingModel);
     layout::fixAndCentre(this, kClientWidth, kClientHeight);
     m_promptFont = m_prompt->font();
+    m_listingFont = m_listing->font();
 
     m_entry->setBackgroundRole(QPalette::Base);
     m_entry->setAutoFillBackground(true);
@@ -176,12 +180,42 @@ void EntryWindow::showListing()
 {
     const loto6::ReadStatus status = m_listingModel->reload(m_historyFile);
     m_historyWasListed = status == loto6::ReadStatus::Ok;
+    fitListingFont();
     if (status == loto6::ReadStatus::Unreadable) {
         // The listing is also made while the window is being shown.
         const QString text = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
                                  .arg(QString::fromStdU16String(m_historyFile.u16string()));
         Prompter::whenOnScreen(this, [this, text] { m_prompter.tell(this, text); });
     }
+}
+
+// Every row is shown whole, "第2097回　03,20,24,27,34,42,37," with its bonus:
+// the table's font where the longest row fits the listing's width, else the
+// largest smaller size at which it does (a face wider than the one the layout
+// was made for, a history past draw 999).
+void EntryWindow::fitListingFont()
+{
+    constexpr double kStep = 0.25;
+    constexpr double kSmallest = 7;
+    const int row = m_listingModel->longestRow();
+    const int width =
+        m_listing->contentsRect().width() - m_listing->verticalScrollBar()->sizeHint().width();
+    QFont font = m_listingFont;
+    if (row >= 0) {
+        const QModelIndex index = m_listingModel->index(row, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(m_listing);
+        option.widget = m_listing;
+        const auto needed = [&] {
+            option.font = font;
+            option.fontMetrics = QFontMetrics(font);
+            return m_listing->itemDelegate()->sizeHint(option, index).width();
+        };
+        while (needed() > width && font.pointSizeF() - kStep >= kSmallest) {
+            font.setPointSizeF(font.pointSizeF() - kStep);
+        }
+    }
+    m_listing->setFont(font);
 }
 
 void EntryWindow::pressDigit(int digit)

@@ -46,6 +46,7 @@ private:
     void describeForScreenReaders();
     void startAfresh();
     void showListing();
+    void fitListingFont();
 
     void pressDigit(int digit);
     void clearEntry();
@@ -60,7 +61,8 @@ private:
     loto6::RecordEntry m_record;
 
     QLabel *m_prompt = nullptr;
-    QFont m_promptFont; // the prompt's font in the table
+    QFont m_promptFont;  // the prompt's font in the table
+    QFont m_listingFont; // the listing's font in the table, before fitting
     QLabel *m_entry = nullptr;
     std::array<QLabel *, 7> m_slots{};
     std::array<QPushButton *, 10> m_digitKeys{};

@@ -56,3 +56,19 @@ QString ListingModel::shownLine(std::size_t number, std::string_view line)
     }
     return text;
 }
+
+int ListingModel::longestRow() const
+{
+    int longest = -1;
+    std::size_t longestLength = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        const std::size_t number = m_listing.lineCount() - static_cast<std::size_t>(row);
+        const std::size_t length =
+            std::min<std::size_t>(m_listing.line(number - 1).size(), kShownCharacters + 1);
+        if (longest < 0 || length > longestLength) {
+            longest = row;
+            longestLength = length;
+        }
+    }
+    return longest;
+}

@@ -25,6 +25,11 @@ public:
     // "第N回　" and the line as a listing shows it (cut when far too long).
     static QString shownLine(std::size_t number, std::string_view line);
 
+    // The row with the most characters, the first of them (the newest draw
+    // with the longest line); -1 when there are no rows. The listing's font is
+    // fitted to it, as digits and commas are about as wide in every row.
+    int longestRow() const;
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 

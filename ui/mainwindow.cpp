@@ -422,7 +422,7 @@ void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
         const Prompter::Answer answer =
             m_prompter.ask(this,
                            QStringLiteral("抽選結果はまだ保存されていません。\n"
-                                          "このソフトに同梱の%1の抽選結果を取り込めます。%2\n"
+                                          "このソフトに同梱の%1の抽選結果を取り込めます。\n%2\n"
                                           "\n"
                                           "履歴ファイル:\n%3")
                                .arg(bundledRangeText(), newerResultsText(), historyFileText()),

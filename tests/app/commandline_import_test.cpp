@@ -60,7 +60,7 @@ private slots:
             << first1197;
         QTest::newRow("usage: no file named")
             << first1197 << csv << QStringList{"--history", "{history}", "--import"} << 2
-            << QString() << QStringLiteral("Missing value after '--import'.\n") << first1197;
+            << QString() << QStringLiteral("'--import' の後の値が欠けています。\n") << first1197;
         QTest::newRow("usage: two files")
             << first1197 << csv << (import + QStringList{"--import", "{file}"}) << 2 << QString()
             << QStringLiteral("--import で取り込むファイルは一つだけ指定して下さい。\n")

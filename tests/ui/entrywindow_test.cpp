@@ -16,7 +16,9 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -535,6 +537,56 @@ private slots:
         QCOMPARE(listed.first(),
                  QStringLiteral("第3000回　") + QString::fromStdString(lines.back()));
         QCOMPARE(listed[2999], QStringLiteral("第1回　") + QString::fromStdString(lines.front()));
+    }
+
+    // Each row whole, bonus included, where it is shown: the text the
+    // delegate needs lies within the row's visible part, and nothing is left
+    // to scroll to sideways. Short histories keep the table's font.
+    void listingShowsWholeRows_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<bool>("tableFont");
+        QTest::newRow("the 2,097 real draws") << realData("loto6-real-2097.dat") << false;
+        QTest::newRow("the 1,197 real draws") << realData("loto6-real-1197.dat") << false;
+        QTest::newRow("nine draws")
+            << QByteArray::fromStdString(joinLines(wellFormedLines(9, 4))) << true;
+    }
+
+    void listingShowsWholeRows()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(bool, tableFont);
+        Session s(history);
+        auto *listing = s.control<QListView>(QStringLiteral("Text1"));
+        QStyleOptionViewItem option;
+        option.initFrom(listing);
+        option.widget = listing;
+        option.font = listing->font();
+        option.fontMetrics = listing->fontMetrics();
+        const QAbstractItemModel *rows = listing->model();
+        QVERIFY(rows->rowCount() > 0);
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QModelIndex index = rows->index(row, 0);
+            listing->scrollTo(index);
+            const QRect visible =
+                listing->visualRect(index).intersected(listing->viewport()->rect());
+            const int needed = listing->itemDelegate()->sizeHint(option, index).width();
+            if (needed > visible.width()) {
+                QFAIL(qPrintable(QStringLiteral("%1: needs %2 px, shows %3 px at %4 pt")
+                                     .arg(index.data().toString())
+                                     .arg(needed)
+                                     .arg(visible.width())
+                                     .arg(listing->font().pointSizeF())));
+            }
+        }
+        QCOMPARE(listing->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(listing->font().pointSizeF() == s.window->font().pointSizeF(), tableFont);
+        QVERIFY(listing->font().pointSizeF() >= 9);
+        if (QTest::currentDataTag() == QLatin1String("the 2,097 real draws")) {
+            listing->scrollToTop();
+            QVERIFY(s.window->grab().save(
+                QStringLiteral(LOTO6_SCREENSHOT_DIR "/entrywindow-listing.png")));
+        }
     }
 
     void looksRight()

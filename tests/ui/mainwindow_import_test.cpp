@@ -8,6 +8,7 @@
 #include "support/scriptedprompter.h"
 #include "support/tempsettings.h"
 #include "ui/entrywindow.h"
+#include "ui/layouttable.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
 
@@ -323,7 +324,7 @@ private slots:
         QCOMPARE(s.prompter.asked[0].text,
                  QStringLiteral("抽選結果はまだ保存されていません。\n"
                                 "このソフトに同梱の第1回から第2097回（2026-04-27）までの抽選結果を"
-                                "取り込めます。それより新しい回は、公表されている過去の抽選結果の"
+                                "取り込めます。\nそれより新しい回は、公表されている過去の抽選結果の"
                                 "CSVファイルを ファイル > 過去の抽選結果を取り込む… で取り込むか、"
                                 "「抽選結果入力」のキーパッドで入力します。\n"
                                 "\n"
@@ -579,6 +580,22 @@ private slots:
                 realData("loto6-real-1197.dat") + "01,14,20,26,27,34,33,\r\n");
         QVERIFY(
             shown.endsWith(QStringLiteral("1199行目: 第1198回が保存されている抽選結果と違います")));
+
+        // The first start, without a history: the offer of the bundled results,
+        // in the program's font as main() sets it.
+        const QFont font = QApplication::font();
+        QApplication::setFont(layout::defaultUiFont());
+        Session first;
+        first.bundleTheRealResults();
+        ModalAnswer offer(QStringLiteral("box offering the import"), [](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/first-run.png")));
+            QTest::mouseClick(buttonCaptioned(box, QStringLiteral("後で")), Qt::LeftButton);
+        });
+        first.open(&boxes);
+        QVERIFY2(offer.waitAnswered(), qPrintable(offer.failure()));
+        QVERIFY(!QFile::exists(first.history()));
+        QApplication::setFont(font);
     }
 };
 

@@ -1,0 +1,361 @@
+#include "ui/wheelpanel.h"
+
+#include "analysis/wheelbounds.h"
+#include "analysis/wheelcache.h"
+#include "analysis/wheelsearch.h"
+#include "ui/wheelticketsmodel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QThread>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kNumbers = 43;
+constexpr int kNumberColumns = 11;
+constexpr int kDefaultSeconds = 10;
+constexpr int kMaxSeconds = 600;
+constexpr int kProgressInterval = 100; // ms
+constexpr int kProgressSteps = 1000;
+
+QString grouped(long long value)
+{
+    return QLocale(QLocale::Japanese, QLocale::Japan).toString(value);
+}
+
+QString chanceText(const loto6::WheelCell &cell)
+{
+    const loto6::Fraction chance = loto6::guaranteeChance(cell);
+    const double percent =
+        100.0 * static_cast<double>(chance.numerator) / static_cast<double>(chance.denominator);
+    return QStringLiteral("次の抽選で選んだ%1個から本数字が%2個以上出る確率（保証が働く確率）: "
+                          "%3 / %4（%5%）")
+        .arg(cell.v)
+        .arg(cell.m)
+        .arg(grouped(chance.numerator), grouped(chance.denominator))
+        .arg(percent, 0, 'f', 4);
+}
+
+// How the size found compares with what is known about the cell.
+QString sizeNote(const loto6::WheelCell &cell, std::size_t size)
+{
+    const auto count = static_cast<long long>(size);
+    const int known = loto6::bestKnownWheelSize(cell);
+    const long long bound = loto6::schonheimBound(cell);
+    if (count <= bound) {
+        return QStringLiteral("これより少ない口数の保証付き買い目はありません。");
+    }
+    if (known > 0) {
+        return count <= known ? QStringLiteral("知られている最小の口数（%1口）です。").arg(known)
+                              : QStringLiteral("知られている最小は%1口です（あと%2口）。")
+                                    .arg(known)
+                                    .arg(count - known);
+    }
+    if (cell.m == cell.t) {
+        return QStringLiteral("少なくとも%1口は要ります（下限）。").arg(bound);
+    }
+    return {};
+}
+
+} // namespace
+
+WheelPanel::WheelPanel(std::filesystem::path cacheFile, QWidget *parent)
+    : QWidget(parent), m_cacheFile(std::move(cacheFile))
+{
+    setObjectName(QStringLiteral("wheelPanel"));
+    createControls();
+    layOutControls();
+    connectControls();
+    choiceChanged();
+}
+
+WheelPanel::~WheelPanel()
+{
+    if (m_worker) {
+        m_search->stop.request_stop();
+        m_worker->wait();
+    }
+}
+
+void WheelPanel::createControls()
+{
+    const auto named = [this](auto *widget, const char *name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setParent(this);
+        return widget;
+    };
+    // A chosen number stands out in the palette's selection colours, dark palettes too.
+    setStyleSheet(QStringLiteral("QToolButton:checked { background: palette(highlight); "
+                                 "color: palette(highlighted-text); }"));
+    m_numbers = new QButtonGroup(this);
+    m_numbers->setExclusive(false);
+    for (int number = 1; number <= kNumbers; ++number) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("wheelNumber%1").arg(number, 2, 10, QLatin1Char('0')));
+        button->setText(QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')));
+        button->setCheckable(true);
+        button->setAutoRaise(false);
+        button->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")) + 8);
+        m_numbers->addButton(button, number);
+    }
+    m_chosenCount = named(new QLabel, "wheelChosenCount");
+    m_clearNumbers = named(new QPushButton(QStringLiteral("選び直す")), "wheelClearNumbers");
+    m_match = named(new QSpinBox, "wheelMatch");
+    m_match->setRange(2, loto6::kWheelTicketSize);
+    m_match->setValue(3);
+    m_ifDrawn = named(new QSpinBox, "wheelIf");
+    m_ifDrawn->setRange(3, loto6::kWheelTicketSize);
+    m_ifDrawn->setValue(3);
+    m_seconds = named(new QSpinBox, "wheelSeconds");
+    m_seconds->setRange(1, kMaxSeconds);
+    m_seconds->setValue(kDefaultSeconds);
+    m_seconds->setSuffix(QStringLiteral(" 秒"));
+    m_fullWheel = named(new QCheckBox(QStringLiteral("全ての組み合わせ(&A)")), "wheelFull");
+    m_makeButton = named(new QPushButton(QStringLiteral("買い目を作る(&W)")), "wheelMake");
+    m_cancelButton = named(new QPushButton(QStringLiteral("中止")), "wheelCancel");
+    m_cancelButton->setEnabled(false);
+    m_progressBar = named(new QProgressBar, "wheelProgress");
+    m_progressBar->setRange(0, kProgressSteps);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
+    m_status = named(new QLabel, "wheelStatus");
+    m_status->setWordWrap(true);
+
+    m_model = new WheelTicketsModel(this);
+    m_table = named(new QTableView, "wheelTickets");
+    m_table->setModel(m_model);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setTabKeyNavigation(false);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_count = named(new QLabel, "wheelCount");
+    m_guarantee = named(new QLabel, "wheelGuarantee");
+    m_guarantee->setWordWrap(true);
+    m_chance = named(new QLabel, "wheelChance");
+    m_chance->setWordWrap(true);
+}
+
+void WheelPanel::layOutControls()
+{
+    auto *grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QAbstractButton *button : m_numbers->buttons()) {
+        const int index = m_numbers->id(button) - 1;
+        grid->addWidget(button, index / kNumberColumns, index % kNumberColumns);
+    }
+    auto *chosenRow = new QHBoxLayout;
+    chosenRow->addWidget(m_chosenCount, 1);
+    chosenRow->addWidget(m_clearNumbers);
+
+    const auto caption = [this](const QString &text, QWidget *buddy) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(buddy);
+        return label;
+    };
+    auto *settings = new QHBoxLayout;
+    settings->addWidget(caption(QStringLiteral("本数字が(&I)"), m_ifDrawn));
+    settings->addWidget(m_ifDrawn);
+    settings->addWidget(caption(QStringLiteral("個出れば(&M)"), m_match));
+    settings->addWidget(m_match);
+    settings->addWidget(new QLabel(QStringLiteral("個以上一致"), this));
+    settings->addSpacing(12);
+    settings->addWidget(caption(QStringLiteral("探す時間(&T)"), m_seconds));
+    settings->addWidget(m_seconds);
+    settings->addWidget(m_fullWheel);
+    settings->addStretch(1);
+
+    auto *runRow = new QHBoxLayout;
+    runRow->addWidget(m_makeButton);
+    runRow->addWidget(m_cancelButton);
+    runRow->addWidget(m_progressBar, 1);
+
+    auto *column = new QVBoxLayout(this);
+    column->addLayout(grid);
+    column->addLayout(chosenRow);
+    column->addLayout(settings);
+    column->addLayout(runRow);
+    column->addWidget(m_status);
+    column->addWidget(m_table, 1);
+    column->addWidget(m_count);
+    column->addWidget(m_guarantee);
+    column->addWidget(m_chance);
+}
+
+void WheelPanel::connectControls()
+{
+    connect(m_numbers, &QButtonGroup::buttonToggled, this, &WheelPanel::choiceChanged);
+    connect(m_clearNumbers, &QPushButton::clicked, this, [this] {
+        for (QAbstractButton *button : m_numbers->buttons()) {
+            button->setChecked(false);
+        }
+    });
+    connect(m_match, &QSpinBox::valueChanged, this, [this](int match) {
+        m_ifDrawn->setMinimum(match);
+        choiceChanged();
+    });
+    connect(m_ifDrawn, &QSpinBox::valueChanged, this, &WheelPanel::choiceChanged);
+    connect(m_makeButton, &QPushButton::clicked, this, &WheelPanel::startSearch);
+    connect(m_cancelButton, &QPushButton::clicked, this, &WheelPanel::cancelSearch);
+    connect(&m_progressTimer, &QTimer::timeout, this, &WheelPanel::showProgress);
+    m_progressTimer.setInterval(kProgressInterval);
+}
+
+std::vector<int> WheelPanel::chosenNumbers() const
+{
+    std::vector<int> numbers;
+    for (int number = 1; number <= kNumbers; ++number) {
+        if (m_numbers->button(number)->isChecked()) {
+            numbers.push_back(number);
+        }
+    }
+    return numbers;
+}
+
+loto6::WheelCell WheelPanel::cell() const
+{
+    return {static_cast<int>(chosenNumbers().size()), m_match->value(), m_ifDrawn->value()};
+}
+
+// The wheel shown no longer fits the choice: it goes, the words follow.
+void WheelPanel::choiceChanged()
+{
+    const loto6::WheelCell chosen = cell();
+    m_chosenCount->setText(QStringLiteral("選んだ数字: %1個（7個から24個）").arg(chosen.v));
+    if (!m_tickets.empty() && !(chosen == m_shownCell)) {
+        clearWheel();
+    }
+    const std::string problem = loto6::wheelCellError(chosen);
+    m_makeButton->setEnabled(!isSearching() && problem.empty());
+    if (m_tickets.empty()) {
+        m_guarantee->setText(problem.empty()
+                                 ? QString::fromStdString(loto6::guaranteeSentence(chosen))
+                                 : QString::fromStdString(problem));
+        m_chance->setText(problem.empty() ? chanceText(chosen) : QString());
+    }
+}
+
+void WheelPanel::startSearch()
+{
+    const loto6::WheelCell chosen = cell();
+    if (isSearching() || !loto6::wheelCellError(chosen).empty()) {
+        return;
+    }
+    if (m_fullWheel->isChecked()) {
+        showWheel(loto6::fullWheel(chosen.v), QStringLiteral("全ての組み合わせです。"));
+        return;
+    }
+    m_search = std::make_shared<Search>();
+    loto6::WheelSearchOptions options;
+    m_budgetSeconds = m_seconds->value();
+    options.budget = std::chrono::seconds(m_budgetSeconds);
+    m_worker = QThread::create([chosen, options, cacheFile = m_cacheFile, search = m_search] {
+        const loto6::WheelCache cache(cacheFile);
+        const loto6::WheelSearchResult result =
+            loto6::WheelSearch(chosen, options)
+                .run(search->stop.get_token(), cache.find(chosen),
+                     [&search](int size, auto) { search->bestSize.store(size); });
+        if (!result.tickets.empty()) {
+            cache.store(chosen, result.tickets);
+        }
+        search->result = std::make_shared<loto6::WheelSearchResult>(result);
+    });
+    m_worker->setParent(this);
+    connect(m_worker, &QThread::finished, this, &WheelPanel::searchFinished);
+    m_shownCell = chosen;
+    clearWheel();
+    m_makeButton->setEnabled(false);
+    m_cancelButton->setEnabled(true);
+    m_progressBar->setValue(0);
+    m_status->setText(QStringLiteral("買い目を探しています…"));
+    m_clock.start();
+    m_worker->start();
+    m_progressTimer.start();
+}
+
+void WheelPanel::cancelSearch()
+{
+    if (isSearching()) {
+        m_search->stop.request_stop();
+        m_cancelButton->setEnabled(false);
+        m_status->setText(QStringLiteral("中止しています…"));
+    }
+}
+
+void WheelPanel::showProgress()
+{
+    if (!isSearching()) {
+        return;
+    }
+    const qint64 budget = std::max<qint64>(1, m_budgetSeconds * 1000LL);
+    m_progressBar->setValue(static_cast<int>(
+        std::min<qint64>(kProgressSteps, m_clock.elapsed() * kProgressSteps / budget)));
+    if (const int size = m_search->bestSize.load(); size > 0 && m_cancelButton->isEnabled()) {
+        m_status->setText(QStringLiteral("買い目を探しています… いまの最小 %1口").arg(size));
+    }
+}
+
+void WheelPanel::searchFinished()
+{
+    m_progressTimer.stop();
+    m_worker->wait(); // finished is sent just before the thread ends
+    m_worker->deleteLater();
+    m_worker = nullptr;
+    m_cancelButton->setEnabled(false);
+    m_progressBar->setValue(kProgressSteps);
+    const std::shared_ptr<loto6::WheelSearchResult> result = m_search->result;
+    m_search.reset();
+    if (!result || result->tickets.empty()) {
+        m_status->setText(QStringLiteral("保証を満たす買い目を作れませんでした。"));
+        choiceChanged();
+        return;
+    }
+    const QString how =
+        result->stopped ? QStringLiteral("中止しました。それまでの最小です。") : QString();
+    showWheel(result->tickets, how);
+}
+
+void WheelPanel::showWheel(const std::vector<loto6::TicketMask> &wheel, const QString &note)
+{
+    const loto6::WheelCell shown = cell();
+    if (!loto6::guaranteeHolds(shown, wheel)) {
+        m_status->setText(QStringLiteral("保証を確かめられない買い目は表示しません。"));
+        return;
+    }
+    m_shownCell = shown;
+    m_tickets = loto6::wheelTickets(wheel, chosenNumbers());
+    m_model->setTickets(m_tickets);
+    const auto count = static_cast<long long>(m_tickets.size());
+    m_count->setText(QStringLiteral("口数 %1　購入額 %2円")
+                         .arg(grouped(count), grouped(count * loto6::kTicketPrice)));
+    m_guarantee->setText(QStringLiteral("保証: %1（全ての組み合わせで確かめました）")
+                             .arg(QString::fromStdString(loto6::guaranteeSentence(shown))));
+    m_chance->setText(chanceText(shown));
+    m_status->setText((note + QLatin1Char(' ') + sizeNote(shown, m_tickets.size())).trimmed());
+    choiceChanged();
+    emit wheelChanged();
+}
+
+void WheelPanel::clearWheel()
+{
+    const bool hadTickets = !m_tickets.empty();
+    m_tickets.clear();
+    m_model->setTickets({});
+    m_count->clear();
+    m_status->clear();
+    if (hadTickets) {
+        emit wheelChanged();
+    }
+}
