@@ -13,6 +13,7 @@
 #include "history/bundledresults.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/historytexts.h"
 #include "history/resultimport.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,9 @@ std::optional<loto6::HistoryLines> readHistoryFor(const std::filesystem::path &h
     loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
     if (history.status != loto6::ReadStatus::Ok) {
         refuse(err, CommandLine::Status::Refused,
-               QStringLiteral("履歴ファイルを読み込めませんでした: %1").arg(fromPath(historyFile)));
+               QStringLiteral("%1: %2").arg(QString::fromStdString(loto6::historyUnreadableText(
+                                                history.status, historyFile)),
+                                            fromPath(historyFile)));
         return std::nullopt;
     }
     return history;
@@ -74,6 +77,7 @@ int importFile(const std::filesystem::path &resultFile, const std::filesystem::p
     case loto6::ImportStatus::Refused:
     case loto6::ImportStatus::WriteFailed:
     case loto6::ImportStatus::Busy:
+    case loto6::ImportStatus::Changed:
         break;
     }
     return refuse(err, CommandLine::Status::Refused, message);

@@ -7,9 +7,9 @@
 // takes), register them in CommandLine::CommandLine(), name it in isAction(),
 // and give it a run function beside the others in commandline.cpp. Two
 // actions at once, an option without its action, a repeated option and a
-// count that is not plain digits are refused before any action runs. Each run function reads its options, calls the core and
-// writes plain text to out (results) or err (refusals); it returns the exit
-// status.
+// count that is not plain digits are refused before any action runs. Each run function reads its
+// options, calls the core and writes plain text to out (results) or err (refusals); it returns the
+// exit status.
 #pragma once
 
 #include <QCommandLineParser>

@@ -24,9 +24,13 @@ HistoryFingerprint fingerprintOf(const FileContents &read)
     return {true, UINTMAX_MAX, 0};
 }
 
-HistoryFingerprint readFingerprint(const std::filesystem::path &file)
+std::optional<HistoryFingerprint> readFingerprint(const std::filesystem::path &file)
 {
-    return fingerprintOf(readWholeFile(file, kLargestHistory));
+    const FileContents read = readWholeFile(file, kLargestHistory);
+    if (read.status != ReadStatus::Ok && read.status != ReadStatus::Missing) {
+        return std::nullopt;
+    }
+    return fingerprintOf(read);
 }
 
 } // namespace loto6

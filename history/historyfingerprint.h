@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace loto6 {
@@ -24,9 +25,11 @@ struct HistoryFingerprint
 };
 
 HistoryFingerprint fingerprintOf(std::string_view bytes);
-// Of what a reading found; a missing file has the fingerprint of no file.
+// Of what a reading found; a missing file has the fingerprint of no file, one
+// that could not be read one equal to no readable file's.
 HistoryFingerprint fingerprintOf(const FileContents &read);
-// The history as it is now.
-HistoryFingerprint readFingerprint(const std::filesystem::path &file);
+// The history as it is now; nothing when it cannot be read (then there is
+// nothing to compare a change with).
+std::optional<HistoryFingerprint> readFingerprint(const std::filesystem::path &file);
 
 } // namespace loto6

@@ -22,4 +22,12 @@ std::string historyUnreadableText(const FileContents &read)
     return "履歴ファイルを読み込めませんでした";
 }
 
+std::string historyUnreadableText(ReadStatus status, const std::filesystem::path &file)
+{
+    FileContents read;
+    read.status = status;
+    read.kind = fileKindOf(file);
+    return historyUnreadableText(read);
+}
+
 } // namespace loto6

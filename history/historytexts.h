@@ -16,5 +16,8 @@ std::string changedElsewhereText(int newestDraw);
 // Why a history that was not read could not be: not a file (a folder, a
 // FIFO, a device), larger than any history, or unreadable.
 std::string historyUnreadableText(const FileContents &read);
+// The same for a reader that gave only its status: what stands at the path
+// is looked at again.
+std::string historyUnreadableText(ReadStatus status, const std::filesystem::path &file);
 
 } // namespace loto6

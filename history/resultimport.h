@@ -57,7 +57,7 @@ struct ImportResult
     ImportStatus status = ImportStatus::Refused;
     int firstNew = 0;
     int lastNew = 0;
-    int storedCount = 0; // the draws stored before the import (now, when Changed)
+    int storedCount = 0;                 // the draws stored before the import (now, when Changed)
     WriteCause cause = WriteCause::None; // when WriteFailed
     // What to tell the user, in Japanese (UTF-8): the outcome and, when
     // refused, the file, the line and the reason.

@@ -52,9 +52,8 @@ private:
 bool readUpTo(int fd, std::uintmax_t expected, std::uintmax_t largest, std::string &bytes)
 {
     constexpr std::size_t kChunk = std::size_t{1} << 16U;
-    const std::uintmax_t most = largest == std::numeric_limits<std::uintmax_t>::max()
-                                    ? largest
-                                    : largest + 1;
+    const std::uintmax_t most =
+        largest == std::numeric_limits<std::uintmax_t>::max() ? largest : largest + 1;
     bytes.reserve(static_cast<std::size_t>(std::min(expected, most)));
     std::size_t filled = 0;
     while (filled < most) {
