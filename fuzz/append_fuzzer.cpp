@@ -102,13 +102,10 @@ private:
 // Only the history and its lock: no temporary file left behind.
 bool onlyTheHistoryIn(const std::filesystem::path &folder)
 {
-    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+    return std::ranges::all_of(std::filesystem::directory_iterator(folder), [](const auto &entry) {
         const std::string name = entry.path().filename().string();
-        if (name != "loto.dat" && name != "loto.dat.lock") {
-            return false;
-        }
-    }
-    return true;
+        return name == "loto.dat" || name == "loto.dat.lock";
+    });
 }
 
 bool lacksFinalLineEnd(std::string_view history)
