@@ -66,6 +66,10 @@ private:
     // Why --wheel cannot run as given, empty when it can.
     QString wheelUsageError() const;
     int runWheel(QTextStream &out, QTextStream &err) const;
+    // Why --tickets and its rules cannot run as given, empty when they can.
+    QString ticketsUsageError() const;
+    int runTickets(const std::filesystem::path &historyFile, QTextStream &out,
+                   QTextStream &err) const;
 
     QCommandLineParser m_parser;
     QStringList m_registered; // the names of every option added to m_parser
@@ -85,4 +89,13 @@ private:
     QCommandLineOption m_match;
     QCommandLineOption m_if;
     QCommandLineOption m_seconds;
+    QCommandLineOption m_tickets;
+    QCommandLineOption m_keep;
+    QCommandLineOption m_exclude;
+    QCommandLineOption m_sum;
+    QCommandLineOption m_odd;
+    QCommandLineOption m_high;
+    QCommandLineOption m_maxRun;
+    QCommandLineOption m_maxSameDigit;
+    QCommandLineOption m_noPastWinners;
 };

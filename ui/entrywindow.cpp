@@ -1,5 +1,6 @@
 #include "ui/entrywindow.h"
 
+#include "analysis/keptcheck.h"
 #include "history/atomicfile.h"
 #include "history/drawhistory.h"
 #include "history/historytexts.h"
@@ -310,6 +311,7 @@ void EntryWindow::saveRecord()
     m_record.startNextDraw();
     showState();
     m_digitKeys[0]->setFocus();
+    tellKeptResults();
     // Listed just now: the refresh that the news of this save brings back is
     // not needed (a long history takes a while to list).
     m_announcingSave = true;
@@ -329,6 +331,21 @@ void EntryWindow::tellChangedElsewhere()
                         QStringLiteral("\n入力した抽選結果は、まだ保存していません。このまま"
                                        "保存するときは、もう一度「データー入力」を押して下さい。"),
                     Prompter::Icon::Exclamation);
+}
+
+// The tickets kept for the draw just saved are checked at once.
+void EntryWindow::tellKeptResults()
+{
+    // The draw just appended is the history's last line.
+    const int saved = static_cast<int>(loto6::readHistoryLines(m_historyFile).lines.size());
+    const std::string kept = loto6::keptResultsAfterSaving(m_historyFile, saved, saved);
+    if (!kept.empty()) {
+        m_prompter.tell(this,
+                        QStringLiteral("第%1回の抽選結果を保存しました。\n%2")
+                            .arg(saved)
+                            .arg(QString::fromStdString(kept)),
+                        Prompter::Icon::None);
+    }
 }
 
 // Writes the keypad's state into the controls: entry, slots, prompt and which

@@ -56,6 +56,7 @@ private:
     bool historyMayBeCreated();
     void saveRecord();
     void tellChangedElsewhere();
+    void tellKeptResults();
     void showState();
     QString prompt() const;
 

@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "analysis/keptcheck.h"
 #include "history/atomicfile.h"
 #include "history/bundledresults.h"
 #include "history/filewriter.h"
@@ -17,6 +18,7 @@
 #include "ui/listingmodel.h"
 #include "ui/prompter.h"
 #include "ui/statswindow.h"
+#include "ui/ticketwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -199,13 +201,17 @@ void MainWindow::createMenus()
     m_importBundledAction = m_fileMenu->addAction(QStringLiteral("同梱の抽選結果を取り込む"));
     connect(m_importBundledAction, &QAction::triggered, this, &MainWindow::importBundled);
     m_fileMenu->addSeparator();
-    QAction *undo = m_fileMenu->addAction(QStringLiteral("最後に保存した抽選結果を取り消す…"));
-    undo->setObjectName(QStringLiteral("undoLastDraw"));
-    connect(undo, &QAction::triggered, this, &MainWindow::undoLastDraw);
+    m_undoAction = m_fileMenu->addAction(QStringLiteral("最後に保存した抽選結果を取り消す…"));
+    m_undoAction->setObjectName(QStringLiteral("undoLastDraw"));
+    connect(m_undoAction, &QAction::triggered, this, &MainWindow::undoLastDraw);
     m_fileMenu->addSeparator();
     QAction *end = m_fileMenu->addAction(QStringLiteral("終了(&X)"));
     end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(end, &QAction::triggered, this, &MainWindow::endProgram);
+
+    m_predictMenu = m_menuBar->addMenu(QStringLiteral("予想(&P)"));
+    QAction *tickets = m_predictMenu->addAction(QStringLiteral("買い目を作る(&T)…"));
+    connect(tickets, &QAction::triggered, this, &MainWindow::openTicketWindow);
 
     m_analysisMenu = m_menuBar->addMenu(QStringLiteral("分析(&A)"));
     QAction *backtest = m_analysisMenu->addAction(QStringLiteral("予想の成績(&B)…"));
@@ -404,6 +410,7 @@ loto6::ReadStatus MainWindow::loadTable()
 {
     const loto6::ReadStatus status = loto6::loadHistory(m_historyFile, m_table);
     m_header->setText(headerText(m_table.nextDrawNumber()));
+    m_undoAction->setEnabled(m_table.fileLineCount > 0);
     return status;
 }
 
@@ -439,11 +446,20 @@ void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
     });
 }
 
-// Once for each history file, remembered from one run to the next.
 void MainWindow::tellOutgrownOnce()
 {
+    const QString note = outgrownNoteOnce();
+    if (!note.isEmpty()) {
+        tellOnScreen(note);
+    }
+}
+
+// The note that the predictions use the newest draws only, due once for each
+// history file (remembered from one run to the next); empty when not due.
+QString MainWindow::outgrownNoteOnce()
+{
     if (!m_table.outgrewTable()) {
-        return;
+        return {};
     }
     const QString file = QString::fromStdU16String(
         std::filesystem::absolute(m_historyFile).lexically_normal().u16string());
@@ -452,14 +468,14 @@ void MainWindow::tellOutgrownOnce()
     const QString key = QStringLiteral("historiesToldOutgrown");
     QStringList told = settings.value(key).toStringList();
     if (told.contains(file)) {
-        return;
+        return {};
     }
     told << file;
     settings.setValue(key, told);
-    tellOnScreen(QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
-                                "予想には最新の%2回分を使います。")
-                     .arg(m_table.fileLineCount)
-                     .arg(loto6::kTableSlots));
+    return QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
+                          "予想には最新の%2回分を使います。")
+        .arg(m_table.fileLineCount)
+        .arg(loto6::kTableSlots);
 }
 
 void MainWindow::chooseAndImport()
@@ -502,17 +518,35 @@ void MainWindow::importResultFile(const QString &path)
     const loto6::ImportResult result =
         loto6::importResults(std::filesystem::path(path.toStdU16String()), m_historyFile, writer,
                              loto6::HistoryLock::kWait, begunOn);
-    const bool imported = result.status == loto6::ImportStatus::Imported;
-    const bool changed = result.status == loto6::ImportStatus::Changed;
-    if (imported || changed) {
+    QString text = QString::fromStdString(result.message);
+    switch (result.status) {
+    case loto6::ImportStatus::Imported:
         loadTable();
-    }
-    m_prompter.tell(this, QString::fromStdString(result.message));
-    if (imported || changed) {
+        if (const std::string kept =
+                loto6::keptResultsAfterSaving(m_historyFile, result.firstNew, result.lastNew);
+            !kept.empty()) {
+            text += QStringLiteral("\n\n") + QString::fromStdString(kept);
+        }
+        if (const QString note = outgrownNoteOnce(); !note.isEmpty()) {
+            text += QStringLiteral("\n\n") + note;
+        }
+        m_prompter.tell(this, text, Prompter::Icon::Information);
         emit historyChanged();
-    }
-    if (imported) {
-        tellOutgrownOnce();
+        return;
+    case loto6::ImportStatus::NothingNew:
+        m_prompter.tell(this, text, Prompter::Icon::Information);
+        return;
+    case loto6::ImportStatus::Changed:
+        // The header and every window show the history as it is now.
+        loadTable();
+        m_prompter.tell(this, text);
+        emit historyChanged();
+        return;
+    case loto6::ImportStatus::Refused:
+    case loto6::ImportStatus::WriteFailed:
+    case loto6::ImportStatus::Busy:
+        m_prompter.tell(this, text);
+        return;
     }
 }
 
@@ -627,7 +661,7 @@ void MainWindow::undoLastDraw()
         return;
     }
     const QString question = QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n%1")
-                                 .arg(ListingModel::shownLine(last.number, last.line));
+                                 .arg(ListingModel::drawText(last.number, last.line));
     if (m_prompter.ask(this, question, Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel) !=
         Prompter::Answer::Ok) {
         return;
@@ -691,6 +725,23 @@ void MainWindow::openCheckWindow()
     m_checkWindow->show();
     m_checkWindow->raise();
     m_checkWindow->activateWindow();
+}
+
+void MainWindow::openTicketWindow()
+{
+    if (!m_ticketWindow) {
+        m_ticketWindow = std::make_unique<TicketWindow>(m_historyFile, m_prompter);
+        m_ticketWindow->setCheckOpener(
+            [this](int drawNumber, const std::vector<loto6::Ticket> &tickets) {
+                openCheckWindow();
+                m_checkWindow->showTickets(tickets, drawNumber);
+            });
+        connect(this, &MainWindow::historyChanged, m_ticketWindow.get(),
+                &TicketWindow::reloadHistory);
+    }
+    m_ticketWindow->show();
+    m_ticketWindow->raise();
+    m_ticketWindow->activateWindow();
 }
 
 void MainWindow::openBacktestWindow()

@@ -100,7 +100,7 @@ private slots:
             << QStringLiteral("--span は --stats と一緒に使って下さい。");
         QTest::newRow("seed with import")
             << QStringList{"--import", "x.csv", "--seed", "5"}
-            << QStringLiteral("--seed は --backtest と一緒に使って下さい。");
+            << QStringLiteral("--seed は --backtest か --tickets と一緒に使って下さい。");
         QTest::newRow("draw with stats")
             << QStringList{"--stats", "--draw", "3"}
             << QStringLiteral("--draw は --check と一緒に使って下さい。");
@@ -109,7 +109,7 @@ private slots:
             << QStringLiteral("--match は --wheel と一緒に使って下さい。");
         QTest::newRow("seed alone")
             << QStringList{"--seed", "5"}
-            << QStringLiteral("--seed は --backtest と一緒に使って下さい。");
+            << QStringLiteral("--seed は --backtest か --tickets と一緒に使って下さい。");
         // Repeated.
         QTest::newRow("span twice") << QStringList{"--stats", "--span", "50", "--span", "100"}
                                     << QStringLiteral("--span は一度だけ指定して下さい。");
