@@ -7,7 +7,7 @@
 // a separate file, rather than on loto.dat itself, stays valid when the undo
 // renames a new file over the history. Taking the lock creates the history's
 // folder when it is missing, and removes the temporary files that a killed
-// change of the history (or of its backup) left behind.
+// change of the history (or of its backup or details file) left behind.
 //
 //   loto6::HistoryLock lock(file);          // waits up to 2 s
 //   if (!lock.held()) { ... lock.status() is Busy or Failed ... }

@@ -1,6 +1,7 @@
 #include "history/recordundo.h"
 
 #include "history/atomicfile.h"
+#include "history/detailsfile.h"
 #include "history/filewriter.h"
 #include "history/historylisting.h"
 #include "history/historylock.h"
@@ -82,6 +83,9 @@ UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord
         !replaced.ok()) {
         return failedWith(replaced);
     }
+    // A row left behind for the undone draw would be ignored anyway, the
+    // history being the truth, so its failure does not fail the undo.
+    dropDetailsFrom(lock, static_cast<int>(listing.lineCount()), writer);
     return {UndoResult::Ok};
 }
 

@@ -4,7 +4,9 @@
 //   1. the whole previous content is kept as "loto.dat.bak" beside it;
 //   2. the history is replaced by its content without its last line.
 // Both files are replaced whole (history/atomicfile.h), so a failure or a
-// kill at any step leaves loto.dat as it was or without its last line.
+// kill at any step leaves loto.dat as it was or without its last line. Once
+// it is replaced, the undone draw's row goes from the details file too
+// (history/detailsfile.h).
 #pragma once
 
 #include "history/drawhistory.h"
