@@ -254,7 +254,8 @@ void BacktestWindow::startRun()
         return;
     }
     if (m_session.status() != loto6::ReadStatus::Ok) {
-        m_status->setText(historymessages::unreadableLine(m_session.historyFileText()));
+        m_status->setText(
+            historymessages::unreadableLine(m_session.status(), m_session.historyFile()));
         return;
     }
     const loto6::HistoryLines history{loto6::ReadStatus::Ok, m_session.lines()};

@@ -243,7 +243,8 @@ void CheckWindow::linesChanged()
 void CheckWindow::showChosenDraw()
 {
     if (!m_historyRead) {
-        m_drawNumbers->setText(historymessages::unreadableShort());
+        m_drawNumbers->setText(
+            historymessages::unreadableShort(m_session.status(), m_session.historyFile()));
     } else if (m_draws.empty()) {
         m_drawNumbers->setText(QStringLiteral("保存されている抽選結果がありません。"));
     } else {

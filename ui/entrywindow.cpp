@@ -1,7 +1,9 @@
 #include "ui/entrywindow.h"
 
 #include "analysis/keptcheck.h"
+#include "history/atomicfile.h"
 #include "history/drawhistory.h"
+#include "history/historytexts.h"
 #include "ui/historymessages.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
@@ -177,6 +179,7 @@ void EntryWindow::startAfresh()
         showListing();
     }
     m_record = loto6::RecordEntry();
+    m_begunOn.reset();
     showState();
     m_digitKeys[0]->setFocus();
 }
@@ -194,9 +197,9 @@ void EntryWindow::showListing()
     const loto6::ReadStatus status = m_session.status();
     m_historyWasListed = status == loto6::ReadStatus::Ok;
     fitListingFont();
-    if (status == loto6::ReadStatus::Unreadable) {
+    if (status != loto6::ReadStatus::Ok && status != loto6::ReadStatus::Missing) {
         // The listing is also made while the window is being shown.
-        const QString text = historymessages::unreadable(m_session.historyFileText());
+        const QString text = historymessages::unreadable(status, m_session.historyFile());
         Prompter::whenOnScreen(this, [this, text] { m_prompter.tell(this, text); });
     }
 }
@@ -232,6 +235,11 @@ void EntryWindow::fitListingFont()
 
 void EntryWindow::pressDigit(int digit)
 {
+    const bool nothingTyped = m_record.entryCount() == 0 && m_record.entry().empty() &&
+                              m_record.phase() == loto6::RecordEntry::Phase::MainNumber;
+    if (nothingTyped && !m_begunOn) {
+        m_begunOn = loto6::readFingerprint(m_session.historyFile());
+    }
     if (m_record.pressDigit(digit) == loto6::RecordEntry::Refusal::TooLarge) {
         m_prompter.tell(this, QStringLiteral("入力が間違っていませんか？"), Prompter::Icon::None);
     }
@@ -276,9 +284,13 @@ bool EntryWindow::historyMayBeCreated()
     if (!m_historyWasListed || std::filesystem::exists(m_session.historyFile(), error) || error) {
         return true;
     }
-    return m_prompter.ask(this, historymessages::missingCreateQuestion(),
-                          Prompter::Icon::Exclamation,
-                          Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
+    const bool create =
+        m_prompter.ask(this, historymessages::missingCreateQuestion(), Prompter::Icon::Exclamation,
+                       Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
+    if (create) {
+        m_begunOn = loto6::readFingerprint(m_session.historyFile()); // the box told of the change
+    }
+    return create;
 }
 
 void EntryWindow::saveRecord()
@@ -286,26 +298,45 @@ void EntryWindow::saveRecord()
     if (!historyMayBeCreated()) {
         return;
     }
-    switch (loto6::appendRecord(m_session.historyFile(), m_record.pendingRecord())) {
+    const loto6::WriteOutcome written =
+        loto6::appendRecord(m_session.historyFile(), m_record.pendingRecord(), m_begunOn);
+    switch (written.result) {
     case loto6::WriteResult::Ok:
         break;
     case loto6::WriteResult::Busy:
         m_prompter.tell(this, historymessages::busy(QStringLiteral(
                                   "しばらくしてから、もう一度「データー入力」を押して下さい。")));
         return;
+    case loto6::WriteResult::Changed:
+        tellChangedElsewhere();
+        return;
     case loto6::WriteResult::Failed:
-        m_prompter.tell(this, historymessages::saveFailed(
-                                  m_session.historyFileText(),
-                                  QStringLiteral("保存先を確かめてから、もう一度「データー入力」を"
-                                                 "押して下さい。")));
+        m_prompter.tell(
+            this, historymessages::saveFailed(
+                      m_session.historyFile(),
+                      loto6::writeCauseText(written.cause, m_session.historyFile(), written.error),
+                      QStringLiteral("直してから、もう一度「データー入力」を押して下さい。")));
         return;
     }
+    m_begunOn.reset();
     // Every window hears of the save now, this one's listing included.
     m_session.reread();
     m_record.startNextDraw();
     showState();
     m_digitKeys[0]->setFocus();
     tellKeptResults();
+}
+
+// Nothing was saved: the listing shows the history as it is now, and the
+// typed draw stays, to be saved by pressing データー入力 again.
+void EntryWindow::tellChangedElsewhere()
+{
+    if (!m_session.reread()) { // a change found lists it through refreshListing
+        showListing();
+    }
+    m_begunOn = loto6::readFingerprint(m_session.historyFile());
+    const int newest = m_listingModel->rowCount();
+    m_prompter.tell(this, historymessages::changedBeforeSave(newest), Prompter::Icon::Exclamation);
 }
 
 // The tickets kept for the draw just saved are checked at once.

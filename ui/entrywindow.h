@@ -4,12 +4,14 @@
 // lists it again whenever the session says the history changed.
 #pragma once
 
+#include "history/historyfingerprint.h"
 #include "history/recordentry.h"
 
 #include <QFont>
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <optional>
 
 class QLabel;
 class QListView;
@@ -49,6 +51,7 @@ private:
     void confirmEntry();
     bool historyMayBeCreated();
     void saveRecord();
+    void tellChangedElsewhere();
     void tellKeptResults();
     void showState();
     QString prompt() const;
@@ -70,4 +73,7 @@ private:
     QListView *m_listing = nullptr;
     ListingModel *m_listingModel = nullptr;
     bool m_historyWasListed = false;
+    // The history as it was when the user began typing this draw, or when a
+    // box last told them of a change: a save onto anything else is refused.
+    std::optional<loto6::HistoryFingerprint> m_begunOn;
 };

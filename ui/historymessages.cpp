@@ -1,25 +1,34 @@
 #include "ui/historymessages.h"
 
+#include "history/historytexts.h"
+
 namespace historymessages {
 
-QString unreadable(const QString &file)
+QString fileText(const std::filesystem::path &file)
 {
-    return QStringLiteral("履歴ファイルを読み込めませんでした。\n%1").arg(file);
+    return QString::fromUtf8(file.c_str());
 }
 
-QString unreadableLine(const QString &file)
+QString unreadableShort(loto6::ReadStatus status, const std::filesystem::path &file)
 {
-    return QStringLiteral("履歴ファイルを読み込めませんでした: %1").arg(file);
+    return QString::fromStdString(loto6::historyUnreadableText(status, file)) +
+           QStringLiteral("。");
 }
 
-QString unreadableShort()
+QString unreadable(loto6::ReadStatus status, const std::filesystem::path &file)
 {
-    return QStringLiteral("履歴ファイルを読み込めませんでした。");
+    return unreadableShort(status, file) + QLatin1Char('\n') + fileText(file);
 }
 
-QString unreadableGoingOn(const QString &file)
+QString unreadableLine(loto6::ReadStatus status, const std::filesystem::path &file)
 {
-    return unreadable(file) + QStringLiteral("\n抽選結果のない状態で続けます。");
+    return QStringLiteral("%1: %2").arg(
+        QString::fromStdString(loto6::historyUnreadableText(status, file)), fileText(file));
+}
+
+QString unreadableGoingOn(loto6::ReadStatus status, const std::filesystem::path &file)
+{
+    return unreadable(status, file) + QStringLiteral("\n抽選結果のない状態で続けます。");
 }
 
 QString missingCreateQuestion()
@@ -38,21 +47,30 @@ QString busyRetryLater()
     return busy(QStringLiteral("しばらくしてから、もう一度やり直して下さい。"));
 }
 
-QString saveFailed(const QString &file, const QString &retry)
+QString changedBeforeSave(int newestDraw)
 {
-    return QStringLiteral("抽選結果を保存できませんでした。\n%1\n%2").arg(file, retry);
+    return QString::fromStdString(loto6::changedElsewhereText(newestDraw)) +
+           QStringLiteral("\n入力した抽選結果は、まだ保存していません。このまま"
+                          "保存するときは、もう一度「データー入力」を押して下さい。");
 }
 
-QString undoFailed(const QString &file)
+QString changedBeforeUndo(int newestDraw)
 {
-    return QStringLiteral("抽選結果を取り消せませんでした。\n%1\n保存先を確かめて下さい。")
-        .arg(file);
+    return QString::fromStdString(loto6::changedElsewhereText(newestDraw)) +
+           QStringLiteral("\n何も取り消していません。確かめてから、もう一度やり直して下さい。");
 }
 
-QString changedBeforeUndo()
+QString saveFailed(const std::filesystem::path &file, const std::string &cause,
+                   const QString &retry)
 {
-    return QStringLiteral("履歴ファイルが変わったため、取り消しませんでした。\n"
-                          "もう一度やり直して下さい。");
+    return QStringLiteral("抽選結果を保存できませんでした。\n%1\n%2\n%3")
+        .arg(fileText(file), QString::fromStdString(cause), retry);
+}
+
+QString undoFailed(const std::filesystem::path &file, const std::string &cause)
+{
+    return QStringLiteral("抽選結果を取り消せませんでした。\n%1\n%2")
+        .arg(fileText(file), QString::fromStdString(cause));
 }
 
 } // namespace historymessages

@@ -1,6 +1,7 @@
 #include "ui/historysession.h"
 
 #include "history/drawhistory.h"
+#include "ui/historymessages.h"
 
 #include <QFileSystemWatcher>
 
@@ -10,7 +11,7 @@ constexpr int kSettleMs = 50;
 
 QString pathText(const std::filesystem::path &path)
 {
-    return QString::fromStdU16String(path.u16string());
+    return historymessages::fileText(path);
 }
 
 // The file's folder, or the nearest one above it that exists (the data folder

@@ -1,7 +1,10 @@
 #include "ui/mainwindow.h"
 
 #include "analysis/keptcheck.h"
+#include "history/atomicfile.h"
 #include "history/bundledresults.h"
+#include "history/filewriter.h"
+#include "history/historytexts.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
 #include "predict/cyclemethod.h"
@@ -492,7 +495,7 @@ void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
     }
     m_toldUnreadable = true;
     if (status != loto6::ReadStatus::Missing) {
-        tellOnScreen(historymessages::unreadableGoingOn(historyFileText()));
+        tellOnScreen(historymessages::unreadableGoingOn(status, m_session.historyFile()));
         return;
     }
     // No history yet: a first start. The box offers the results that come along.
@@ -547,6 +550,9 @@ QString MainWindow::outgrownNoteOnce()
 
 void MainWindow::chooseAndImport()
 {
+    // The import begins here: a history changed while the dialog is open is
+    // not imported into blind.
+    m_importBegunOn = loto6::readFingerprint(m_session.historyFile());
     const QString file =
         m_prompter.chooseFile(this, QStringLiteral("過去の抽選結果を取り込む"),
                               {QStringLiteral("抽選結果ファイル (*.csv *.txt *.dat)"),
@@ -575,8 +581,13 @@ void MainWindow::importBundled()
 // The header and the table show the new draws behind the message already.
 void MainWindow::importResultFile(const QString &path)
 {
+    loto6::SystemFileWriter writer;
+    const std::optional<loto6::HistoryFingerprint> begunOn =
+        m_importBegunOn ? m_importBegunOn : loto6::readFingerprint(m_session.historyFile());
+    m_importBegunOn.reset();
     const loto6::ImportResult result =
-        loto6::importResults(std::filesystem::path(path.toStdU16String()), m_session.historyFile());
+        loto6::importResults(std::filesystem::path(path.toStdU16String()), m_session.historyFile(),
+                             writer, loto6::HistoryLock::kWait, begunOn);
     QString text = QString::fromStdString(result.message);
     switch (result.status) {
     case loto6::ImportStatus::Imported:
@@ -593,6 +604,10 @@ void MainWindow::importResultFile(const QString &path)
         return;
     case loto6::ImportStatus::NothingNew:
         m_prompter.tell(this, text, Prompter::Icon::Information);
+        return;
+    case loto6::ImportStatus::Changed:
+        m_session.reread(); // the header and every window show the history as it is now
+        m_prompter.tell(this, text);
         return;
     case loto6::ImportStatus::Refused:
     case loto6::ImportStatus::WriteFailed:
@@ -705,7 +720,8 @@ void MainWindow::undoLastDraw()
     if (last.status != loto6::LastRecord::Status::Found) {
         m_prompter.tell(this, last.status == loto6::LastRecord::Status::NothingToUndo
                                   ? QStringLiteral("取り消す抽選結果がありません。")
-                                  : historymessages::unreadable(historyFileText()));
+                                  : historymessages::unreadable(loto6::ReadStatus::Unreadable,
+                                                                m_session.historyFile()));
         return;
     }
     const QString question = QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n%1")
@@ -714,19 +730,24 @@ void MainWindow::undoLastDraw()
         Prompter::Answer::Ok) {
         return;
     }
-    switch (loto6::removeLastRecord(m_session.historyFile(), last)) {
+    const loto6::UndoOutcome undone = loto6::removeLastRecord(m_session.historyFile(), last);
+    switch (undone.result) {
     case loto6::UndoResult::Ok:
         m_session.reread(); // every window follows
         return;
     case loto6::UndoResult::Changed:
-        m_prompter.tell(this, historymessages::changedBeforeUndo());
+        m_session.reread(); // every window shows the history as it is now
+        m_prompter.tell(this, historymessages::changedBeforeUndo(m_table.fileLineCount));
         return;
     case loto6::UndoResult::Busy:
         m_prompter.tell(this, historymessages::busyRetryLater());
         return;
     case loto6::UndoResult::Failed:
     case loto6::UndoResult::NothingToUndo:
-        m_prompter.tell(this, historymessages::undoFailed(historyFileText()));
+        m_prompter.tell(
+            this, historymessages::undoFailed(
+                      m_session.historyFile(),
+                      loto6::writeCauseText(undone.cause, m_session.historyFile(), undone.error)));
         return;
     }
 }

@@ -21,6 +21,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -126,6 +127,8 @@ private:
     int m_cyclePeriod = 0;
     int m_lagDepth = 1;
     bool m_toldUnreadable = false; // the history could not be read: said once a run
+    // The history when the user chose ファイル > 過去の抽選結果を取り込む….
+    std::optional<loto6::HistoryFingerprint> m_importBegunOn;
     bool m_entryWasActive = false;
     bool m_ending = false;
     bool m_eliminating = false;   // the method reads the table while it runs

@@ -257,7 +257,7 @@ QString StatsWindow::summaryText() const
 {
     const loto6::NumberStatistics &statistics = m_model->statistics();
     if (m_readFailed) {
-        return historymessages::unreadableLine(m_session.historyFileText());
+        return historymessages::unreadableLine(m_session.status(), m_session.historyFile());
     }
     if (statistics.span == 0) {
         return QStringLiteral("抽選結果がまだないため数えられませんが、"

@@ -282,24 +282,27 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("loto.dat")));
+        const std::filesystem::path path = file.toStdString();
+        const loto6::ReadStatus status = loto6::ReadStatus::Unreadable;
         ScriptedPrompter prompter;
-        HistorySession session(file.toStdString());
+        HistorySession session(path);
         MainWindow main(session, prompter);
         showWindow(&main);
-        QTRY_COMPARE(prompter.texts(), QStringList{historymessages::unreadableGoingOn(file)});
+        QTRY_COMPARE(prompter.texts(),
+                     QStringList{historymessages::unreadableGoingOn(status, path)});
         QTest::mouseClick(findControl<QPushButton>(&main, QStringLiteral("Command2")),
                           Qt::LeftButton);
         QTRY_COMPARE(prompter.texts().size(), 2);
-        QCOMPARE(prompter.texts().last(), historymessages::unreadable(file));
+        QCOMPARE(prompter.texts().last(), historymessages::unreadable(status, path));
         menuEntry(&main, QStringLiteral("出現傾向(&S)…"))->trigger();
         QCOMPARE(findControl<QLabel>(main.statsWindow(), QStringLiteral("summary"))->text(),
-                 historymessages::unreadableLine(file));
+                 historymessages::unreadableLine(status, path));
         menuEntry(&main, QStringLiteral("当せん確認(&C)…"))->trigger();
         QCOMPARE(findControl<QLabel>(main.checkWindow(), QStringLiteral("drawNumbers"))->text(),
-                 historymessages::unreadableShort());
+                 historymessages::unreadableShort(status, path));
         const ProgramRun run =
             runProgram({QStringLiteral("--history"), file, QStringLiteral("--stats")});
-        QCOMPARE(run.err, historymessages::unreadableLine(file) + QLatin1Char('\n'));
+        QCOMPARE(run.err, historymessages::unreadableLine(status, path) + QLatin1Char('\n'));
     }
 };
 
