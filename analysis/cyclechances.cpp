@@ -48,14 +48,14 @@ Carry carryOf(const ReferenceRecord &reference, const CarryChoice &choice)
     carry.chance = choice.chance;
     carry.values[carry.size++] = reference[0];
     for (int field = 1; field <= 6; ++field) {
-        if ((choice.fields >> (field - 1)) & 1U) {
+        if (((choice.fields >> (field - 1)) & 1U) != 0U) {
             carry.values[carry.size++] = reference[static_cast<std::size_t>(field)];
         }
     }
     for (int i = 0; i < carry.size; ++i) {
         const int value = carry.values[i];
         carry.largest = std::max(carry.largest, value);
-        const auto end = carry.numbers.begin() + carry.numberCount;
+        auto *const end = carry.numbers.begin() + carry.numberCount;
         if (isNumber(value) && std::find(carry.numbers.begin(), end, value) == end) {
             carry.numbers[carry.numberCount++] = value;
         }

@@ -71,6 +71,7 @@ Tally sampleCycle(const loto6::DrawTable &table, int period, const loto6::Draw &
     constexpr int kThreads = 4;
     std::array<Tally, kThreads> parts{};
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int i = 0; i < kThreads; ++i) {
         threads.emplace_back([&, i] {
             parts[i] = sampleCycle(table, period, draw, i * runs / kThreads, runs / kThreads);
@@ -243,7 +244,7 @@ TEST(CycleChances, BacktestRowsAreTheReferencesChances)
     const auto result = loto6::runBacktest(lines);
     ASSERT_TRUE(result);
     for (int period = 2; period <= 20; period += 6) {
-        const loto6::RowResult &row = result->rows[static_cast<std::size_t>(period + 2)];
+        const loto6::RowResult &row = result->rows[static_cast<std::size_t>(period) + 2];
         ASSERT_EQ(row.name, "周期法 " + std::to_string(period));
         for (const loto6::TargetChances &kept : row.perTarget) {
             const int line = kept.drawNumber - 1 - period;
