@@ -9,6 +9,7 @@
 #include "ui/historymessages.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
+#include "ui/toolwindow.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -59,7 +60,7 @@ BacktestWindow::BacktestWindow(HistorySession &session, SavePathAsker askSavePat
     createControls();
     layOutControls();
     connectControls();
-    resize(1280, 940);
+    toolwindow::placeOnFirstShow(this, QSize(1280, 940));
 }
 
 BacktestWindow::~BacktestWindow()
@@ -169,6 +170,14 @@ void BacktestWindow::createControls()
     m_saveButton = named(new QPushButton(QStringLiteral("CSVで保存…")), "saveCsv");
     m_saveButton->setEnabled(false);
     m_status = named(new QLabel, "status");
+    // Escape stops a run first, and closes the window only when none runs.
+    m_closeButton = toolwindow::addCloseButton(this, [this] {
+        if (!isRunning()) {
+            return false;
+        }
+        cancelRun();
+        return true;
+    });
 }
 
 void BacktestWindow::layOutControls()
@@ -199,6 +208,7 @@ void BacktestWindow::layOutControls()
     auto *saveRow = new QHBoxLayout;
     saveRow->addWidget(m_saveButton);
     saveRow->addWidget(m_status, 1);
+    saveRow->addWidget(m_closeButton);
 
     auto *column = new QVBoxLayout(this);
     column->addLayout(runRow);
@@ -211,6 +221,7 @@ void BacktestWindow::layOutControls()
     setTabOrder(m_runButton, m_cancelButton);
     setTabOrder(m_cancelButton, m_table);
     setTabOrder(m_table, m_saveButton);
+    setTabOrder(m_saveButton, m_closeButton);
 }
 
 void BacktestWindow::connectControls()

@@ -8,6 +8,7 @@
 #include "ui/layouttable.h"
 #include "ui/numberstatsmodel.h"
 #include "ui/statscolours.h"
+#include "ui/toolwindow.h"
 
 #include <QBarSet>
 #include <QButtonGroup>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -77,11 +79,19 @@ StatsWindow::StatsWindow(HistorySession &session, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->addWidget(createSpanChooser());
     column->addWidget(splitter, 1);
+    auto *closeRow = new QHBoxLayout;
+    closeRow->addStretch(1);
+    QPushButton *close = toolwindow::addCloseButton(this);
+    closeRow->addWidget(close);
+    column->addLayout(closeRow);
+    // The spans, the table, 閉じる; the chart is only to look at.
+    setTabOrder(m_spans->buttons().constLast(), m_table);
+    setTabOrder(m_table, close);
 
     connect(&m_session, &HistorySession::changed, this, &StatsWindow::reloadHistory);
     reloadHistory();
     fitTableWidth();
-    resize(1100, 680);
+    toolwindow::placeOnFirstShow(this, QSize(1100, 680));
 }
 
 QWidget *StatsWindow::createSpanChooser()
@@ -116,6 +126,7 @@ QTableView *StatsWindow::createTable()
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false); // Tab goes on to the next control; arrows move
     m_table->setAlternatingRowColors(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(false);
@@ -180,7 +191,8 @@ QChartView *StatsWindow::createChart()
     auto *view = new QChartView(m_chart, this);
     view->setObjectName(QStringLiteral("chart"));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(640, 340); // narrower, the numbers under the bars would not fit
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setMinimumSize(520, 300); // narrower, the numbers under the bars would not fit
     return view;
 }
 
