@@ -17,7 +17,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +24,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QSplitter>
@@ -381,11 +381,13 @@ void BacktestWindow::saveCsv()
         return;
     }
     const std::string csv = loto6::csvText(*result);
-    QFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+    // Written beside it and renamed over it: a failed save leaves a file that
+    // was there as it was.
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
                        file.write(csv.data(), static_cast<qint64>(csv.size())) ==
                            static_cast<qint64>(csv.size()) &&
-                       file.flush();
+                       file.commit();
     m_status->setText(saved ? QStringLiteral("保存しました: %1").arg(path)
                             : QStringLiteral("保存できませんでした: %1").arg(path));
 }
