@@ -6,6 +6,7 @@
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -40,7 +41,8 @@ struct Session
         if (subfolder.isEmpty()) {
             writeFile(historyFile(), history);
         }
-        window = std::make_unique<EntryWindow>(historyFile().toStdString(), prompter);
+        session = std::make_unique<HistorySession>(historyFile().toStdString());
+        window = std::make_unique<EntryWindow>(*session, prompter);
         open();
     }
 
@@ -104,6 +106,7 @@ struct Session
     QTemporaryDir dir;
     QString folder;
     ScriptedPrompter prompter;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<EntryWindow> window;
 };
 
@@ -245,7 +248,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("loto.dat")));
         ScriptedPrompter prompter;
-        EntryWindow window(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        EntryWindow window(session, prompter);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(prompter.asked.size(), 1);
@@ -438,7 +442,7 @@ private slots:
         // A file where the history's folder should be: the folder cannot be made.
         Session s({}, QStringLiteral("not-a-folder"));
         writeFile(s.folder, "x");
-        const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
+        const QSignalSpy saved(s.session.get(), &HistorySession::changed);
         s.press(kFullDraw);
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(saved.size(), 0);
@@ -459,7 +463,7 @@ private slots:
     void vanishedHistoryIsCreatedOnlyWhenAsked()
     {
         Session s("01,02,03,04,05,06,07,\r\n");
-        const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
+        const QSignalSpy saved(s.session.get(), &HistorySession::changed);
         s.press(kFullDraw);
         QVERIFY(QFile::remove(s.historyFile()));
         s.prompter.answers = {Prompter::Answer::Cancel};
@@ -764,7 +768,8 @@ private slots:
     {
         QTemporaryDir dir;
         ScriptedPrompter prompter;
-        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto *results = main.findChild<QPushButton *>(QStringLiteral("Command2"));
@@ -788,7 +793,8 @@ private slots:
         QTemporaryDir dir;
         writeLines(dir.filePath(QStringLiteral("loto.dat")), wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         auto *header = main.findChild<QLabel *>(QStringLiteral("Label17"));
@@ -798,7 +804,7 @@ private slots:
                           Qt::LeftButton);
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
-        const QSignalSpy changed(&main, &MainWindow::historyChanged);
+        const QSignalSpy changed(&session, &HistorySession::changed);
         const QSignalSpy listingsRead(
             entry->findChild<QListView *>(QStringLiteral("Text1"))->model(),
             &QAbstractItemModel::modelReset);
@@ -808,8 +814,9 @@ private slots:
             QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
                               Qt::LeftButton);
         }
-        QCOMPARE(header->text(), QStringLiteral("第126回　ロト６予想"));
-        QCOMPARE(listingsRead.size(), 1); // once after the save, not again for its news
+        // The save is news to every window at once, this one's listing included.
+        QCOMPARE(header->text(), QStringLiteral("第127回　ロト６予想"));
+        QCOMPARE(listingsRead.size(), 1);
         QCOMPARE(changed.size(), 1);
 
         main.activateWindow();
