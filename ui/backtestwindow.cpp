@@ -6,7 +6,10 @@
 #include "history/drawhistory.h"
 #include "ui/backtestmodel.h"
 #include "ui/chartscale.h"
+#include "ui/historymessages.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
+#include "ui/toolwindow.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -45,9 +48,8 @@ QString askWithDialog(QWidget *parent, const QString &suggested)
 
 } // namespace
 
-BacktestWindow::BacktestWindow(std::filesystem::path historyFile, SavePathAsker askSavePath,
-                               QWidget *parent)
-    : QWidget(parent), m_historyFile(std::move(historyFile)),
+BacktestWindow::BacktestWindow(HistorySession &session, SavePathAsker askSavePath, QWidget *parent)
+    : QWidget(parent), m_session(session),
       m_askSavePath(askSavePath ? std::move(askSavePath) : SavePathAsker(askWithDialog))
 {
     setObjectName(QStringLiteral("backtestWindow"));
@@ -58,7 +60,7 @@ BacktestWindow::BacktestWindow(std::filesystem::path historyFile, SavePathAsker 
     createControls();
     layOutControls();
     connectControls();
-    resize(1280, 940);
+    toolwindow::placeOnFirstShow(this, QSize(1280, 940));
 }
 
 BacktestWindow::~BacktestWindow()
@@ -168,6 +170,14 @@ void BacktestWindow::createControls()
     m_saveButton = named(new QPushButton(QStringLiteral("CSVで保存…")), "saveCsv");
     m_saveButton->setEnabled(false);
     m_status = named(new QLabel, "status");
+    // Escape stops a run first, and closes the window only when none runs.
+    m_closeButton = toolwindow::addCloseButton(this, [this] {
+        if (!isRunning()) {
+            return false;
+        }
+        cancelRun();
+        return true;
+    });
 }
 
 void BacktestWindow::layOutControls()
@@ -198,6 +208,7 @@ void BacktestWindow::layOutControls()
     auto *saveRow = new QHBoxLayout;
     saveRow->addWidget(m_saveButton);
     saveRow->addWidget(m_status, 1);
+    saveRow->addWidget(m_closeButton);
 
     auto *column = new QVBoxLayout(this);
     column->addLayout(runRow);
@@ -210,6 +221,7 @@ void BacktestWindow::layOutControls()
     setTabOrder(m_runButton, m_cancelButton);
     setTabOrder(m_cancelButton, m_table);
     setTabOrder(m_table, m_saveButton);
+    setTabOrder(m_saveButton, m_closeButton);
 }
 
 void BacktestWindow::connectControls()
@@ -219,6 +231,7 @@ void BacktestWindow::connectControls()
     connect(m_cancelButton, &QPushButton::clicked, this, &BacktestWindow::cancelRun);
     connect(m_saveButton, &QPushButton::clicked, this, &BacktestWindow::saveCsv);
     connect(&m_progressTimer, &QTimer::timeout, this, &BacktestWindow::showProgress);
+    connect(&m_session, &HistorySession::changed, this, &BacktestWindow::historyChanged);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &BacktestWindow::showSelectedRow);
     m_progressTimer.setInterval(kProgressInterval);
@@ -251,12 +264,12 @@ void BacktestWindow::startRun()
     if (isRunning()) {
         return;
     }
-    const loto6::HistoryLines history = loto6::readHistoryLines(m_historyFile);
-    if (history.status != loto6::ReadStatus::Ok) {
-        m_status->setText(QStringLiteral("履歴ファイルを読み込めませんでした: %1")
-                              .arg(QString::fromStdU16String(m_historyFile.u16string())));
+    if (m_session.status() != loto6::ReadStatus::Ok) {
+        m_status->setText(
+            historymessages::unreadableLine(m_session.status(), m_session.historyFile()));
         return;
     }
+    const loto6::HistoryLines history{loto6::ReadStatus::Ok, m_session.lines()};
     loto6::BacktestOptions options;
     options.mode =
         m_sampled->isChecked() ? loto6::BacktestMode::Sampled : loto6::BacktestMode::Exact;

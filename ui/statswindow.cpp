@@ -3,9 +3,12 @@
 #include "analysis/numberstats.h"
 #include "history/drawhistory.h"
 #include "ui/chartscale.h"
+#include "ui/historymessages.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/numberstatsmodel.h"
 #include "ui/statscolours.h"
+#include "ui/toolwindow.h"
 
 #include <QBarSet>
 #include <QButtonGroup>
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -43,8 +47,8 @@ QString spanCaption(int span)
 
 } // namespace
 
-StatsWindow::StatsWindow(std::filesystem::path historyFile, QWidget *parent)
-    : QWidget(parent), m_historyFile(std::move(historyFile)), m_span(loto6::kWholeHistory),
+StatsWindow::StatsWindow(HistorySession &session, QWidget *parent)
+    : QWidget(parent), m_session(session), m_span(loto6::kWholeHistory),
       m_model(new NumberStatsModel(this)), m_sorted(new QSortFilterProxyModel(this))
 {
     setObjectName(QStringLiteral("StatsWindow"));
@@ -75,10 +79,19 @@ StatsWindow::StatsWindow(std::filesystem::path historyFile, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->addWidget(createSpanChooser());
     column->addWidget(splitter, 1);
+    auto *closeRow = new QHBoxLayout;
+    closeRow->addStretch(1);
+    QPushButton *close = toolwindow::addCloseButton(this);
+    closeRow->addWidget(close);
+    column->addLayout(closeRow);
+    // The spans, the table, 閉じる; the chart is only to look at.
+    setTabOrder(m_spans->buttons().constLast(), m_table);
+    setTabOrder(m_table, close);
 
+    connect(&m_session, &HistorySession::changed, this, &StatsWindow::reloadHistory);
     reloadHistory();
     fitTableWidth();
-    resize(1100, 680);
+    toolwindow::placeOnFirstShow(this, QSize(1100, 680));
 }
 
 QWidget *StatsWindow::createSpanChooser()
@@ -113,6 +126,7 @@ QTableView *StatsWindow::createTable()
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false); // Tab goes on to the next control; arrows move
     m_table->setAlternatingRowColors(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(false);
@@ -177,7 +191,8 @@ QChartView *StatsWindow::createChart()
     auto *view = new QChartView(m_chart, this);
     view->setObjectName(QStringLiteral("chart"));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(640, 340); // narrower, the numbers under the bars would not fit
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setMinimumSize(520, 300); // narrower, the numbers under the bars would not fit
     return view;
 }
 
@@ -192,9 +207,8 @@ void StatsWindow::fitTableWidth()
 
 void StatsWindow::reloadHistory()
 {
-    const loto6::HistoryLines history = loto6::readHistoryLines(m_historyFile);
-    m_readFailed = history.status != loto6::ReadStatus::Ok;
-    m_draws = loto6::drawsFromLines(history.lines);
+    m_readFailed = m_session.status() != loto6::ReadStatus::Ok;
+    m_draws = m_session.draws();
     showStatistics();
 }
 
@@ -255,8 +269,7 @@ QString StatsWindow::summaryText() const
 {
     const loto6::NumberStatistics &statistics = m_model->statistics();
     if (m_readFailed) {
-        return QStringLiteral("履歴ファイルを読み込めませんでした: %1")
-            .arg(QString::fromStdU16String(m_historyFile.u16string()));
+        return historymessages::unreadableLine(m_session.status(), m_session.historyFile());
     }
     if (statistics.span == 0) {
         return QStringLiteral("抽選結果がまだないため数えられませんが、"

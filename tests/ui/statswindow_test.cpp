@@ -7,6 +7,7 @@
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 #include "ui/numberstatsmodel.h"
 #include "ui/statswindow.h"
@@ -37,8 +38,9 @@ struct Session
     explicit Session(const std::vector<std::string> &lines) : lines(lines)
     {
         writeLines(dir.filePath(QStringLiteral("loto.dat")), lines);
-        window =
-            std::make_unique<StatsWindow>(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        session = std::make_unique<HistorySession>(
+            dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        window = std::make_unique<StatsWindow>(*session);
         showWindow(window.get());
     }
 
@@ -70,6 +72,7 @@ struct Session
 
     std::vector<std::string> lines;
     QTemporaryDir dir;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<StatsWindow> window;
 };
 
@@ -256,7 +259,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
         writeLines(file, wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        MainWindow main(file.toStdString(), prompter);
+        HistorySession session(file.toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
 
@@ -294,7 +298,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("none.dat"));
-        StatsWindow window(file.toStdString());
+        HistorySession session(file.toStdString());
+        StatsWindow window(session);
         const QString summary = window.findChild<QLabel *>(QStringLiteral("summary"))->text();
         QVERIFY2(summary.contains(QStringLiteral("読み込めませんでした")), qPrintable(summary));
         QVERIFY2(summary.contains(file), qPrintable(summary));
@@ -309,22 +314,27 @@ private slots:
                  QStringLiteral("第1回から第2097回までの2097回分"));
         QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
         QCOMPARE(controlsWithoutJapaneseFace(s.window.get()), QStringList());
-        // The window can be made smaller and larger.
-        QVERIFY(s.window->minimumSize().width() < s.window->width());
+        // The window can be made larger, and smaller down to what a 1024 x 768
+        // screen holds.
+        QVERIFY(s.window->minimumSize().width() < 1000);
         QVERIFY(s.window->maximumSize().width() > s.window->width());
 
         QVERIFY(s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/statswindow.png")));
 
-        // Tab reaches the four spans (as one group) and the table.
+        // Tab goes from the spans (one group) to the table, on out of it to
+        // 閉じる and round to the spans again, both ways.
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
-        s.control(QStringLiteral("spanAll"))->setFocus();
-        QSet<QString> reached;
-        for (int i = 0; i < 6; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            reached << QApplication::focusWidget()->objectName();
+        for (const Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+            s.control(QStringLiteral("spanAll"))->setFocus();
+            QStringList reached;
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, direction);
+                reached << QApplication::focusWidget()->objectName();
+            }
+            QCOMPARE(reached.join(' '), direction == Qt::NoModifier
+                                            ? QStringLiteral("table close spanAll")
+                                            : QStringLiteral("close table spanAll"));
         }
-        QVERIFY2(reached.contains(QStringLiteral("table")),
-                 qPrintable(QStringList(reached.values()).join(' ')));
     }
 };
 
