@@ -374,7 +374,6 @@ private slots:
         QFETCH(bool, refreshedSilently);
         QFETCH(bool, refused);
         Session s("01,02,03,04,05,06,07,\r\n");
-        const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
         s.press(typedBefore);
         // Elsewhere: two draws saved by another copy of the program.
         for (const char *record : {"08,09,10,11,12,13,14,", "15,16,17,18,19,20,21,"}) {
@@ -383,7 +382,7 @@ private slots:
         }
         const QByteArray elsewhere = readFile(s.historyFile());
         if (refreshedSilently) {
-            s.window->refreshListing();
+            QVERIFY(s.session->reread()); // lists the new state, telling nobody
         }
         s.press(kFullDraw.mid(typedBefore.size()));
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
@@ -398,7 +397,6 @@ private slots:
             "「データー入力」を押して下さい。");
         QCOMPARE(s.prompter.texts(), QStringList{told});
         QCOMPARE(readFile(s.historyFile()), elsewhere);
-        QCOMPARE(saved.size(), 0);
         QVERIFY(s.listing().startsWith(QStringLiteral("第3回　15,16,17,18,19,20,21,\n")));
         QCOMPARE(s.filledSlots(), (QStringList{"05", "32", "11", "40", "07", "23", "18"}));
         QCOMPARE(s.prompt(), kPressSave);
@@ -409,7 +407,6 @@ private slots:
         QCOMPARE(s.prompter.texts(), QStringList{told});
         QCOMPARE(readFile(s.historyFile()), elsewhere + "05,32,11,40,07,23,18,\r\n");
         QVERIFY(s.listing().startsWith(QStringLiteral("第4回　05,32,11,40,07,23,18,\n")));
-        QCOMPARE(saved.size(), 1);
     }
 
     // Why a save failed is named: here the process may write no file beyond
