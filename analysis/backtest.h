@@ -20,9 +20,9 @@ namespace loto6 {
 struct RowResult
 {
     std::string name;
-    int targets = 0;                 // targets the method proposed for
-    std::array<int, 7> hitCounts{};  // targets with 0 to 6 hits
-    std::array<int, 5> tierCounts{}; // 1等 to 5等
+    int targets = 0;                                    // targets the method proposed for
+    std::array<int, kNumbersPerTicket + 1> hitCounts{}; // targets with 0 to 6 hits
+    std::array<int, kTierCount> tierCounts{};           // 1等 to 5等
 
     double meanHits() const;
     // (mean - 36/43) / sqrt(variance / targets); 0 without targets.

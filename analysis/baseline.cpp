@@ -6,8 +6,8 @@ namespace loto6 {
 
 namespace {
 
-constexpr int kMains = 6;
-constexpr int kOthers = kHighestNumber - kMains; // 37
+constexpr int kMains = kMainNumbers;
+constexpr int kOthers = kHighestNumber - kMains; // 37, the bonus among them
 
 } // namespace
 
@@ -49,23 +49,30 @@ double hitVariance()
     return kNumbersPerTicket * (kMains / n) * (kOthers / n) * ((n - kNumbersPerTicket) / (n - 1));
 }
 
+// Counted from the tier's rule: its main hits, then the rest of the ticket
+// among the bonus and the numbers never drawn.
 long long ticketsInTier(Tier tier)
 {
-    switch (tier) {
-    case Tier::First:
-        return ticketsWithHits(6);
-    case Tier::Second: // five mains and the bonus
-        return binomial(kMains, 5);
-    case Tier::Third: // five mains and one of the 36 others
-        return binomial(kMains, 5) * (kOthers - 1);
-    case Tier::Fourth:
-        return ticketsWithHits(4);
-    case Tier::Fifth:
-        return ticketsWithHits(3);
-    case Tier::None:
+    if (tier == Tier::None) {
+        long long winning = 0;
+        for (const Tier prize : kPrizeTiers) {
+            winning += ticketsInTier(prize);
+        }
+        return ticketCount() - winning;
+    }
+    const PrizeTierRule &rule = tierRule(tier);
+    const long long hits = binomial(kMains, rule.mainHits);
+    const int rest = kNumbersPerTicket - rule.mainHits;
+    const int bonus = kGame.bonusNumbers;
+    switch (rule.bonus) {
+    case BonusRule::Needed:
+        return hits * bonus * binomial(kOthers - bonus, rest - 1);
+    case BonusRule::Excluded:
+        return hits * binomial(kOthers - bonus, rest);
+    case BonusRule::Any:
         break;
     }
-    return ticketsWithHits(0) + ticketsWithHits(1) + ticketsWithHits(2);
+    return hits * binomial(kOthers, rest);
 }
 
 double tierChance(Tier tier)

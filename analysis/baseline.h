@@ -9,8 +9,6 @@
 
 namespace loto6 {
 
-inline constexpr int kNumbersPerTicket = 6;
-
 // C(n, k) as an exact integer; 0 when k is outside 0 to n.
 long long binomial(int n, int k);
 
@@ -33,7 +31,7 @@ long long ticketsInTier(Tier tier);
 double tierChance(Tier tier);
 
 // The tiers from 1等 to 5等, in that order.
-inline constexpr std::array<Tier, 5> kPrizeTiers{Tier::First, Tier::Second, Tier::Third,
-                                                 Tier::Fourth, Tier::Fifth};
+inline constexpr std::array<Tier, kTierCount> kPrizeTiers{Tier::First, Tier::Second, Tier::Third,
+                                                          Tier::Fourth, Tier::Fifth};
 
 } // namespace loto6

@@ -11,8 +11,6 @@ namespace loto6 {
 
 namespace {
 
-constexpr int kMainPerDraw = 6;
-
 // Decimal text with that many decimals and a point whatever the locale.
 std::string fixed(double value, int decimals)
 {
@@ -81,7 +79,7 @@ NumberStatistics numberStatistics(const std::vector<Draw> &draws, int span)
 {
     NumberStatistics statistics;
     statistics.span = static_cast<int>(std::min<std::size_t>(draws.size(), std::max(span, 0)));
-    statistics.expectedCount = static_cast<double>(statistics.span) * kMainPerDraw / kHighestNumber;
+    statistics.expectedCount = static_cast<double>(statistics.span) * kMainNumbers / kHighestNumber;
     for (int n = 0; n < kHighestNumber; ++n) {
         statistics.numbers[n].number = n + 1;
     }

@@ -6,6 +6,31 @@
 
 namespace loto6 {
 
+namespace {
+
+bool meets(const PrizeTierRule &rule, int hits, bool bonusOnTicket)
+{
+    if (hits != rule.mainHits) {
+        return false;
+    }
+    switch (rule.bonus) {
+    case BonusRule::Needed:
+        return bonusOnTicket;
+    case BonusRule::Excluded:
+        return !bonusOnTicket;
+    case BonusRule::Any:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+const PrizeTierRule &tierRule(Tier tier)
+{
+    return kGame.tiers.at(static_cast<std::size_t>(tier) - 1);
+}
+
 int countHits(const Ticket &numbers, const Draw &draw)
 {
     return static_cast<int>(
@@ -14,41 +39,21 @@ int countHits(const Ticket &numbers, const Draw &draw)
 
 Tier tierOf(const Ticket &numbers, const Draw &draw)
 {
-    switch (countHits(numbers, draw)) {
-    case 6:
-        return Tier::First;
-    case 5: {
-        const bool bonusLeftOver = std::any_of(numbers.begin(), numbers.end(), [&draw](int n) {
-            return n == draw.bonus && !draw.contains(n);
-        });
-        return bonusLeftOver ? Tier::Second : Tier::Third;
+    const int hits = countHits(numbers, draw);
+    const bool bonusOnTicket = std::any_of(numbers.begin(), numbers.end(), [&draw](int n) {
+        return n == draw.bonus && !draw.contains(n);
+    });
+    for (std::size_t t = 0; t < kGame.tiers.size(); ++t) {
+        if (meets(kGame.tiers[t], hits, bonusOnTicket)) {
+            return static_cast<Tier>(t + 1);
+        }
     }
-    case 4:
-        return Tier::Fourth;
-    case 3:
-        return Tier::Fifth;
-    default:
-        return Tier::None;
-    }
+    return Tier::None;
 }
 
 std::string_view tierName(Tier tier)
 {
-    switch (tier) {
-    case Tier::First:
-        return "1等";
-    case Tier::Second:
-        return "2等";
-    case Tier::Third:
-        return "3等";
-    case Tier::Fourth:
-        return "4等";
-    case Tier::Fifth:
-        return "5等";
-    case Tier::None:
-        break;
-    }
-    return "はずれ";
+    return tier == Tier::None ? "はずれ" : tierRule(tier).name;
 }
 
 } // namespace loto6

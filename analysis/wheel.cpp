@@ -13,8 +13,7 @@ namespace loto6 {
 namespace {
 
 constexpr int kLowestNumber = 1;
-constexpr int kHighestNumber = 43;
-constexpr int kDrawnNumbers = 6;
+constexpr int kDrawnNumbers = kMainNumbers;
 constexpr int kMinMatch = 2;
 
 const SubsetRank &ranks()

@@ -14,10 +14,10 @@ bool Draw::contains(int number) const
 Draw drawFromLine(std::string_view line)
 {
     Draw draw;
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < kMainNumbers; ++k) {
         draw.main[k] = fieldValue(line, k);
     }
-    draw.bonus = fieldValue(line, 6);
+    draw.bonus = fieldValue(line, kMainNumbers);
     return draw;
 }
 

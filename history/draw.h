@@ -2,6 +2,8 @@
 // stored, then the bonus number.
 #pragma once
 
+#include "history/game.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -9,9 +11,12 @@
 
 namespace loto6 {
 
+// One bonus number, as in every game this program knows.
+static_assert(kGame.bonusNumbers == 1);
+
 struct Draw
 {
-    std::array<int, 6> main{};
+    std::array<int, kMainNumbers> main{};
     int bonus = 0;
 
     bool contains(int number) const;

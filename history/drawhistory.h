@@ -4,6 +4,7 @@
 // file's path is handed in by the caller.
 #pragma once
 
+#include "history/game.h"
 #include "history/historylock.h"
 #include "history/textfile.h"
 
@@ -16,8 +17,6 @@
 namespace loto6 {
 
 inline constexpr int kTableSlots = 601;
-inline constexpr int kFieldsPerRecord = 7;
-inline constexpr int kHighestNumber = 43;
 inline constexpr std::string_view kHistoryFileName = "loto.dat";
 
 // The draws the main window works on. Slot i holds the draw of sequence

@@ -16,8 +16,8 @@ constexpr std::uintmax_t kLargestResultFile = std::uintmax_t{32} << 20U;
 
 bool sameDraw(const Draw &stored, const Draw &imported)
 {
-    std::array<int, 6> a = stored.main;
-    std::array<int, 6> b = imported.main;
+    auto a = stored.main;
+    auto b = imported.main;
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
     return a == b && stored.bonus == imported.bonus;

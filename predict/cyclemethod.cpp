@@ -36,9 +36,9 @@ void moveToTail(Pool &pool, const Record &carried, int lastCarried)
 {
     int n = 0;
     for (int j = 0; j <= lastCarried; ++j) {
-        for (int k = 1; k <= 43; ++k) {
+        for (int k = 1; k <= kHighestNumber; ++k) {
             if (carried[j] == pool[k - 1]) {
-                std::swap(pool[k - 1], pool[42 - n]);
+                std::swap(pool[k - 1], pool[kHighestNumber - 1 - n]);
                 ++n;
             }
         }
@@ -47,8 +47,8 @@ void moveToTail(Pool &pool, const Record &carried, int lastCarried)
 
 void sortAscending(Record &candidates)
 {
-    for (int i = 0; i <= 5; ++i) {
-        for (int k = i + 1; k <= 6; ++k) {
+    for (int i = 0; i < kFieldsPerRecord - 1; ++i) {
+        for (int k = i + 1; k < kFieldsPerRecord; ++k) {
             if (candidates[i] > candidates[k]) {
                 std::swap(candidates[i], candidates[k]);
             }
@@ -79,7 +79,7 @@ CycleResult cyclePick(const DrawTable &table, int period, RandomSource &random)
     Pool pool{};
     shufflePool(pool, random);
     moveToTail(pool, candidates, keepCount);
-    for (int i = keepCount + 1; i <= 6; ++i) {
+    for (int i = keepCount + 1; i < kFieldsPerRecord; ++i) {
         candidates[i] = pool[i - keepCount - 1];
     }
     sortAscending(candidates);

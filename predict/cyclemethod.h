@@ -3,6 +3,8 @@
 // are carried over and the rest is filled from a shuffled pool.
 #pragma once
 
+#include "history/game.h"
+
 #include <array>
 
 namespace loto6 {
@@ -21,7 +23,7 @@ struct CycleResult
 {
     CycleOutcome outcome = CycleOutcome::Picked;
     // Ascending; the window shows the first six, the seventh stays hidden.
-    std::array<int, 7> candidates{};
+    std::array<int, kFieldsPerRecord> candidates{};
 };
 
 // period 0 means none chosen yet. Draws from the random source only when it

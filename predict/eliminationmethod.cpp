@@ -9,7 +9,7 @@ namespace loto6 {
 
 namespace {
 
-constexpr int kShifts = 42;
+constexpr int kShifts = kHighestNumber - 1;
 
 int wrapOnce(int j)
 {
@@ -165,8 +165,8 @@ RankOrder rankByTally(Tally tally)
     for (int r = 0; r < kHighestNumber; ++r) {
         rankOrder[r] = r;
     }
-    for (int r = 0; r <= 41; ++r) {
-        for (int k = r + 1; k <= 42; ++k) {
+    for (int r = 0; r < kHighestNumber - 1; ++r) {
+        for (int k = r + 1; k < kHighestNumber; ++k) {
             if (tally[r] >= tally[k]) {
                 std::swap(tally[r], tally[k]);
                 std::swap(rankOrder[r], rankOrder[k]);
@@ -186,11 +186,11 @@ std::string eliminationList(const RankOrder &rankOrder)
     return list;
 }
 
-std::array<int, 6> eliminationPicks(const RankOrder &rankOrder)
+Ticket eliminationPicks(const RankOrder &rankOrder)
 {
-    std::array<int, 6> picks{};
-    for (int m = 0; m < 6; ++m) {
-        picks[m] = rankOrder[42 - m] + 1;
+    Ticket picks{};
+    for (int m = 0; m < kNumbersPerTicket; ++m) {
+        picks[m] = rankOrder[kHighestNumber - 1 - m] + 1;
     }
     return picks;
 }

@@ -5,6 +5,8 @@
 // lowest tally first; the six that survive longest are the picks.
 #pragma once
 
+#include "history/game.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -17,12 +19,12 @@ namespace loto6 {
 
 struct DrawTable;
 
-using FieldRow = std::array<int, 7>;
+using FieldRow = std::array<int, kFieldsPerRecord>;
 // Rows 0 to N for N stored draws; row N is the next, not yet drawn draw.
 using FieldTable = std::vector<FieldRow>;
-using Tally = std::array<std::int32_t, 43>;
+using Tally = std::array<std::int32_t, kHighestNumber>;
 // Entry r holds the number, less 1, at rank r (rank 0 is eliminated first).
-using RankOrder = std::array<int, 43>;
+using RankOrder = std::array<int, kHighestNumber>;
 
 FieldTable parseFieldTable(const DrawTable &table);
 
@@ -50,13 +52,13 @@ RankOrder rankByTally(Tally tally);
 std::string eliminationList(const RankOrder &rankOrder);
 
 // The six highest tallies, highest first.
-std::array<int, 6> eliminationPicks(const RankOrder &rankOrder);
+Ticket eliminationPicks(const RankOrder &rankOrder);
 
 struct EliminationResult
 {
     RankOrder rankOrder{};
     std::string list;
-    std::array<int, 6> picks{};
+    Ticket picks{};
 };
 
 std::optional<EliminationResult> runElimination(const DrawTable &table, int lagDepth,

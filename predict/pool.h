@@ -1,6 +1,7 @@
 // The pool shuffle behind the random pick and the cycle method.
 #pragma once
 
+#include "history/game.h"
 #include "predict/randomsource.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ template<typename Exchange> void forEachPair(RandomSource &random, int rounds, E
     }
 }
 
-using Pool = std::array<int, 43>;
+using Pool = std::array<int, kHighestNumber>;
 
 // Fills the pool with 1 to 43 and exchanges two random entries kSwapRounds
 // times, each exchange drawing its first position, then its second.

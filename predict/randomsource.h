@@ -1,6 +1,8 @@
 // The one random sequence that every method of the program draws from.
 #pragma once
 
+#include "history/game.h"
+
 #include <cstdint>
 #include <random>
 #include <span>
@@ -50,11 +52,11 @@ inline int scaledIndex(double r, int span, int offset)
 // shuffles use them forty thousand times a run.
 inline int poolPosition(double r)
 {
-    return scaledIndex(r, 43, 1);
+    return scaledIndex(r, kHighestNumber, 1);
 } // 1 to 43
 inline int carriedPosition(double r)
 {
-    return scaledIndex(r, 6, 0) + 1;
+    return scaledIndex(r, kMainNumbers, 0) + 1;
 } // 1 to 6
 inline int extraCarriedCount(double r)
 {
