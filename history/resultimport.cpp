@@ -204,9 +204,11 @@ ImportResult importResults(const std::filesystem::path &resultFile,
             "新しい抽選結果はありません（保存済み: " + drawName(plan.storedCount) + "まで）。";
         break;
     case ImportStatus::Imported:
-        result.message = drawName(plan.firstNew) + "から" + drawName(plan.lastNew) + "まで、" +
-                         std::to_string(plan.lastNew - plan.firstNew + 1) +
-                         "回分の抽選結果を取り込みました。";
+        result.message = plan.firstNew == plan.lastNew
+                             ? drawName(plan.firstNew) + "の抽選結果を取り込みました。"
+                             : drawName(plan.firstNew) + "から" + drawName(plan.lastNew) +
+                                   "まで、" + std::to_string(plan.lastNew - plan.firstNew + 1) +
+                                   "回分の抽選結果を取り込みました。";
         break;
     case ImportStatus::WriteFailed:
     case ImportStatus::Busy:

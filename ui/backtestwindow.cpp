@@ -5,6 +5,7 @@
 #include "analysis/baseline.h"
 #include "history/drawhistory.h"
 #include "ui/backtestmodel.h"
+#include "ui/chartscale.h"
 #include "ui/layouttable.h"
 
 #include <QBarCategoryAxis>
@@ -116,6 +117,12 @@ void BacktestWindow::createControls()
     auto *series = new QBarSeries(this);
     series->append(m_methodBars);
     series->append(m_chanceBars);
+    // Each bar's count over it: the bars of 4 to 6 hits are too short to read
+    // on a scale of hundreds.
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    series->setLabelsPrecision(3);
     m_chart = new QChart;
     m_chart->addSeries(series);
     auto *hits = new QBarCategoryAxis(m_chart);
@@ -138,6 +145,12 @@ void BacktestWindow::createControls()
     hits->setTitleFont(font());
     targets->setLabelsFont(font());
     targets->setTitleFont(font());
+    // The counts over the bars in the axes' colour: the theme writes them in
+    // white, for labels inside the bars.
+    m_methodBars->setLabelColor(hits->labelsColor());
+    m_chanceBars->setLabelColor(hits->labelsColor());
+    m_methodBars->setLabelFont(font());
+    m_chanceBars->setLabelFont(font());
     m_chartView = named(new QChartView(m_chart), "chart");
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(220);
@@ -320,7 +333,9 @@ void BacktestWindow::showSelectedRow()
         m_chanceBars->append(expected);
         highest = std::max({highest, expected, static_cast<double>(row.hitCounts[k])});
     }
-    m_chart->axes(Qt::Vertical).front()->setRange(0, highest * 1.1);
+    // Room above the tallest bar for its count.
+    chartscale::setRoundRange(qobject_cast<QValueAxis *>(m_chart->axes(Qt::Vertical).front()),
+                              highest * 1.08);
     m_chart->setTitle(QStringLiteral("%1：的中数ごとの回数（%2回）")
                           .arg(QString::fromStdString(row.name))
                           .arg(row.targets));

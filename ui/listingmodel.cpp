@@ -1,5 +1,7 @@
 #include "ui/listingmodel.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 #include <limits>
 
@@ -55,6 +57,19 @@ QString ListingModel::shownLine(std::size_t number, std::string_view line)
         text += QStringLiteral("…");
     }
     return text;
+}
+
+QString ListingModel::drawText(std::size_t number, std::string_view line)
+{
+    static const QRegularExpression record(QStringLiteral("^(\\d\\d,){7}$"));
+    const QString text = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    if (!record.match(text).hasMatch()) {
+        return shownLine(number, line);
+    }
+    const QStringList fields = text.split(QLatin1Char(','));
+    return QStringLiteral("第%1回　%2　ボーナス %3")
+        .arg(number)
+        .arg(fields.mid(0, 6).join(QLatin1Char(' ')), fields[6]);
 }
 
 int ListingModel::longestRow() const

@@ -25,6 +25,11 @@ public:
     // "第N回　" and the line as a listing shows it (cut when far too long).
     static QString shownLine(std::size_t number, std::string_view line);
 
+    // A record line as a person reads a draw, "第2097回　03 20 24 27 34 42　ボーナス 37"
+    // (the main numbers in their stored order); any other line as the
+    // listing shows it.
+    static QString drawText(std::size_t number, std::string_view line);
+
     // The row with the most characters, the first of them (the newest draw
     // with the longest line); -1 when there are no rows. The listing's font is
     // fitted to it, as digits and commas are about as wide in every row.

@@ -196,9 +196,9 @@ void MainWindow::createMenus()
     m_importBundledAction = m_fileMenu->addAction(QStringLiteral("同梱の抽選結果を取り込む"));
     connect(m_importBundledAction, &QAction::triggered, this, &MainWindow::importBundled);
     m_fileMenu->addSeparator();
-    QAction *undo = m_fileMenu->addAction(QStringLiteral("最後に保存した抽選結果を取り消す…"));
-    undo->setObjectName(QStringLiteral("undoLastDraw"));
-    connect(undo, &QAction::triggered, this, &MainWindow::undoLastDraw);
+    m_undoAction = m_fileMenu->addAction(QStringLiteral("最後に保存した抽選結果を取り消す…"));
+    m_undoAction->setObjectName(QStringLiteral("undoLastDraw"));
+    connect(m_undoAction, &QAction::triggered, this, &MainWindow::undoLastDraw);
     m_fileMenu->addSeparator();
     QAction *end = m_fileMenu->addAction(QStringLiteral("終了(&X)"));
     end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -401,6 +401,7 @@ loto6::ReadStatus MainWindow::loadTable()
 {
     const loto6::ReadStatus status = loto6::loadHistory(m_historyFile, m_table);
     m_header->setText(headerText(m_table.nextDrawNumber()));
+    m_undoAction->setEnabled(m_table.fileLineCount > 0);
     return status;
 }
 
@@ -435,11 +436,20 @@ void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
     });
 }
 
-// Once for each history file, remembered from one run to the next.
 void MainWindow::tellOutgrownOnce()
 {
+    const QString note = outgrownNoteOnce();
+    if (!note.isEmpty()) {
+        tellOnScreen(note);
+    }
+}
+
+// The note that the predictions use the newest draws only, due once for each
+// history file (remembered from one run to the next); empty when not due.
+QString MainWindow::outgrownNoteOnce()
+{
     if (!m_table.outgrewTable()) {
-        return;
+        return {};
     }
     const QString file = QString::fromStdU16String(
         std::filesystem::absolute(m_historyFile).lexically_normal().u16string());
@@ -448,14 +458,14 @@ void MainWindow::tellOutgrownOnce()
     const QString key = QStringLiteral("historiesToldOutgrown");
     QStringList told = settings.value(key).toStringList();
     if (told.contains(file)) {
-        return;
+        return {};
     }
     told << file;
     settings.setValue(key, told);
-    tellOnScreen(QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
-                                "予想には最新の%2回分を使います。")
-                     .arg(m_table.fileLineCount)
-                     .arg(loto6::kTableSlots));
+    return QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
+                          "予想には最新の%2回分を使います。")
+        .arg(m_table.fileLineCount)
+        .arg(loto6::kTableSlots);
 }
 
 void MainWindow::chooseAndImport()
@@ -490,14 +500,24 @@ void MainWindow::importResultFile(const QString &path)
 {
     const loto6::ImportResult result =
         loto6::importResults(std::filesystem::path(path.toStdU16String()), m_historyFile);
-    const bool imported = result.status == loto6::ImportStatus::Imported;
-    if (imported) {
+    QString text = QString::fromStdString(result.message);
+    switch (result.status) {
+    case loto6::ImportStatus::Imported:
         loadTable();
-    }
-    m_prompter.tell(this, QString::fromStdString(result.message));
-    if (imported) {
+        if (const QString note = outgrownNoteOnce(); !note.isEmpty()) {
+            text += QStringLiteral("\n\n") + note;
+        }
+        m_prompter.tell(this, text, Prompter::Icon::Information);
         emit historyChanged();
-        tellOutgrownOnce();
+        return;
+    case loto6::ImportStatus::NothingNew:
+        m_prompter.tell(this, text, Prompter::Icon::Information);
+        return;
+    case loto6::ImportStatus::Refused:
+    case loto6::ImportStatus::WriteFailed:
+    case loto6::ImportStatus::Busy:
+        m_prompter.tell(this, text);
+        return;
     }
 }
 
@@ -612,7 +632,7 @@ void MainWindow::undoLastDraw()
         return;
     }
     const QString question = QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n%1")
-                                 .arg(ListingModel::shownLine(last.number, last.line));
+                                 .arg(ListingModel::drawText(last.number, last.line));
     if (m_prompter.ask(this, question, Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel) !=
         Prompter::Answer::Ok) {
         return;

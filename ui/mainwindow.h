@@ -85,6 +85,7 @@ private:
     loto6::ReadStatus loadTable();
     void tellUnreadableOnce(loto6::ReadStatus status);
     void tellOutgrownOnce();
+    QString outgrownNoteOnce();
 
     // Importing past results: chosen in a file dialog, dropped on the window,
     // or offered when there is no history yet.
@@ -127,6 +128,7 @@ private:
     QMenu *m_analysisMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     QAction *m_importAction = nullptr;
+    QAction *m_undoAction = nullptr; // enabled while the history holds a draw
     QAction *m_importBundledAction = nullptr;
     FileDropTarget *m_fileDrop = nullptr;
     QWidget *m_form = nullptr; // the area below the menu bar that holds the controls

@@ -2,6 +2,7 @@
 
 #include "analysis/numberstats.h"
 #include "history/drawhistory.h"
+#include "ui/chartscale.h"
 #include "ui/layouttable.h"
 #include "ui/numberstatsmodel.h"
 #include "ui/statscolours.h"
@@ -234,8 +235,7 @@ void StatsWindow::showChart()
     m_expected->setName(
         QStringLiteral("期待回数 %1").arg(QString::number(statistics.expectedCount, 'f', 2)));
     const double top = std::max<double>(highest, statistics.expectedCount);
-    m_countAxis->setRange(0, top > 0 ? top * 1.1 : 1.0);
-    m_countAxis->applyNiceNumbers();
+    chartscale::setRoundRange(m_countAxis, top * 1.05);
 }
 
 QString StatsWindow::spanText() const

@@ -2,6 +2,7 @@
 #include "analysis/backtestreport.h"
 #include "analysis/baseline.h"
 #include "history/drawhistory.h"
+#include "support/chartchecks.h"
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/records.h"
@@ -244,6 +245,10 @@ private slots:
         QVERIFY(s.waitForResults());
         const loto6::BacktestResult expected = s.expected();
         QVERIFY(chartOf(s)->title().startsWith(QStringLiteral("神頼み：")));
+        // Each bar's count over it, the short bars of 4 to 6 hits included.
+        const auto *series = qobject_cast<QBarSeries *>(chartOf(s)->series().front());
+        QVERIFY(series->isLabelsVisible());
+        QCOMPARE(series->labelsPosition(), QAbstractBarSeries::LabelsOutsideEnd);
 
         QHeaderView *header = s.table()->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -265,6 +270,10 @@ private slots:
             }
             QCOMPARE(barsOf(s, 0), hits);
             QCOMPARE(barsOf(s, 1), chance);
+            const double highest = std::max(*std::max_element(hits.begin(), hits.end()),
+                                            *std::max_element(chance.begin(), chance.end()));
+            const auto *counts = qobject_cast<QValueAxis *>(chartOf(s)->axes(Qt::Vertical).front());
+            QCOMPARE(roundScaleProblem(counts, highest), QString());
         }
     }
 

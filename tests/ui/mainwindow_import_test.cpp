@@ -201,8 +201,8 @@ private slots:
             QVERIFY(dropFiles(s.control(how.mid(5).toLatin1()), {csv}));
         }
 
-        QTRY_COMPARE(s.prompter.texts(), (QStringList{kImported2097, kOutgrown2097}));
-        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
+        QTRY_COMPARE(s.prompter.texts(), QStringList{kImported2097 + "\n\n" + kOutgrown2097});
+        QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Information);
         QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::Ok);
         QCOMPARE(s.prompter.fileRequests.size(), how.startsWith(QStringLiteral("drop")) ? 0 : 1);
         for (const ScriptedPrompter::FileRequest &request : s.prompter.fileRequests) {
@@ -300,7 +300,7 @@ private slots:
         QTest::addColumn<Prompter::Answer>("answer");
         QTest::addColumn<bool>("fileChosen");
         QTest::addColumn<QStringList>("toldAfter");
-        const QStringList imported{kImported2097, kOutgrown2097};
+        const QStringList imported{kImported2097 + "\n\n" + kOutgrown2097};
         QTest::newRow("bundled") << Prompter::Answer::ImportBundled << false << imported;
         QTest::newRow("from a file") << Prompter::Answer::Import << true << imported;
         QTest::newRow("from a file, dialog cancelled")
@@ -357,20 +357,25 @@ private slots:
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<Prompter::Icon>("icon");
         const QByteArray all = realData("loto6-real-2097.dat");
         const QByteArray first1197 = realData("loto6-real-1197.dat");
         QTest::newRow("onto 1197 draws")
             << first1197
             << QStringLiteral("第1198回から第2097回まで、900回分の抽選結果を取り込みました。")
-            << all;
-        QTest::newRow("onto all of them") << all << kNothingNew2097 << all;
+            << all << Prompter::Icon::Information;
+        QTest::newRow("one draw") << all.left(all.size() - 23)
+                                  << QStringLiteral("第2097回の抽選結果を取り込みました。") << all
+                                  << Prompter::Icon::Information;
+        QTest::newRow("onto all of them")
+            << all << kNothingNew2097 << all << Prompter::Icon::Information;
         QByteArray differs = first1197;
         differs.replace(0, 21, "01,02,03,04,05,06,07,");
         QTest::newRow("onto a history that differs")
             << differs
             << QStringLiteral("抽選結果を取り込めませんでした。\n{bundled}\n"
                               "2行目: 第1回が保存されている抽選結果と違います")
-            << differs;
+            << differs << Prompter::Icon::Exclamation;
     }
 
     void bundledResultsFromTheMenu()
@@ -378,6 +383,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QString, told);
         QFETCH(QByteArray, after);
+        QFETCH(Prompter::Icon, icon);
         Session s;
         s.bundleTheRealResults();
         writeFile(s.history(), stored);
@@ -386,6 +392,8 @@ private slots:
         clickMenuEntry(s, QStringLiteral("同梱の抽選結果を取り込む"));
         QTRY_VERIFY(!s.prompter.asked.isEmpty());
         QCOMPARE(s.prompter.asked[0].text, told.replace(QStringLiteral("{bundled}"), s.bundled));
+        QCOMPARE(s.prompter.asked.size(), 1);
+        QCOMPARE(s.prompter.asked[0].icon, icon);
         QCOMPARE(s.prompter.fileRequests.size(), 0);
         QVERIFY(readFile(s.history()) == after);
         QCOMPARE(s.spy->count(), stored == after ? 0 : 1);

@@ -598,7 +598,8 @@ private slots:
 
     void undoRemovesTheLastDrawEverywhere()
     {
-        const auto lines = wellFormedLines(3, 21);
+        auto lines = wellFormedLines(3, 21);
+        lines[2] = "03,20,24,27,34,42,37,";
         const std::string before = joinLines(lines);
         Session s(before);
         s.click("Command2");
@@ -607,10 +608,9 @@ private slots:
         const QSignalSpy changed(s.window.get(), &MainWindow::historyChanged);
 
         chooseUndo(s);
-        QCOMPARE(
-            s.prompter.texts(),
-            QStringList{QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n第3回　") +
-                        QString::fromStdString(lines[2])});
+        QCOMPARE(s.prompter.texts(),
+                 QStringList{QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n"
+                                            "第3回　03 20 24 27 34 42　ボーナス 37")});
         QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::OkCancel);
         QCOMPARE(readFile(s.history()), QByteArray::fromStdString(joinLines({lines[0], lines[1]})));
         QCOMPARE(readFile(s.history() + ".bak"), QByteArray::fromStdString(before));
@@ -635,8 +635,9 @@ private slots:
             << two << Prompter::Answer::Ok << true
             << QStringLiteral("履歴ファイルが変わったため、取り消しませんでした。\n"
                               "もう一度やり直して下さい。");
-        QTest::newRow("empty history") << QByteArray() << Prompter::Answer::Ok << false
-                                       << QStringLiteral("取り消す抽選結果がありません。");
+        QTest::newRow("a line that is no record")
+            << QByteArray("01,02,03,04,05,06,07,\r\n5 32 11\r\n") << Prompter::Answer::Cancel
+            << false << QString();
     }
 
     void undoIsRefusedOrNotNeeded()
@@ -661,10 +662,42 @@ private slots:
         QCOMPARE(readFile(s.history()), changeWhileAsked ? history + appended : history);
         QVERIFY(!QFile::exists(s.history() + ".bak"));
         QCOMPARE(changed.size(), 0);
-        QCOMPARE(s.prompter.texts().size(), history.isEmpty() || told.isEmpty() ? 1 : 2);
+        QCOMPARE(s.prompter.texts().size(), told.isEmpty() ? 1 : 2);
+        const QStringList lines = QString::fromLatin1(history).split(QStringLiteral("\r\n"));
+        QCOMPARE(s.prompter.texts().first(),
+                 QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n第%1回　%2")
+                     .arg(lines.size() - 1)
+                     .arg(lines[lines.size() - 2] == QStringLiteral("05,32,11,40,07,23,18,")
+                              ? QStringLiteral("05 32 11 40 07 23　ボーナス 18")
+                              : lines[lines.size() - 2]));
         if (!told.isEmpty()) {
             QCOMPARE(s.prompter.texts().last(), told);
         }
+    }
+
+    // Nothing to take back, nothing to choose: the entry is disabled with no
+    // draw stored and follows the history as it grows and shrinks.
+    void undoIsOfferedOnlyWithADraw()
+    {
+        Session s("");
+        QAction *undo = menuEntry(s.window->findChild<QMenuBar *>(),
+                                  QStringLiteral("最後に保存した抽選結果を取り消す…"));
+        QVERIFY(!undo->isEnabled());
+        s.click("Command2");
+        EntryWindow *entry = s.window->entryWindow();
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
+                                 "command4", "Command2_4", "command4", "Command2_5", "command4",
+                                 "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
+            QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
+                              Qt::LeftButton);
+        }
+        s.window->activateWindow();
+        QTRY_VERIFY(undo->isEnabled());
+        chooseUndo(s);
+        QCOMPARE(readFile(s.history()), QByteArray());
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(s.prompter.texts().size(), 1);
     }
 
     void helpAndAbout()

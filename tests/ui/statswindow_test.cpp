@@ -1,5 +1,6 @@
 #include "analysis/numberstats.h"
 #include "history/draw.h"
+#include "support/chartchecks.h"
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/records.h"
@@ -185,6 +186,14 @@ private slots:
             legend << marker->label();
         }
         QCOMPARE(legend, (QStringList{"多い10個", "少ない10個", "その他", "期待回数 41.86"}));
+        double highest = 41.86;
+        for (const QBarSet *set : chart->findChildren<QBarSet *>()) {
+            for (int n = 0; n < set->count(); ++n) {
+                highest = std::max(highest, set->at(n));
+            }
+        }
+        const auto *counts = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).front());
+        QCOMPARE(roundScaleProblem(counts, highest), QString());
         const QList<QBarSet *> sets = chart->findChildren<QBarSet *>();
         QCOMPARE(sets.size(), 3);
         QVERIFY(sets[0]->color() != sets[1]->color() && sets[1]->color() != sets[2]->color());
