@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/historylocation.h"
+#include "app/ticketcommand.h"
 #include "app/wheelcommand.h"
 
 #include "analysis/backtest.h"
@@ -105,8 +107,9 @@ CommandLine::CommandLine()
                  QStringLiteral("各予想方法が過去の全ての回でどれだけ当たったかを、偶然の"
                                 "期待値と比べてタブ区切りで表示します。")),
       m_seed(QStringLiteral("seed"),
-             QStringLiteral("--backtest で乱数を使う予想のシード（既定 1）。"), QStringLiteral("N"),
-             QStringLiteral("1")),
+             QStringLiteral("--backtest で乱数を使う予想のシード（既定 1）、--tickets で買い目の"
+                            "シード（既定は時刻から）。"),
+             QStringLiteral("N"), QStringLiteral("1")),
       m_import(QStringLiteral("import"),
                QStringLiteral("過去の抽選結果のファイル FILE（公表されているCSVなど）を確かめて、"
                               "新しい回を履歴ファイルに書き足します。"),
@@ -132,7 +135,33 @@ CommandLine::CommandLine()
                           "出れば保証します。"),
            QStringLiteral("M")),
       m_seconds(QStringLiteral("seconds"),
-                QStringLiteral("--wheel で買い目を探す秒数（既定 10）。"), QStringLiteral("S"))
+                QStringLiteral("--wheel で買い目を探す秒数（既定 10）。"), QStringLiteral("S")),
+      m_tickets(QStringLiteral("tickets"),
+                QStringLiteral("次の回の買い目を N 口、条件に合う組み合わせから同じ確率で"
+                               "重ならないように選んで表示します。"),
+                QStringLiteral("N")),
+      m_keep(QStringLiteral("keep"),
+             QStringLiteral("--tickets で全ての買い目に入れる数字（軸、例 \"1 2\"）。"),
+             QStringLiteral("NUMBERS")),
+      m_exclude(QStringLiteral("exclude"),
+                QStringLiteral("--tickets でどの買い目にも入れない数字（除外、例 \"3 4\"）。"),
+                QStringLiteral("NUMBERS")),
+      m_sum(QStringLiteral("sum"),
+            QStringLiteral("--tickets で6個の数字の合計の範囲（例 100-160）。"),
+            QStringLiteral("A-B")),
+      m_odd(QStringLiteral("odd"), QStringLiteral("--tickets で奇数の個数の範囲（例 2-4）。"),
+            QStringLiteral("A-B")),
+      m_high(QStringLiteral("high"),
+             QStringLiteral("--tickets で22から43の数字の個数の範囲（例 2-4）。"),
+             QStringLiteral("A-B")),
+      m_maxRun(QStringLiteral("max-run"),
+               QStringLiteral("--tickets で連続する数字を K 個まで（1 なら連番なし）。"),
+               QStringLiteral("K")),
+      m_maxSameDigit(QStringLiteral("max-same-digit"),
+                     QStringLiteral("--tickets で下一桁が同じ数字を K 個まで。"),
+                     QStringLiteral("K")),
+      m_noPastWinners(QStringLiteral("no-past-winners"),
+                      QStringLiteral("--tickets で過去の1等の組み合わせを除きます。"))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("スウヨミ　予想支援ソフト — ロト６の予想と抽選結果の記録"));
@@ -153,6 +182,11 @@ CommandLine::CommandLine()
     m_parser.addOption(m_match);
     m_parser.addOption(m_if);
     m_parser.addOption(m_seconds);
+    for (const QCommandLineOption *option :
+         {&m_tickets, &m_keep, &m_exclude, &m_sum, &m_odd, &m_high, &m_maxRun, &m_maxSameDigit,
+          &m_noPastWinners}) {
+        m_parser.addOption(*option);
+    }
 }
 
 bool CommandLine::parse(const QStringList &arguments)
@@ -167,7 +201,7 @@ bool CommandLine::parse(const QStringList &arguments)
         return false;
     }
     return checkUsageError().isEmpty() && importUsageError().isEmpty() &&
-           wheelUsageError().isEmpty();
+           wheelUsageError().isEmpty() && ticketsUsageError().isEmpty();
 }
 
 QString CommandLine::errorText() const
@@ -187,6 +221,9 @@ QString CommandLine::errorText() const
     if (QString wheel = wheelUsageError(); !wheel.isEmpty()) {
         return wheel;
     }
+    if (QString tickets = ticketsUsageError(); !tickets.isEmpty()) {
+        return tickets;
+    }
     return QStringLiteral("--history には履歴ファイルを指定して下さい。");
 }
 
@@ -205,7 +242,7 @@ bool CommandLine::isAction() const
     // --span alone is an action too, so that it is refused rather than ignored.
     return m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
            m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) || m_parser.isSet(m_import) ||
-           m_parser.isSet(m_importBundled) || m_parser.isSet(m_wheel);
+           m_parser.isSet(m_importBundled) || m_parser.isSet(m_wheel) || m_parser.isSet(m_tickets);
 }
 
 std::filesystem::path CommandLine::historyOverride() const
@@ -230,6 +267,9 @@ int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream
 {
     if (m_parser.isSet(m_wheel)) {
         return runWheel(historyFile, out, err);
+    }
+    if (m_parser.isSet(m_tickets)) {
+        return runTickets(historyFile, out, err);
     }
     if (m_parser.isSet(m_check)) {
         return runCheck(historyFile, out, err);
@@ -415,7 +455,8 @@ QString CommandLine::wheelUsageError() const
         }
     }
     if (m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
-        m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) || m_parser.isSet(m_import)) {
+        m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) || m_parser.isSet(m_import) ||
+        m_parser.isSet(m_importBundled) || m_parser.isSet(m_tickets)) {
         return QStringLiteral("--wheel はほかの操作と一緒に指定できません。");
     }
     return {};
@@ -436,4 +477,55 @@ int CommandLine::runWheel(const std::filesystem::path &historyFile, QTextStream 
         command.cache = historyFile.parent_path() / "wheels.txt";
     }
     return runWheelCommand(command, out, err);
+}
+
+QString CommandLine::ticketsUsageError() const
+{
+    const std::initializer_list<const QCommandLineOption *> rules{
+        &m_keep, &m_exclude, &m_sum, &m_odd, &m_high, &m_maxRun, &m_maxSameDigit, &m_noPastWinners};
+    if (!m_parser.isSet(m_tickets)) {
+        const bool ruleGiven = std::any_of(rules.begin(), rules.end(), [this](const auto *option) {
+            return m_parser.isSet(*option);
+        });
+        return ruleGiven ? QStringLiteral("--keep、--exclude、--sum、--odd、--high、--max-run、"
+                                          "--max-same-digit、--no-past-winners は --tickets と"
+                                          "一緒に指定して下さい。")
+                         : QString();
+    }
+    for (const QCommandLineOption *option : rules) {
+        if (m_parser.values(*option).size() > 1) {
+            return QStringLiteral("--%1 は一度だけ指定して下さい。")
+                .arg(option->names().constLast());
+        }
+    }
+    if (m_parser.values(m_tickets).size() > 1 || m_parser.values(m_seed).size() > 1) {
+        return QStringLiteral("--tickets と --seed は一度だけ指定して下さい。");
+    }
+    if (m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
+        m_parser.isSet(m_backtest) || m_parser.isSet(m_import) || m_parser.isSet(m_wheel) ||
+        m_parser.isSet(m_importBundled)) {
+        return QStringLiteral("--tickets はほかの操作と一緒に指定できません。");
+    }
+    return {};
+}
+
+// N tickets among the combinations that pass the rules given.
+int CommandLine::runTickets(const std::filesystem::path &historyFile, QTextStream &out,
+                            QTextStream &err) const
+{
+    TicketCommand command;
+    command.tickets = m_parser.value(m_tickets);
+    command.keep = m_parser.value(m_keep);
+    command.exclude = m_parser.value(m_exclude);
+    command.sum = m_parser.value(m_sum);
+    command.odd = m_parser.value(m_odd);
+    command.high = m_parser.value(m_high);
+    command.maxRun = m_parser.value(m_maxRun);
+    command.maxSameDigit = m_parser.value(m_maxSameDigit);
+    command.noPastWinners = m_parser.isSet(m_noPastWinners);
+    if (m_parser.isSet(m_seed)) {
+        command.seed = m_parser.value(m_seed);
+    }
+    command.historyFile = historyFile;
+    return runTicketCommand(command, out, err);
 }

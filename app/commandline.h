@@ -63,6 +63,10 @@ private:
     QString wheelUsageError() const;
     int runWheel(const std::filesystem::path &historyFile, QTextStream &out,
                  QTextStream &err) const;
+    // Why --tickets and its rules cannot run as given, empty when they can.
+    QString ticketsUsageError() const;
+    int runTickets(const std::filesystem::path &historyFile, QTextStream &out,
+                   QTextStream &err) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -81,4 +85,13 @@ private:
     QCommandLineOption m_match;
     QCommandLineOption m_if;
     QCommandLineOption m_seconds;
+    QCommandLineOption m_tickets;
+    QCommandLineOption m_keep;
+    QCommandLineOption m_exclude;
+    QCommandLineOption m_sum;
+    QCommandLineOption m_odd;
+    QCommandLineOption m_high;
+    QCommandLineOption m_maxRun;
+    QCommandLineOption m_maxSameDigit;
+    QCommandLineOption m_noPastWinners;
 };

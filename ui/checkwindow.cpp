@@ -218,6 +218,18 @@ void CheckWindow::copyProposals()
     m_lines->moveCursor(QTextCursor::End);
 }
 
+void CheckWindow::showTickets(const std::vector<loto6::Ticket> &tickets, int drawNumber)
+{
+    if (drawNumber >= 1 && drawNumber <= storedDraws()) {
+        m_drawNumber->setValue(drawNumber);
+    }
+    QString text;
+    for (const loto6::Ticket &ticket : tickets) {
+        text += ticketLineText(ticket) + QLatin1Char('\n');
+    }
+    m_lines->setPlainText(text);
+}
+
 void CheckWindow::linesChanged()
 {
     m_parsed = loto6::parseTickets(m_lines->toPlainText().toStdString());

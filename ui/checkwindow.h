@@ -41,6 +41,10 @@ public:
 
     int storedDraws() const { return static_cast<int>(m_draws.size()); }
 
+    // Puts a kept set in place of the lines and chooses its draw when it is
+    // stored (else the draw stays as it is).
+    void showTickets(const std::vector<loto6::Ticket> &tickets, int drawNumber);
+
 private:
     void createControls();
     void layOutControls();

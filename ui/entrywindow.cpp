@@ -1,5 +1,6 @@
 #include "ui/entrywindow.h"
 
+#include "analysis/keptcheck.h"
 #include "history/drawhistory.h"
 #include "ui/layouttable.h"
 #include "ui/listingmodel.h"
@@ -289,11 +290,27 @@ void EntryWindow::saveRecord()
     m_record.startNextDraw();
     showState();
     m_digitKeys[0]->setFocus();
+    tellKeptResults();
     // Listed just now: the refresh that the news of this save brings back is
     // not needed (a long history takes a while to list).
     m_announcingSave = true;
     emit recordSaved();
     m_announcingSave = false;
+}
+
+// The tickets kept for the draw just saved are checked at once.
+void EntryWindow::tellKeptResults()
+{
+    // The draw just appended is the history's last line.
+    const int saved = static_cast<int>(loto6::readHistoryLines(m_historyFile).lines.size());
+    const std::string kept = loto6::keptResultsAfterSaving(m_historyFile, saved, saved);
+    if (!kept.empty()) {
+        m_prompter.tell(this,
+                        QStringLiteral("第%1回の抽選結果を保存しました。\n%2")
+                            .arg(saved)
+                            .arg(QString::fromStdString(kept)),
+                        Prompter::Icon::None);
+    }
 }
 
 // Writes the keypad's state into the controls: entry, slots, prompt and which

@@ -53,6 +53,7 @@ private:
     void confirmEntry();
     bool historyMayBeCreated();
     void saveRecord();
+    void tellKeptResults();
     void showState();
     QString prompt() const;
 

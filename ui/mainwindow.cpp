@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "analysis/keptcheck.h"
 #include "history/bundledresults.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
@@ -14,6 +15,7 @@
 #include "ui/listingmodel.h"
 #include "ui/prompter.h"
 #include "ui/statswindow.h"
+#include "ui/ticketwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -203,6 +205,10 @@ void MainWindow::createMenus()
     QAction *end = m_fileMenu->addAction(QStringLiteral("終了(&X)"));
     end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(end, &QAction::triggered, this, &MainWindow::endProgram);
+
+    m_predictMenu = m_menuBar->addMenu(QStringLiteral("予想(&P)"));
+    QAction *tickets = m_predictMenu->addAction(QStringLiteral("買い目を作る(&T)…"));
+    connect(tickets, &QAction::triggered, this, &MainWindow::openTicketWindow);
 
     m_analysisMenu = m_menuBar->addMenu(QStringLiteral("分析(&A)"));
     QAction *backtest = m_analysisMenu->addAction(QStringLiteral("予想の成績(&B)…"));
@@ -504,6 +510,11 @@ void MainWindow::importResultFile(const QString &path)
     switch (result.status) {
     case loto6::ImportStatus::Imported:
         loadTable();
+        if (const std::string kept =
+                loto6::keptResultsAfterSaving(m_historyFile, result.firstNew, result.lastNew);
+            !kept.empty()) {
+            text += QStringLiteral("\n\n") + QString::fromStdString(kept);
+        }
         if (const QString note = outgrownNoteOnce(); !note.isEmpty()) {
             text += QStringLiteral("\n\n") + note;
         }
@@ -690,6 +701,23 @@ void MainWindow::openCheckWindow()
     m_checkWindow->show();
     m_checkWindow->raise();
     m_checkWindow->activateWindow();
+}
+
+void MainWindow::openTicketWindow()
+{
+    if (!m_ticketWindow) {
+        m_ticketWindow = std::make_unique<TicketWindow>(m_historyFile, m_prompter);
+        m_ticketWindow->setCheckOpener(
+            [this](int drawNumber, const std::vector<loto6::Ticket> &tickets) {
+                openCheckWindow();
+                m_checkWindow->showTickets(tickets, drawNumber);
+            });
+        connect(this, &MainWindow::historyChanged, m_ticketWindow.get(),
+                &TicketWindow::reloadHistory);
+    }
+    m_ticketWindow->show();
+    m_ticketWindow->raise();
+    m_ticketWindow->activateWindow();
 }
 
 void MainWindow::openBacktestWindow()

@@ -34,6 +34,7 @@ class BacktestWindow;
 class EntryWindow;
 class FileDropTarget;
 class StatsWindow;
+class TicketWindow;
 class Prompter;
 
 class MainWindow : public QWidget
@@ -56,6 +57,7 @@ public:
     // The rows that hold a proposal: random pick, elimination, cycle method.
     std::vector<loto6::Ticket> proposals() const;
     StatsWindow *statsWindow() const { return m_statsWindow.get(); }
+    TicketWindow *ticketWindow() const { return m_ticketWindow.get(); }
 
     // The bundled results (history/bundledresults.h); found beside the
     // executable or in ../share/loto6 unless set. Empty: there are none.
@@ -104,6 +106,7 @@ private:
     void openCheckWindow();
     void openBacktestWindow();
     void openStatsWindow();
+    void openTicketWindow();
     void endProgram();
 
     std::filesystem::path m_historyFile;
@@ -122,9 +125,11 @@ private:
     std::unique_ptr<CheckWindow> m_checkWindow;
     std::unique_ptr<BacktestWindow> m_backtestWindow;
     std::unique_ptr<StatsWindow> m_statsWindow;
+    std::unique_ptr<TicketWindow> m_ticketWindow;
 
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;
+    QMenu *m_predictMenu = nullptr;
     QMenu *m_analysisMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     QAction *m_importAction = nullptr;

@@ -1,0 +1,164 @@
+#include "analysis/keptticketsfile.h"
+
+#include "analysis/ticketcheck.h"
+#include "history/drawhistory.h"
+#include "history/filewriter.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <unistd.h>
+
+namespace loto6 {
+
+namespace {
+
+std::optional<int> fieldNumber(std::string_view field)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size() || field.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::vector<std::string_view> fieldsOf(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = line.find(',', start);
+        fields.push_back(line.substr(start, comma - start));
+        if (comma == std::string_view::npos) {
+            return fields;
+        }
+        start = comma + 1;
+    }
+}
+
+// One kept line: the draw and a ticket of six different numbers 1 to 43.
+std::optional<std::pair<int, Ticket>> keptLine(std::string_view line)
+{
+    const std::vector<std::string_view> fields = fieldsOf(line);
+    if (fields.size() != 7) {
+        return std::nullopt;
+    }
+    const std::optional<int> draw = fieldNumber(fields[0]);
+    if (!draw || *draw < 1) {
+        return std::nullopt;
+    }
+    Ticket ticket{};
+    for (std::size_t i = 0; i < ticket.size(); ++i) {
+        const std::optional<int> n = fieldNumber(fields[i + 1]);
+        if (!n || *n < 1 || *n > kHighestNumber) {
+            return std::nullopt;
+        }
+        ticket[i] = *n;
+    }
+    std::sort(ticket.begin(), ticket.end());
+    if (std::adjacent_find(ticket.begin(), ticket.end()) != ticket.end()) {
+        return std::nullopt;
+    }
+    return std::pair{*draw, ticket};
+}
+
+// Writes the bytes into a new file beside `file`, syncs it and renames it over
+// `file`, then syncs the folder; on any failure the new file is removed.
+bool replaceWhole(const std::filesystem::path &file, std::string_view bytes, FileWriter &writer)
+{
+    std::string temporary = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return false;
+    }
+    bool written = writeAll(writer, fd, bytes) && writer.sync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    std::error_code error;
+    if (written) {
+        std::filesystem::rename(temporary, file, error);
+    }
+    if (!written || error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return syncFolderOf(writer, file);
+}
+
+} // namespace
+
+std::filesystem::path keptTicketsPath(const std::filesystem::path &historyFile)
+{
+    return historyFile.parent_path() / (historyFile.stem().string() + "-tickets.csv");
+}
+
+KeptRead readKeptTickets(const std::filesystem::path &file)
+{
+    KeptRead result;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) {
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream contents;
+    contents << in.rdbuf();
+    if (!in && !in.eof()) {
+        return {false, "読み込めません", {}};
+    }
+    const std::vector<std::string> lines = splitLines(withoutByteOrderMark(contents.str()));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string &line = lines[i];
+        if (line.empty() || (i == 0 && line == kKeptTicketsHeader)) {
+            continue;
+        }
+        const auto kept = keptLine(line);
+        if (!kept) {
+            return {false, std::to_string(i + 1) + "行目: 買い目として読めません", {}};
+        }
+        result.sets[kept->first].push_back(kept->second);
+    }
+    return result;
+}
+
+std::string keptTicketsText(const KeptSets &sets)
+{
+    std::string text(kKeptTicketsHeader);
+    text += '\n';
+    for (const auto &[draw, tickets] : sets) {
+        for (const Ticket &ticket : tickets) {
+            text += std::to_string(draw) + ',' + ticketText(ticket) + '\n';
+        }
+    }
+    return text;
+}
+
+KeepResult keepTickets(const std::filesystem::path &file, int drawNumber,
+                       const std::vector<Ticket> &tickets, FileWriter &writer)
+{
+    KeptRead kept = readKeptTickets(file);
+    if (!kept.ok) {
+        return KeepResult::Unreadable;
+    }
+    std::vector<Ticket> &set = kept.sets[drawNumber];
+    for (Ticket ticket : tickets) {
+        std::sort(ticket.begin(), ticket.end());
+        set.push_back(ticket);
+    }
+    std::error_code error;
+    if (!file.parent_path().empty()) {
+        std::filesystem::create_directories(file.parent_path(), error);
+    }
+    return replaceWhole(file, keptTicketsText(kept.sets), writer) ? KeepResult::Kept
+                                                                  : KeepResult::Failed;
+}
+
+KeepResult keepTickets(const std::filesystem::path &file, int drawNumber,
+                       const std::vector<Ticket> &tickets)
+{
+    SystemFileWriter writer;
+    return keepTickets(file, drawNumber, tickets, writer);
+}
+
+} // namespace loto6

@@ -1,0 +1,58 @@
+// The tickets the user kept for coming draws: one file beside the history
+// ("loto.dat" keeps "loto-tickets.csv"), UTF-8 CSV, a header line, then one
+// ticket a line as the draw number and the six numbers ascending, two digits
+// each, lines ending in LF:
+//
+//   回,数字1,数字2,数字3,数字4,数字5,数字6
+//   2098,01,05,12,22,33,40
+//
+// Keeping adds lines and writes the whole file again into a temporary file
+// beside it, synced, then renamed over it: the file holds either everything it
+// held before or everything it holds after, never a part.
+#pragma once
+
+#include "analysis/prize.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace loto6 {
+
+class FileWriter;
+
+inline constexpr std::string_view kKeptTicketsHeader = "回,数字1,数字2,数字3,数字4,数字5,数字6";
+
+// The kept tickets by draw number, each set in the order kept.
+using KeptSets = std::map<int, std::vector<Ticket>>;
+
+struct KeptRead
+{
+    bool ok = true;      // false: the file is there but cannot be read
+    std::string problem; // "3行目: 読めません", when not ok
+    KeptSets sets;       // empty for a missing file
+};
+
+std::filesystem::path keptTicketsPath(const std::filesystem::path &historyFile);
+
+KeptRead readKeptTickets(const std::filesystem::path &file);
+
+// The file's text for these sets.
+std::string keptTicketsText(const KeptSets &sets);
+
+enum class KeepResult
+{
+    Kept,
+    Unreadable, // the file there could not be read: left alone
+    Failed      // could not be written: the file is as it was
+};
+
+// Adds the tickets to draw N's set and writes the file, all or nothing; the
+// folder is created when missing. The writer is for tests.
+KeepResult keepTickets(const std::filesystem::path &file, int drawNumber,
+                       const std::vector<Ticket> &tickets);
+KeepResult keepTickets(const std::filesystem::path &file, int drawNumber,
+                       const std::vector<Ticket> &tickets, FileWriter &writer);
+
+} // namespace loto6

@@ -1,0 +1,194 @@
+#include "app/ticketcommand.h"
+
+#include "analysis/ticketcheck.h"
+#include "analysis/ticketdrawer.h"
+#include "analysis/ticketrules.h"
+#include "history/draw.h"
+#include "history/drawhistory.h"
+#include "predict/randomsource.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <vector>
+
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kUsageError = 2;
+
+// Plain decimal digits, at most six of them, else nothing.
+std::optional<int> plainNumber(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
+    if (!digits.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    return text.toInt();
+}
+
+std::optional<std::vector<int>> numbersOf(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    std::vector<int> numbers;
+    for (const QString &word : text.split(separators, Qt::SkipEmptyParts)) {
+        const std::optional<int> number = plainNumber(word);
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+// "A-B" with A <= B, both within [lowest, highest].
+std::optional<loto6::CountRange> rangeOf(const QString &text, int lowest, int highest)
+{
+    const QStringList ends = text.split(QLatin1Char('-'));
+    if (ends.size() != 2) {
+        return std::nullopt;
+    }
+    const std::optional<int> low = plainNumber(ends[0]);
+    const std::optional<int> high = plainNumber(ends[1]);
+    if (!low || !high || *low > *high || *low < lowest || *high > highest) {
+        return std::nullopt;
+    }
+    return loto6::CountRange{*low, *high};
+}
+
+int refuse(QTextStream &err, int status, const QString &message)
+{
+    err << message << '\n';
+    return status;
+}
+
+QString malformed(const char *option, const QString &what, const QString &value)
+{
+    return QStringLiteral("--%1 には%2を指定して下さい: %3")
+        .arg(QLatin1String(option), what, value);
+}
+
+// The rules from the command's texts; the message of the first malformed one
+// otherwise.
+std::optional<loto6::TicketRules> rulesOf(const TicketCommand &command, QString &problem)
+{
+    loto6::TicketRules rules;
+    const std::optional<std::vector<int>> keep = numbersOf(command.keep);
+    const std::optional<std::vector<int>> exclude = numbersOf(command.exclude);
+    if (!keep || !exclude) {
+        problem = !keep ? malformed("keep", QStringLiteral("数字"), command.keep)
+                        : malformed("exclude", QStringLiteral("数字"), command.exclude);
+        return std::nullopt;
+    }
+    rules.keep = *keep;
+    rules.exclude = *exclude;
+
+    const QString rangeWhat = QStringLiteral("「下限-上限」の範囲（例 %1）");
+    struct RangeOption
+    {
+        const char *name;
+        const QString &text;
+        int lowest;
+        int highest;
+        loto6::CountRange &range;
+        const char *example;
+    };
+    for (const RangeOption &option : {RangeOption{"sum", command.sum, 0, 999, rules.sum, "100-160"},
+                                      RangeOption{"odd", command.odd, 0, 6, rules.odd, "2-4"},
+                                      RangeOption{"high", command.high, 0, 6, rules.high, "2-4"}}) {
+        if (option.text.isEmpty()) {
+            continue;
+        }
+        const std::optional<loto6::CountRange> range =
+            rangeOf(option.text, option.lowest, option.highest);
+        if (!range) {
+            problem =
+                malformed(option.name, rangeWhat.arg(QLatin1String(option.example)), option.text);
+            return std::nullopt;
+        }
+        option.range = *range;
+    }
+
+    struct LimitOption
+    {
+        const char *name;
+        const QString &text;
+        int &limit;
+    };
+    for (const LimitOption &option :
+         {LimitOption{"max-run", command.maxRun, rules.maxRun},
+          LimitOption{"max-same-digit", command.maxSameDigit, rules.maxSameDigit}}) {
+        if (option.text.isEmpty()) {
+            continue;
+        }
+        const std::optional<int> limit = plainNumber(option.text);
+        if (!limit || *limit < 1 || *limit > 6) {
+            problem = malformed(option.name, QStringLiteral("1から6の数"), option.text);
+            return std::nullopt;
+        }
+        option.limit = *limit;
+    }
+    rules.noPastWinners = command.noPastWinners;
+    return rules;
+}
+
+} // namespace
+
+int runTicketCommand(const TicketCommand &command, QTextStream &out, QTextStream &err)
+{
+    const std::optional<int> count = plainNumber(command.tickets);
+    if (!count || *count < 1) {
+        return refuse(err, kUsageError,
+                      malformed("tickets", QStringLiteral("1以上の口数"), command.tickets));
+    }
+    std::optional<int> seed;
+    if (command.seed) {
+        seed = plainNumber(*command.seed);
+        if (!seed) {
+            return refuse(err, kUsageError,
+                          malformed("seed", QStringLiteral("0 以上の整数"), *command.seed));
+        }
+    }
+    QString problem;
+    const std::optional<loto6::TicketRules> rules = rulesOf(command, problem);
+    if (!rules) {
+        return refuse(err, kUsageError, problem);
+    }
+    if (const std::string conflict = loto6::rulesConflict(*rules); !conflict.empty()) {
+        return refuse(err, kRefused, QString::fromStdString(conflict));
+    }
+
+    std::vector<loto6::Draw> draws;
+    if (rules->noPastWinners) {
+        const loto6::HistoryLines history = loto6::readHistoryLines(command.historyFile);
+        if (history.status == loto6::ReadStatus::Unreadable) {
+            return refuse(err, kRefused,
+                          QStringLiteral("履歴ファイルを読み込めませんでした: %1")
+                              .arg(QString::fromStdU16String(command.historyFile.u16string())));
+        }
+        draws = loto6::drawsFromLines(history.lines);
+    }
+    const loto6::TicketFilter filter(*rules, draws);
+    loto6::ClockSeededRandom random(seed ? static_cast<std::uint64_t>(*seed)
+                                         : loto6::ClockSeededRandom::clockSeed());
+    const loto6::TicketDraw drawn = loto6::drawTickets(filter, *count, random);
+    switch (drawn.outcome) {
+    case loto6::DrawOutcome::NoneLeft:
+        return refuse(err, kRefused, QStringLiteral("条件に合う組み合わせがありません。"));
+    case loto6::DrawOutcome::TooFew:
+        return refuse(err, kRefused,
+                      QStringLiteral("条件に合う組み合わせは %1 通りです。%2 口は作れません。")
+                          .arg(drawn.remaining)
+                          .arg(*count));
+    case loto6::DrawOutcome::Drawn:
+        break;
+    }
+    for (const loto6::Ticket &ticket : drawn.tickets) {
+        out << QString::fromStdString(loto6::ticketText(ticket)) << '\n';
+    }
+    out << QStringLiteral("口数 %1\t購入額 %2円\t残る組み合わせ %3 / %4\n")
+               .arg(*count)
+               .arg(static_cast<qint64>(*count) * loto6::kTicketPriceYen)
+               .arg(drawn.remaining)
+               .arg(loto6::kAllCombinations);
+    return 0;
+}

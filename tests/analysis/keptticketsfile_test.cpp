@@ -1,0 +1,185 @@
+#include "analysis/keptcheck.h"
+#include "analysis/keptticketsfile.h"
+
+#include "history/draw.h"
+#include "support/failingwriter.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string contentsOf(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return in ? text.str() : "<missing>";
+}
+
+void writeText(const std::filesystem::path &file, const std::string &text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::size_t filesIn(const std::filesystem::path &folder)
+{
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+TEST(KeptTicketsFile, BesideTheHistoryAndNamedAfterIt)
+{
+    EXPECT_EQ(loto6::keptTicketsPath("/data/loto6/loto.dat"), "/data/loto6/loto-tickets.csv");
+    EXPECT_EQ(loto6::keptTicketsPath("/x/other.dat"), "/x/other-tickets.csv");
+}
+
+TEST(KeptTicketsFile, KeepingAddsToTheDrawsSetInTheDocumentedLayout)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "sub" / "loto-tickets.csv";
+    EXPECT_TRUE(loto6::readKeptTickets(file).ok);
+    EXPECT_TRUE(loto6::readKeptTickets(file).sets.empty());
+    ASSERT_EQ(loto6::keepTickets(file, 2098, {{40, 1, 5, 12, 22, 33}}), loto6::KeepResult::Kept);
+    ASSERT_EQ(loto6::keepTickets(file, 2097, {{1, 2, 3, 4, 5, 6}}), loto6::KeepResult::Kept);
+    ASSERT_EQ(loto6::keepTickets(file, 2098, {{7, 8, 9, 10, 11, 12}}), loto6::KeepResult::Kept);
+    EXPECT_EQ(contentsOf(file), "回,数字1,数字2,数字3,数字4,数字5,数字6\n"
+                                "2097,01,02,03,04,05,06\n"
+                                "2098,01,05,12,22,33,40\n"
+                                "2098,07,08,09,10,11,12\n");
+    const loto6::KeptRead kept = loto6::readKeptTickets(file);
+    ASSERT_TRUE(kept.ok);
+    EXPECT_EQ(kept.sets.at(2098),
+              (std::vector<loto6::Ticket>{{1, 5, 12, 22, 33, 40}, {7, 8, 9, 10, 11, 12}}));
+    EXPECT_EQ(filesIn(file.parent_path()), 1U); // no temporary file left
+}
+
+TEST(KeptTicketsFile, ReadsCrLfAndAByteOrderMark)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "loto-tickets.csv";
+    writeText(file, "\xEF\xBB\xBF回,数字1,数字2,数字3,数字4,数字5,数字6\r\n5,6,5,4,3,2,1\r\n\r\n");
+    const loto6::KeptRead kept = loto6::readKeptTickets(file);
+    ASSERT_TRUE(kept.ok);
+    EXPECT_EQ(kept.sets.at(5), (std::vector<loto6::Ticket>{{1, 2, 3, 4, 5, 6}}));
+}
+
+class UnreadableLine : public testing::TestWithParam<const char *>
+{
+};
+
+// A file that is not all kept tickets is never written over.
+TEST_P(UnreadableLine, IsRefusedAndTheFileLeftAlone)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "loto-tickets.csv";
+    const std::string text =
+        std::string("回,数字1,数字2,数字3,数字4,数字5,数字6\n1,01,02,03,04,05,06\n") + GetParam() +
+        "\n";
+    writeText(file, text);
+    const loto6::KeptRead kept = loto6::readKeptTickets(file);
+    EXPECT_FALSE(kept.ok);
+    EXPECT_EQ(kept.problem, "3行目: 買い目として読めません");
+    EXPECT_EQ(loto6::keepTickets(file, 2, {{1, 2, 3, 4, 5, 6}}), loto6::KeepResult::Unreadable);
+    EXPECT_EQ(contentsOf(file), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, UnreadableLine,
+                         testing::Values("1,01,02,03,04,05", "1,01,02,03,04,05,06,07",
+                                         "1,01,02,03,04,05,44", "1,01,01,03,04,05,06",
+                                         "0,01,02,03,04,05,06", "x,01,02,03,04,05,06",
+                                         "1, 1,02,03,04,05,06"));
+
+// A write that fails at any byte, or at the sync, leaves the file exactly as
+// it was and no temporary file beside it.
+TEST(KeptTicketsFile, AllOrNothing)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "loto-tickets.csv";
+    ASSERT_EQ(loto6::keepTickets(file, 1, {{1, 2, 3, 4, 5, 6}}), loto6::KeepResult::Kept);
+    const std::string before = contentsOf(file);
+    const std::size_t after = before.size() + std::string("2,07,08,09,10,11,12\n").size();
+    for (std::size_t budget = 0; budget < after; budget += 7) {
+        SCOPED_TRACE(budget);
+        FailingWriter writer(budget);
+        EXPECT_EQ(loto6::keepTickets(file, 2, {{7, 8, 9, 10, 11, 12}}, writer),
+                  loto6::KeepResult::Failed);
+        EXPECT_EQ(contentsOf(file), before);
+        EXPECT_EQ(filesIn(folder.path()), 1U);
+    }
+    FailingWriter syncFails(after, 1);
+    EXPECT_EQ(loto6::keepTickets(file, 2, {{7, 8, 9, 10, 11, 12}}, syncFails),
+              loto6::KeepResult::Failed);
+    EXPECT_EQ(contentsOf(file), before);
+    EXPECT_EQ(filesIn(folder.path()), 1U);
+    FailingWriter enough(after);
+    EXPECT_EQ(loto6::keepTickets(file, 2, {{7, 8, 9, 10, 11, 12}}, enough),
+              loto6::KeepResult::Kept);
+    EXPECT_EQ(contentsOf(file), before + "2,07,08,09,10,11,12\n");
+}
+
+// -- checking -------------------------------------------------------------
+
+// Draw 1: 1 2 3 4 5 6, bonus 7; draw 2: 10 11 12 13 14 15, bonus 16.
+const std::vector<loto6::Draw> kDraws{{{1, 2, 3, 4, 5, 6}, 7}, {{10, 11, 12, 13, 14, 15}, 16}};
+
+std::optional<long long> fifthOnly(int, loto6::Tier tier)
+{
+    return tier == loto6::Tier::Fifth ? std::optional<long long>(1000) : std::nullopt;
+}
+
+TEST(KeptCheck, SetTextGivesTiersYenAndWhatIsNotKnown)
+{
+    const std::vector<loto6::Ticket> set{{1, 2, 3, 4, 5, 6},
+                                         {1, 2, 3, 4, 5, 7},
+                                         {1, 2, 3, 20, 21, 22},
+                                         {1, 2, 3, 30, 31, 32},
+                                         {30, 31, 32, 33, 34, 35}};
+    const loto6::KeptSetResult result = loto6::checkKeptSet(1, set, kDraws, fifthOnly);
+    EXPECT_EQ(result.wins, (std::array<int, 5>{1, 1, 0, 0, 2}));
+    EXPECT_EQ(result.knownYen, 2000);
+    EXPECT_EQ(result.winsWithoutYen, 2);
+    EXPECT_EQ(loto6::keptSetText(result),
+              "第1回の買い目 5口: 1等 1口、2等 1口、5等 2口、はずれ 1口（当せん金 2,000円、"
+              "ほかに金額の分からない当せん 2口）");
+    EXPECT_EQ(loto6::keptSetText(loto6::checkKeptSet(1, set, kDraws, {})),
+              "第1回の買い目 5口: 1等 1口、2等 1口、5等 2口、はずれ 1口（当せん金は分かりません）");
+    EXPECT_EQ(loto6::keptSetText(loto6::checkKeptSet(2, set, kDraws, fifthOnly)),
+              "第2回の買い目 5口: はずれ 5口");
+    EXPECT_EQ(loto6::keptSetText(loto6::checkKeptSet(3, set, kDraws, fifthOnly)),
+              "第3回の買い目 5口: 未抽選");
+}
+
+TEST(KeptCheck, MessageNamesOnlyTheSetsOfTheDrawsAsked)
+{
+    const loto6::KeptSets sets{
+        {1, {{1, 2, 3, 10, 11, 12}}}, {2, {{10, 11, 12, 1, 2, 3}}}, {3, {{1, 2, 3, 4, 5, 6}}}};
+    EXPECT_EQ(loto6::keptResultsMessage(sets, kDraws, 2, 2, fifthOnly),
+              "第2回の買い目 1口: 5等 1口（当せん金 1,000円）");
+    EXPECT_EQ(loto6::keptResultsMessage(sets, kDraws, 1, 2, fifthOnly),
+              "第1回の買い目 1口: 5等 1口（当せん金 1,000円）\n"
+              "第2回の買い目 1口: 5等 1口（当せん金 1,000円）");
+    EXPECT_EQ(loto6::keptResultsMessage({{3, {{1, 2, 3, 4, 5, 6}}}}, kDraws, 1, 2, fifthOnly), "");
+}
+
+TEST(KeptCheck, RunningTotalOverEveryKeptTicket)
+{
+    const loto6::KeptSets sets{{1, {{1, 2, 3, 10, 11, 12}, {1, 2, 3, 4, 5, 6}}},
+                               {2, {{20, 21, 22, 23, 24, 25}}},
+                               {3, {{1, 2, 3, 4, 5, 6}}}};
+    const loto6::KeptTotals totals = loto6::keptTotals(sets, kDraws, fifthOnly);
+    EXPECT_EQ(totals.tickets, 4);
+    EXPECT_EQ(totals.spent, 800);
+    EXPECT_EQ(totals.won, 1000);
+    EXPECT_EQ(totals.balance(), 200);
+    EXPECT_EQ(totals.pendingTickets, 1);
+    EXPECT_EQ(totals.winsWithoutYen, 1);
+    EXPECT_EQ(loto6::keptTotalsText(totals),
+              "購入額 800円　当せん金 1,000円　収支 200円（未抽選 1口を含む）（金額の分からない"
+              "当せん 1口は当せん金に入っていません）");
+    EXPECT_EQ(loto6::yenText(-1234567), "-1,234,567円");
+}
+
+} // namespace

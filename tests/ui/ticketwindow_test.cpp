@@ -1,0 +1,481 @@
+// The 買い目 window with real clicks and keys on the offscreen platform: the
+// menu entry, the rules and their live count, each source, the cost, keeping
+// the tickets and the check of kept tickets when their draw is saved or
+// imported, and the ways out (clipboard, CSV, print, PDF).
+#include "analysis/keptticketsfile.h"
+#include "analysis/ticketcheck.h"
+#include "analysis/ticketrules.h"
+#include "history/draw.h"
+#include "support/controls.h"
+#include "support/files.h"
+#include "support/scriptedprompter.h"
+#include "support/windowchecks.h"
+#include "ui/checkwindow.h"
+#include "ui/entrywindow.h"
+#include "ui/mainwindow.h"
+#include "ui/ticketwindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr int kDeadline = 10000; // ms, for a count on a busy machine
+
+// Draw 3, the newest, is 05 12 33 40 41 42 with the bonus 22.
+constexpr const char *kHistory = "01,02,03,04,05,06,07,\r\n"
+                                 "10,11,12,13,14,15,16,\r\n"
+                                 "42,05,33,12,41,40,22,\r\n";
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+struct Session
+{
+    explicit Session(const QByteArray &history = kHistory)
+    {
+        writeFile(file(), history);
+        window = std::make_unique<TicketWindow>(utf8(file()), prompter,
+                                                std::make_unique<loto6::ClockSeededRandom>(3));
+        window->setSavePathAsker([this](QWidget *, const QString &suggested, const QString &) {
+            suggestedNames << suggested;
+            return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+        });
+        showWindow(window.get());
+        waitForCount();
+    }
+
+    QString file() const { return dir.filePath(QStringLiteral("loto.dat")); }
+    QString keptFile() const { return dir.filePath(QStringLiteral("loto-tickets.csv")); }
+
+    template<typename W = QWidget> W *control(const char *name) const
+    {
+        return findControl<W>(window.get(), QString::fromLatin1(name));
+    }
+    void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    void waitForCount() const
+    {
+        QTRY_VERIFY2_WITH_TIMEOUT(!window->isCounting(), "the count of what remains", kDeadline);
+    }
+
+    // Replaces a field's text by typing.
+    void type(const char *name, const QString &text) const
+    {
+        QWidget *field = control(name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        typeText(field, text);
+    }
+
+    // Full-width characters come as an input method hands them over: key
+    // events with text and no key code.
+    static void typeText(QWidget *widget, const QString &text)
+    {
+        for (const QChar c : text) {
+            if (c == QLatin1Char('\n')) {
+                QTest::keyClick(widget, Qt::Key_Return);
+            } else if (c.unicode() < 0x80) {
+                QTest::keyClick(widget, c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
+        }
+    }
+
+    void setSpin(const char *name, int value) const { type(name, QString::number(value)); }
+
+    void chooseSource(const QString &name) const
+    {
+        auto *box = control<QComboBox>("source");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        while (box->currentText() != name) {
+            const int before = box->currentIndex();
+            QTest::keyClick(box, Qt::Key_Down);
+            if (box->currentIndex() == before) {
+                qFatal("no source %s", qPrintable(name));
+            }
+        }
+    }
+
+    QStringList listed() const
+    {
+        QStringList lines;
+        const auto *list = control<QListWidget>("ticketList");
+        for (int i = 0; i < list->count(); ++i) {
+            lines << list->item(i)->text();
+        }
+        return lines;
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    QStringList savePaths;
+    QStringList suggestedNames;
+    std::unique_ptr<TicketWindow> window;
+};
+
+bool holds(const loto6::Ticket &t, int n)
+{
+    return std::find(t.begin(), t.end(), n) != t.end();
+}
+
+} // namespace
+
+class TicketWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuOpensTheWindowBetweenFileAndAnalysis()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("loto.dat"), kHistory);
+        ScriptedPrompter prompter;
+        MainWindow main(utf8(dir.filePath("loto.dat")), prompter);
+        showWindow(&main);
+        auto *bar = main.findChild<QMenuBar *>();
+        QVERIFY(bar);
+        const QList<QAction *> menus = bar->actions();
+        QStringList titles;
+        for (const QAction *menu : menus) {
+            titles << menu->text();
+        }
+        QCOMPARE(titles.mid(0, 3), (QStringList{"ファイル(&F)", "予想(&P)", "分析(&A)"}));
+        QAction *predict = menus[1];
+        QCOMPARE(predict->menu()->actions().first()->text(), QStringLiteral("買い目を作る(&T)…"));
+        predict->menu()->actions().first()->trigger();
+        QVERIFY(main.ticketWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(main.ticketWindow()));
+        QCOMPARE(main.ticketWindow()->nextDrawNumber(), 4);
+    }
+
+    void rulesGiveTheExactCountAsTheyChange()
+    {
+        Session s;
+        QCOMPARE(s.window->remaining(), std::optional<std::uint64_t>(6096454));
+        QCOMPARE(s.control<QLabel>("remaining")->text(),
+                 QStringLiteral("残る組み合わせ 6,096,454 / 6,096,454（100.00%）"));
+        s.type("keepNumbers", QStringLiteral("7 22"));
+        s.waitForCount();
+        QCOMPARE(s.window->remaining(), std::optional<std::uint64_t>(101270)); // C(41, 4)
+        s.setSpin("sumHigh", 120);
+        s.waitForCount();
+        loto6::TicketRules rules;
+        rules.keep = {7, 22};
+        rules.sum = {21, 120};
+        QCOMPARE(s.window->remaining(),
+                 std::optional<std::uint64_t>(loto6::TicketFilter(rules, {}).count()));
+        // No past winner holds both 7 and 22: the count stays.
+        QTest::mouseClick(s.control("noPastWinners"), Qt::LeftButton);
+        s.waitForCount();
+        QCOMPARE(s.window->remaining(),
+                 std::optional<std::uint64_t>(loto6::TicketFilter(rules, {}).count()));
+        s.type("keepNumbers", QStringLiteral("５，１２、３３"));
+        s.waitForCount();
+        rules.keep = {5, 12, 33};
+        rules.noPastWinners = true;
+        const std::vector<loto6::Draw> draws{loto6::drawFromLine("01,02,03,04,05,06,07,"),
+                                             loto6::drawFromLine("10,11,12,13,14,15,16,"),
+                                             loto6::drawFromLine("42,05,33,12,41,40,22,")};
+        QCOMPARE(s.window->remaining(),
+                 std::optional<std::uint64_t>(loto6::TicketFilter(rules, draws).count()));
+        QVERIFY(s.control<QPushButton>("make")->isEnabled());
+    }
+
+    void conflictingRulesAreSaidAndNothingIsMade()
+    {
+        Session s;
+        s.type("keepNumbers", QStringLiteral("3 8"));
+        s.type("excludeNumbers", QStringLiteral("8"));
+        s.waitForCount();
+        QCOMPARE(s.control<QLabel>("remaining")->text(),
+                 QStringLiteral("条件を使えません: 8 が軸と除外の両方にあります"));
+        QVERIFY(!s.window->remaining());
+        QVERIFY(!s.control<QPushButton>("make")->isEnabled());
+        s.type("excludeNumbers", QStringLiteral("x"));
+        s.waitForCount();
+        QCOMPARE(s.control<QLabel>("remaining")->text(),
+                 QStringLiteral("条件を使えません: 除外には数字を入力して下さい。"));
+    }
+
+    // 神頼み: N different tickets, every one passing the rules, and the cost.
+    void randomTicketsPassTheRules()
+    {
+        Session s;
+        QCOMPARE(s.control<QLabel>("cost")->text(),
+                 QStringLiteral("作る口数 5口 × 200円 = 1,000円"));
+        s.setSpin("count", 12);
+        QCOMPARE(s.control<QLabel>("cost")->text(),
+                 QStringLiteral("作る口数 12口 × 200円 = 2,400円"));
+        s.type("keepNumbers", QStringLiteral("7"));
+        s.type("excludeNumbers", QStringLiteral("8 9"));
+        s.setSpin("maxRun", 1);
+        s.setSpin("oddLow", 3);
+        s.setSpin("oddHigh", 3);
+        s.waitForCount();
+        s.click("make");
+        const std::vector<loto6::Ticket> &tickets = s.window->tickets();
+        QCOMPARE(tickets.size(), 12U);
+        loto6::TicketRules rules;
+        rules.keep = {7};
+        rules.exclude = {8, 9};
+        rules.maxRun = 1;
+        rules.odd = {3, 3};
+        const loto6::TicketFilter filter(rules, {});
+        for (const loto6::Ticket &t : tickets) {
+            QVERIFY(filter.passes(t));
+            QVERIFY(holds(t, 7) && !holds(t, 8) && !holds(t, 9));
+        }
+        std::set<loto6::Ticket> distinct(tickets.begin(), tickets.end());
+        QCOMPARE(distinct.size(), 12U);
+        QCOMPARE(s.listed().size(), 12);
+        QCOMPARE(s.listed().first(), QString::fromStdString(loto6::ticketText(tickets.front())));
+        QCOMPARE(s.control<QLabel>("cost")->text(), QStringLiteral("12口 × 200円 = 2,400円"));
+    }
+
+    void tooFewLeftIsSaid()
+    {
+        Session s;
+        s.type("keepNumbers", QStringLiteral("1 2 3 4 5 6"));
+        s.waitForCount();
+        s.click("make");
+        QVERIFY(s.window->tickets().empty());
+        QCOMPARE(s.control<QLabel>("note")->text(),
+                 QStringLiteral("条件に合う組み合わせは 1 通りです。5 口は作れません。"));
+    }
+
+    void cycleAndEliminationSources()
+    {
+        Session s(realData("loto6-real-1197.dat"));
+        s.chooseSource(QStringLiteral("周期法"));
+        s.setSpin("cyclePeriod", 3);
+        s.setSpin("count", 4);
+        s.setSpin("maxSameDigit", 2);
+        s.waitForCount();
+        s.click("make");
+        QCOMPARE(s.window->tickets().size(), 4U);
+        loto6::TicketRules rules;
+        rules.maxSameDigit = 2;
+        for (const loto6::Ticket &t : s.window->tickets()) {
+            QVERIFY(loto6::TicketFilter(rules, {}).passes(t));
+        }
+
+        s.chooseSource(QStringLiteral("消去法"));
+        s.click("make");
+        QCOMPARE(s.window->tickets().size(), 1U);
+    }
+
+    void typedLinesAreCheckedAgainstTheRules()
+    {
+        Session s;
+        s.chooseSource(QStringLiteral("入力した買い目"));
+        s.type("excludeNumbers", QStringLiteral("43"));
+        s.waitForCount();
+        auto *lines = s.control<QPlainTextEdit>("typedLines");
+        lines->setFocus();
+        Session::typeText(lines, QStringLiteral("1 5 12 22 33 40\n1 2 3 4 5 43\n1 2 3\n"
+                                                "40 33 22 12 5 1\n7 8 9 10 11 12"));
+        s.click("make");
+        QCOMPARE(s.window->tickets(),
+                 (std::vector<loto6::Ticket>{{1, 5, 12, 22, 33, 40}, {7, 8, 9, 10, 11, 12}}));
+        QCOMPARE(s.control<QLabel>("note")->text(),
+                 QStringLiteral("3行目: 数字が3個しかありません\n2行目: 条件に合いません\n"
+                                "4行目: 同じ買い目がすでにあります"));
+    }
+
+    // 保存 writes the tickets for the next draw; the kept sets are listed with
+    // the running total, and one can be opened in 当せん確認.
+    void keptTicketsAreListedAndOpened()
+    {
+        Session s;
+        s.setSpin("count", 3);
+        s.click("make");
+        const std::vector<loto6::Ticket> made = s.window->tickets();
+        s.click("keepTickets");
+        QCOMPARE(s.prompter.asked.size(), 0);
+        const loto6::KeptRead kept = loto6::readKeptTickets(utf8(s.keptFile()));
+        QVERIFY(kept.ok);
+        QCOMPARE(kept.sets.size(), 1U);
+        QCOMPARE(kept.sets.at(4), made);
+        QCOMPARE(s.control<QLabel>("keptTotals")->text(),
+                 QStringLiteral("保存した買い目 3口　購入額 600円　当せん金 0円　収支 -600円"
+                                "（未抽選 3口を含む）"));
+        const QAbstractItemModel *sets = s.control<QTableView>("keptSets")->model();
+        QCOMPARE(sets->rowCount(), 1);
+        QCOMPARE(sets->index(0, 0).data().toString(), QStringLiteral("第4回"));
+        QCOMPARE(sets->index(0, 2).data().toString(), QStringLiteral("未抽選"));
+
+        int openedDraw = 0;
+        std::vector<loto6::Ticket> opened;
+        s.window->setCheckOpener([&](int draw, const std::vector<loto6::Ticket> &tickets) {
+            openedDraw = draw;
+            opened = tickets;
+        });
+        s.control<QTabWidget>("tabs")->setCurrentIndex(1);
+        s.click("openInCheck");
+        QCOMPARE(openedDraw, 4);
+        QCOMPARE(opened, made);
+    }
+
+    // The entry window saves draw 4: the tickets kept for it are checked at
+    // once, in the save's own box.
+    void savedDrawChecksItsKeptTickets()
+    {
+        QTemporaryDir dir;
+        const QString history = dir.filePath("loto.dat");
+        writeFile(history, kHistory);
+        QCOMPARE(loto6::keepTickets(utf8(dir.filePath("loto-tickets.csv")), 4,
+                                    {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 10, 20, 30}}),
+                 loto6::KeepResult::Kept);
+        ScriptedPrompter prompter;
+        EntryWindow entry(utf8(history), prompter);
+        showWindow(&entry);
+        QCoreApplication::processEvents();
+        // 01 02 03 04 05 09, bonus 06.
+        for (const char *keys : {"1", "2", "3", "4", "5", "9", "6"}) {
+            QTest::mouseClick(findControl(&entry, QStringLiteral("Command2_%1").arg(keys)),
+                              Qt::LeftButton);
+            QTest::mouseClick(findControl(&entry, QStringLiteral("command4")), Qt::LeftButton);
+        }
+        QTest::mouseClick(findControl(&entry, QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(prompter.texts(), QStringList{QStringLiteral("第4回の抽選結果を保存しました。\n"
+                                                              "第4回の買い目 2口: 2等 1口、5等 1口"
+                                                              "（当せん金は分かりません）")});
+    }
+
+    // An import that brings draws 4 and 5 tells what the kept sets of both won
+    // in the import's own box; a set of a later draw is not mentioned.
+    void importChecksTheKeptTicketsOfTheNewDraws()
+    {
+        QTemporaryDir dir;
+        const QString history = dir.filePath("loto.dat");
+        writeFile(history, kHistory);
+        const std::string kept = utf8(dir.filePath("loto-tickets.csv"));
+        QCOMPARE(loto6::keepTickets(kept, 4, {{20, 21, 22, 30, 31, 40}}), loto6::KeepResult::Kept);
+        QCOMPARE(loto6::keepTickets(kept, 5, {{1, 2, 3, 4, 5, 6}}), loto6::KeepResult::Kept);
+        QCOMPARE(loto6::keepTickets(kept, 6, {{1, 2, 3, 4, 5, 6}}), loto6::KeepResult::Kept);
+        const QString results = dir.filePath("results.txt");
+        writeFile(results, "1,1,2,3,4,5,6,7\n2,10,11,12,13,14,15,16\n3,42,5,33,12,41,40,22\n"
+                           "4,20,21,22,23,24,25,26\n5,1,2,3,11,12,13,14\n");
+        ScriptedPrompter prompter;
+        prompter.chosenFiles << results;
+        MainWindow main(utf8(history), prompter);
+        showWindow(&main);
+        QCoreApplication::processEvents();
+        QTest::keyClick(&main, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(!prompter.asked.isEmpty());
+        QVERIFY2(prompter.asked.last().text.endsWith(
+                     QStringLiteral("\n\n第4回の買い目 1口: 5等 1口（当せん金は分かりません）\n"
+                                    "第5回の買い目 1口: 5等 1口（当せん金は分かりません）")),
+                 qPrintable(prompter.asked.last().text));
+    }
+
+    void copyCsvPrintAndPdf()
+    {
+        Session s;
+        s.setSpin("count", 3);
+        s.click("make");
+        const QString expected = s.window->ticketsText();
+        QCOMPARE(expected.count(QLatin1Char('\n')), 3);
+        s.click("copy");
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+
+        const QString csv = s.dir.filePath("out.csv");
+        s.savePaths << csv;
+        s.click("saveCsv");
+        QCOMPARE(s.suggestedNames.last(), QStringLiteral("第4回の買い目.csv"));
+        QString rows = QStringLiteral("回,数字1,数字2,数字3,数字4,数字5,数字6\r\n");
+        for (const loto6::Ticket &t : s.window->tickets()) {
+            rows += QStringLiteral("4,%1\r\n").arg(QString::fromStdString(loto6::ticketText(t)));
+        }
+        QCOMPARE(QString::fromUtf8(readFile(csv)), rows);
+
+        const QString pdf = s.dir.filePath("out.pdf");
+        s.savePaths << pdf;
+        s.click("savePdf");
+        QVERIFY(readFile(pdf).startsWith("%PDF"));
+
+        // Printing goes through the print dialog; here it is answered with a
+        // PDF file as the printer's output.
+        const QString printed = s.dir.filePath("printed.pdf");
+        s.window->setPrintAsker([&](QWidget *, QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        s.click("print");
+        QVERIFY(readFile(printed).startsWith("%PDF"));
+        s.window->setPrintAsker([](QWidget *, QPrinter &) { return false; });
+        QFile::remove(printed);
+        s.click("print");
+        QVERIFY(!QFile::exists(printed));
+        QVERIFY(s.prompter.asked.isEmpty());
+    }
+
+    void closingKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+
+    void closingKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Session s;
+        QTest::keyClick(s.window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!s.window->isVisible());
+    }
+
+    void closeButtonCloses()
+    {
+        Session s;
+        s.click("close");
+        QVERIFY(!s.window->isVisible());
+    }
+
+    void fitsTheSmallScreen()
+    {
+        Session s;
+        s.window->resize(1024, 740);
+        QVERIFY(s.window->minimumSizeHint().width() <= 1024);
+        QVERIFY(s.window->minimumSizeHint().height() <= 740);
+        for (int tab = 0; tab < 2; ++tab) {
+            s.control<QTabWidget>("tabs")->setCurrentIndex(tab);
+            QStringList outside;
+            for (const QString &name : controlsOutsideTheirParent(s.window.get())) {
+                if (s.window->findChild<QWidget *>(name)->isVisible()) {
+                    outside << name;
+                }
+            }
+            QCOMPARE(outside.join(", "), QString());
+        }
+    }
+};
+
+QTEST_MAIN(TicketWindowTest)
+#include "ticketwindow_test.moc"

@@ -1,0 +1,85 @@
+#include "ui/ticketprintout.h"
+
+#include "analysis/keptcheck.h"
+#include "analysis/ticketrules.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+QString ticketLine(int index, const loto6::Ticket &ticket)
+{
+    QStringList numbers;
+    for (const int n : ticket) {
+        numbers << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    }
+    return QStringLiteral("%1.  %2").arg(index, 3).arg(numbers.join(QStringLiteral("  ")));
+}
+
+QFont sizedFont(const QPainter &painter, double points, bool bold, bool fixedPitch)
+{
+    QFont font = painter.font();
+    if (fixedPitch) {
+        font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
+        font.setStyleHint(QFont::Monospace);
+    }
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TicketPrintout::TicketPrintout(int drawNumber, std::vector<loto6::Ticket> tickets)
+    : m_drawNumber(drawNumber), m_tickets(std::move(tickets))
+{
+}
+
+bool TicketPrintout::paint(QPagedPaintDevice &device) const
+{
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    const QRect page = painter.viewport();
+    const QFont titleFont = sizedFont(painter, 22, true, false);
+    const QFont ticketFont = sizedFont(painter, 20, false, true);
+    const QFont footFont = sizedFont(painter, 14, false, false);
+    const int titleHeight = QFontMetrics(titleFont, &device).height() * 2;
+    const int lineHeight = QFontMetrics(ticketFont, &device).height() * 3 / 2;
+    const int footHeight = QFontMetrics(footFont, &device).height() * 2;
+    const int perPage = std::max(1, (page.height() - titleHeight - footHeight) / lineHeight);
+    const int count = static_cast<int>(m_tickets.size());
+    const QString title = QStringLiteral("ロト６　第%1回の買い目").arg(m_drawNumber);
+    const QString cost = QStringLiteral("%1口 × %2円 = %3")
+                             .arg(count)
+                             .arg(loto6::kTicketPriceYen)
+                             .arg(QString::fromStdString(loto6::yenText(
+                                 static_cast<long long>(count) * loto6::kTicketPriceYen)));
+
+    for (int first = 0; first < std::max(count, 1); first += perPage) {
+        if (first > 0) {
+            device.newPage();
+        }
+        painter.setFont(titleFont);
+        painter.drawText(QRect(page.left(), page.top(), page.width(), titleHeight),
+                         Qt::AlignLeft | Qt::AlignTop, title);
+        painter.setFont(ticketFont);
+        int y = page.top() + titleHeight;
+        for (int i = first; i < std::min(count, first + perPage); ++i) {
+            painter.drawText(QRect(page.left(), y, page.width(), lineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             ticketLine(i + 1, m_tickets[static_cast<std::size_t>(i)]));
+            y += lineHeight;
+        }
+        painter.setFont(footFont);
+        painter.drawText(QRect(page.left(), page.bottom() - footHeight, page.width(), footHeight),
+                         Qt::AlignLeft | Qt::AlignBottom, cost);
+    }
+    return painter.end();
+}
