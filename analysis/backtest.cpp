@@ -2,6 +2,8 @@
 
 #include "analysis/baseline.h"
 #include "analysis/seededrandom.h"
+#include "analysis/significance.h"
+#include "analysis/targetdraw.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
 
@@ -20,10 +22,11 @@ constexpr int kChunk = 4;
 class Worker
 {
 public:
-    Worker(const std::vector<std::string> &lines, const BacktestOptions &options,
-           const MethodList &methods, std::atomic<int> &nextTarget, BacktestProgress *progress)
-        : m_lines(lines), m_options(options), m_methods(methods), m_nextTarget(nextTarget),
-          m_progress(progress), m_rows(methods.size())
+    Worker(const std::vector<std::string> &lines, const FieldTable &lineFields,
+           const BacktestOptions &options, const MethodList &methods, std::atomic<int> &nextTarget,
+           BacktestProgress *progress)
+        : m_lines(lines), m_lineFields(lineFields), m_options(options), m_methods(methods),
+          m_nextTarget(nextTarget), m_progress(progress), m_rows(methods.size())
     {
     }
 
@@ -44,7 +47,7 @@ public:
         }
     }
 
-    const std::vector<RowResult> &rows() const { return m_rows; }
+    const std::vector<std::vector<TargetChances>> &rows() const { return m_rows; }
 
 private:
     bool cancelled() const
@@ -67,51 +70,79 @@ private:
         }
         m_table.drawCount = kept;
         m_table.fileLineCount = index;
+        // As parseFieldTable reads the table: its rows, then the zero row of
+        // the draw to come. The lines were read once for all targets.
+        m_fields.assign(m_lineFields.begin() + first, m_lineFields.begin() + index);
+        m_fields.emplace_back();
     }
 
     void test(int index)
     {
         fillTable(index);
-        const FieldTable fields = parseFieldTable(m_table);
-        const Moment moment{m_table, fields};
-        const Draw draw = drawFromLine(m_lines[index]);
+        const Moment moment{m_table, m_fields};
+        const TargetDraw target(drawFromLine(m_lines[index]));
         for (std::size_t row = 0; row < m_methods.size(); ++row) {
-            SeededRandom random(m_options.seed, static_cast<int>(row), index + 1);
-            const std::optional<Ticket> ticket = m_methods[row]->propose(moment, random);
-            if (ticket) {
-                count(m_rows[row], *ticket, draw);
+            std::optional<TargetChances> chances;
+            if (m_options.mode == BacktestMode::Exact) {
+                chances = m_methods[row]->chances(moment, target);
+            } else {
+                SeededRandom random(m_options.seed, static_cast<int>(row), index + 1);
+                const std::optional<Ticket> ticket = m_methods[row]->propose(moment, random);
+                if (ticket) {
+                    chances = chancesOf(*ticket, target);
+                }
+            }
+            if (chances) {
+                chances->drawNumber = index + 1;
+                m_rows[row].push_back(*chances);
             }
         }
     }
 
-    static void count(RowResult &row, const Ticket &ticket, const Draw &draw)
-    {
-        ++row.targets;
-        ++row.hitCounts[countHits(ticket, draw)];
-        const Tier tier = tierOf(ticket, draw);
-        const auto *const at = std::find(kPrizeTiers.begin(), kPrizeTiers.end(), tier);
-        if (at != kPrizeTiers.end()) {
-            ++row.tierCounts[at - kPrizeTiers.begin()];
-        }
-    }
-
     const std::vector<std::string> &m_lines;
+    const FieldTable &m_lineFields;
     const BacktestOptions &m_options;
     const MethodList &m_methods;
     std::atomic<int> &m_nextTarget;
     BacktestProgress *m_progress;
-    std::vector<RowResult> m_rows;
+    std::vector<std::vector<TargetChances>> m_rows;
     DrawTable m_table;
+    FieldTable m_fields;
 };
 
-void add(RowResult &sum, const RowResult &part)
+// The sums in draw order, so that they do not depend on which thread had
+// which target.
+void sumUp(RowResult &row)
 {
-    sum.targets += part.targets;
-    for (std::size_t k = 0; k < sum.hitCounts.size(); ++k) {
-        sum.hitCounts[k] += part.hitCounts[k];
+    std::sort(
+        row.perTarget.begin(), row.perTarget.end(),
+        [](const TargetChances &a, const TargetChances &b) { return a.drawNumber < b.drawNumber; });
+    row.targets = static_cast<int>(row.perTarget.size());
+    for (const TargetChances &target : row.perTarget) {
+        for (std::size_t k = 0; k < row.hitCounts.size(); ++k) {
+            row.hitCounts[k] += target.hits[k];
+        }
+        for (std::size_t k = 0; k < row.tierCounts.size(); ++k) {
+            row.tierCounts[k] += target.tiers[k];
+        }
+        row.deviationSum += target.deviation;
+        row.varianceSum += target.fairVariance;
     }
-    for (std::size_t k = 0; k < sum.tierCounts.size(); ++k) {
-        sum.tierCounts[k] += part.tierCounts[k];
+}
+
+// Holm over the rows that could be tested.
+void adjustTogether(std::vector<RowResult> &rows)
+{
+    std::vector<double> pValues;
+    for (const RowResult &row : rows) {
+        if (row.targets > 0) {
+            pValues.push_back(row.p());
+        }
+    }
+    const std::vector<double> adjusted = holmAdjusted(pValues);
+    std::size_t next = 0;
+    for (RowResult &row : rows) {
+        row.adjustedP = row.targets > 0 ? adjusted[next++] : 1.0;
     }
 }
 
@@ -130,19 +161,24 @@ double RowResult::meanHits() const
     if (targets == 0) {
         return 0.0;
     }
-    long long sum = 0;
-    for (int k = 0; k < static_cast<int>(hitCounts.size()); ++k) {
-        sum += static_cast<long long>(k) * hitCounts[k];
+    double sum = 0.0;
+    for (std::size_t k = 0; k < hitCounts.size(); ++k) {
+        sum += static_cast<double>(k) * hitCounts[k];
     }
-    return static_cast<double>(sum) / targets;
+    return sum / targets;
 }
 
 double RowResult::z() const
 {
-    if (targets == 0) {
+    if (targets == 0 || varianceSum <= 0.0) {
         return 0.0;
     }
-    return (meanHits() - loto6::meanHits()) / std::sqrt(hitVariance() / targets);
+    return deviationSum / std::sqrt(varianceSum);
+}
+
+double RowResult::p() const
+{
+    return twoSidedP(z());
 }
 
 std::optional<BacktestResult> runBacktest(const std::vector<std::string> &historyLines,
@@ -157,8 +193,14 @@ std::optional<BacktestResult> runBacktest(const std::vector<std::string> &histor
     std::vector<Worker> workers;
     const int threads = threadCount(options, targets);
     workers.reserve(static_cast<std::size_t>(threads));
+    FieldTable lineFields(historyLines.size());
+    for (std::size_t line = 0; line < historyLines.size(); ++line) {
+        for (int k = 0; k < kFieldsPerRecord; ++k) {
+            lineFields[line][static_cast<std::size_t>(k)] = fieldValue(historyLines[line], k);
+        }
+    }
     for (int i = 0; i < threads; ++i) {
-        workers.emplace_back(historyLines, options, methods, nextTarget, progress);
+        workers.emplace_back(historyLines, lineFields, options, methods, nextTarget, progress);
     }
     std::vector<std::thread> running;
     running.reserve(workers.size() - 1);
@@ -174,16 +216,25 @@ std::optional<BacktestResult> runBacktest(const std::vector<std::string> &histor
     }
 
     BacktestResult result;
+    result.mode = options.mode;
     result.seed = options.seed;
     result.drawCount = drawCount;
     for (const auto &method : methods) {
-        result.rows.push_back(RowResult{method->name()});
+        RowResult row;
+        row.name = method->name();
+        result.rows.push_back(std::move(row));
     }
     for (const Worker &worker : workers) {
         for (std::size_t row = 0; row < methods.size(); ++row) {
-            add(result.rows[row], worker.rows()[row]);
+            const std::vector<TargetChances> &part = worker.rows()[row];
+            auto &all = result.rows[row].perTarget;
+            all.insert(all.end(), part.begin(), part.end());
         }
     }
+    for (RowResult &row : result.rows) {
+        sumUp(row);
+    }
+    adjustTogether(result.rows);
     return result;
 }
 

@@ -2,11 +2,19 @@
 // every stored draw from the second to the last, each method proposes six
 // numbers from the draws before it, exactly as the main window would have
 // when that draw was the next one, and the proposal is compared with the
-// draw. The targets are spread over threads; the result is the same for any
-// number of them.
+// draw.
+//
+// By default the comparison is exact: each method's outcome against each
+// target is worked out over its own random choices (ProposalMethod::chances),
+// so a row's counts are expected counts and its z carries no sampling noise.
+// Sampled, each method draws its random numbers from a source seeded from
+// the seed, the row and the target, and the counts are whole. Either way the
+// rows' p-values are adjusted together by Holm's method. The targets are
+// spread over threads; the result is the same for any number of them.
 #pragma once
 
 #include "analysis/standardmethods.h"
+#include "analysis/targetchances.h"
 
 #include <array>
 #include <atomic>
@@ -17,22 +25,40 @@
 
 namespace loto6 {
 
+enum class BacktestMode
+{
+    Exact,
+    Sampled
+};
+
 struct RowResult
 {
     std::string name;
-    int targets = 0;                                    // targets the method proposed for
-    std::array<int, kNumbersPerTicket + 1> hitCounts{}; // targets with 0 to 6 hits
-    std::array<int, kTierCount> tierCounts{};           // 1等 to 5等
+    int targets = 0; // targets the method proposed for
+    // Targets with 0 to 6 hits and with 1等 to 5等: expected counts when
+    // exact, whole counts when sampled.
+    std::array<double, kNumbersPerTicket + 1> hitCounts{};
+    std::array<double, kTierCount> tierCounts{};
+    double deviationSum = 0.0; // Σ (expected hits − 36/43) over the targets
+    double varianceSum = 0.0;  // Σ of the hits' variances, were the draws fair
+    double adjustedP = 1.0;    // Holm's, over all rows of the result
+    // Each target the method proposed for, in draw order: the chances from
+    // which the sums above are made (0 and 1 when sampled).
+    std::vector<TargetChances> perTarget;
 
     double meanHits() const;
-    // (mean - 36/43) / sqrt(variance / targets); 0 without targets.
+    // deviationSum / sqrt(varianceSum): for a method without random choices
+    // (mean − 36/43) / sqrt(variance / targets); 0 without targets.
     double z() const;
+    // Two-sided, from z.
+    double p() const;
 };
 
 struct BacktestResult
 {
-    std::uint64_t seed = 1;
-    int drawCount = 0; // draws in the history; the targets are draws 2 to drawCount
+    BacktestMode mode = BacktestMode::Exact;
+    std::uint64_t seed = 1; // used when sampled
+    int drawCount = 0;      // draws in the history; the targets are draws 2 to drawCount
     std::vector<RowResult> rows;
 
     int targetCount() const { return drawCount > 1 ? drawCount - 1 : 0; }
@@ -48,9 +74,10 @@ struct BacktestProgress
 
 struct BacktestOptions
 {
-    std::uint64_t seed = 1;
-    int threads = 0;    // 0: one per core
-    MethodList methods; // empty: standardMethods()
+    BacktestMode mode = BacktestMode::Exact;
+    std::uint64_t seed = 1; // used when sampled
+    int threads = 0;        // 0: one per core
+    MethodList methods;     // empty: standardMethods()
 };
 
 // historyLines are the history file's lines, oldest first. Returns nothing

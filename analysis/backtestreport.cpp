@@ -47,75 +47,167 @@ std::string csvCell(const std::string &cell)
     return quoted + "\"";
 }
 
+std::string countText(const BacktestResult &result, double count)
+{
+    return result.mode == BacktestMode::Exact ? expectedCountText(count)
+                                              : std::to_string(std::llround(count));
+}
+
+ReportColumn hitColumn(int k)
+{
+    return {"的中" + std::to_string(k),
+            [k](const BacktestResult &result, const RowResult &row) {
+                return countText(result, row.hitCounts[static_cast<std::size_t>(k)]);
+            },
+            [k](int targets) {
+                return expectedCountText(targets * hitChance(k));
+            }};
+}
+
+ReportColumn tierColumn(std::size_t index)
+{
+    const Tier tier = kPrizeTiers[index];
+    return {std::string(tierName(tier)),
+            [index](const BacktestResult &result, const RowResult &row) {
+                return countText(result, row.tierCounts[index]);
+            },
+            [tier](int targets) {
+                return expectedCountText(targets * tierChance(tier));
+            }};
+}
+
+std::vector<ReportColumn> makeColumns()
+{
+    const auto none = [](int) {
+        return std::string();
+    };
+    std::vector<ReportColumn> columns{
+        {"手法", [](const BacktestResult &, const RowResult &row) { return row.name; },
+         [](int) {
+             return std::string("期待値");
+         }},
+        {"検証回数",
+         [](const BacktestResult &, const RowResult &row) { return std::to_string(row.targets); },
+         [](int targets) {
+             return std::to_string(targets);
+         }},
+        {"平均的中数",
+         [](const BacktestResult &, const RowResult &row) { return fixed(row.meanHits(), 4); },
+         [](int) {
+             return fixed(meanHits(), 4);
+         }},
+        {"z", [](const BacktestResult &, const RowResult &row) { return fixed(row.z(), 2); },
+         [](int) {
+             return fixed(0.0, 2);
+         }},
+        {"p", [](const BacktestResult &, const RowResult &row) { return fixed(row.p(), 4); }, none},
+        {"補正後p",
+         [](const BacktestResult &, const RowResult &row) { return fixed(row.adjustedP, 4); },
+         none},
+    };
+    for (int k = 0; k <= kNumbersPerTicket; ++k) {
+        columns.push_back(hitColumn(k));
+    }
+    for (std::size_t i = 0; i < kPrizeTiers.size(); ++i) {
+        columns.push_back(tierColumn(i));
+    }
+    columns.push_back({"判定",
+                       [](const BacktestResult &, const RowResult &row) {
+                           return row.targets > 0 ? verdictText(row.z(), row.adjustedP)
+                                                  : std::string("検証できる回がありません");
+                       },
+                       none});
+    return columns;
+}
+
+std::vector<std::string> captions()
+{
+    std::vector<std::string> line;
+    for (const ReportColumn &c : reportColumns()) {
+        line.push_back(c.caption);
+    }
+    return line;
+}
+
 std::vector<std::vector<std::string>> reportLines(const BacktestResult &result)
 {
-    std::vector<std::vector<std::string>> lines{reportColumns()};
+    std::vector<std::vector<std::string>> lines{captions()};
     for (const RowResult &row : result.rows) {
-        lines.push_back(reportCells(row));
+        lines.push_back(reportCells(result, row));
     }
     lines.push_back(expectedCells(result.rows.empty() ? 0 : result.rows.front().targets));
-    lines.push_back({"シード", std::to_string(result.seed)});
+    if (result.mode == BacktestMode::Exact) {
+        lines.push_back({"方式", "厳密"});
+    } else {
+        lines.push_back({"シード", std::to_string(result.seed)});
+    }
     return lines;
 }
 
 } // namespace
 
-const std::vector<std::string> &reportColumns()
+const std::vector<ReportColumn> &reportColumns()
 {
-    static const std::vector<std::string> columns{
-        "手法",  "検証回数", "平均的中数", "z",   "的中0", "的中1", "的中2", "的中3", "的中4",
-        "的中5", "的中6",    "1等",        "2等", "3等",   "4等",   "5等",   "判定"};
+    static const std::vector<ReportColumn> columns = makeColumns();
     return columns;
 }
 
-std::string verdictText(double z)
+std::string pValueText(double p)
 {
-    if (std::fabs(z) < 2.0) {
+    if (p < 0.00005) {
+        return "< 0.0001";
+    }
+    std::string text = fixed(p, 4);
+    while (text.ends_with('0')) {
+        text.pop_back();
+    }
+    if (text.ends_with('.')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string verdictText(double z, double adjustedP)
+{
+    if (!(adjustedP < 0.05)) {
         return "偶然と区別できません";
     }
-    const std::string magnitude = fixed(std::fabs(z), 1);
-    return z > 0 ? "偶然より良い (z = " + magnitude + ")"
-                 : "偶然より悪い (z = \u2212" + magnitude + ")";
+    const std::string p = adjustedP < 0.00005 ? "補正後 p " + pValueText(adjustedP)
+                                              : "補正後 p = " + pValueText(adjustedP);
+    return z > 0 ? "偶然より良い (" + p + ")" : "偶然より悪い (" + p + ")";
 }
 
 std::string spanText(const BacktestResult &result)
 {
+    const std::string how = result.mode == BacktestMode::Exact
+                                ? "厳密に計算"
+                                : "シード " + std::to_string(result.seed) + " で抽選をまねて";
     return "第1回\u301c第" + std::to_string(result.drawCount) + "回、" +
-           std::to_string(result.targetCount()) + "回分で検証";
+           std::to_string(result.targetCount()) + "回分で検証（" + how + "）";
 }
 
-std::vector<std::string> reportCells(const RowResult &row)
+std::vector<std::string> reportCells(const BacktestResult &result, const RowResult &row)
 {
-    std::vector<std::string> cells{row.name, std::to_string(row.targets), fixed(row.meanHits(), 4),
-                                   fixed(row.z(), 2)};
-    for (const int count : row.hitCounts) {
-        cells.push_back(std::to_string(count));
+    std::vector<std::string> cells;
+    for (const ReportColumn &c : reportColumns()) {
+        cells.push_back(c.cell(result, row));
     }
-    for (const int count : row.tierCounts) {
-        cells.push_back(std::to_string(count));
-    }
-    cells.push_back(row.targets > 0 ? verdictText(row.z()) : "検証できる回がありません");
     return cells;
 }
 
 std::vector<std::string> expectedCells(int targets)
 {
-    std::vector<std::string> cells{"期待値", std::to_string(targets), fixed(meanHits(), 4),
-                                   fixed(0.0, 2)};
-    for (int k = 0; k <= kNumbersPerTicket; ++k) {
-        cells.push_back(expectedCountText(targets * hitChance(k)));
+    std::vector<std::string> cells;
+    for (const ReportColumn &c : reportColumns()) {
+        cells.push_back(c.expectedCell(targets));
     }
-    for (const Tier tier : kPrizeTiers) {
-        cells.push_back(expectedCountText(targets * tierChance(tier)));
-    }
-    cells.emplace_back();
     return cells;
 }
 
 std::string expectedCountText(double count)
 {
-    if (count >= 1.0 || count <= 0.0) {
-        return fixed(count, 1);
+    if (count >= 0.01 || count <= 0.0) {
+        return fixed(count, 2);
     }
     const int decimals = 1 - static_cast<int>(std::floor(std::log10(count)));
     return fixed(count, decimals);

@@ -1,8 +1,11 @@
 // The back-test's results as text: the verdict of a row, the span of the
 // history, and the whole table as tab-separated lines (the command line) or
-// CSV (saved from the window).
+// CSV (saved from the window). The columns are a list: each gives its
+// caption, a row's cell and the cell of the 期待値 line, so that a column can
+// be added before 判定 without touching the others.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,29 +14,58 @@ namespace loto6 {
 struct BacktestResult;
 struct RowResult;
 
-// 手法, 検証回数, 平均的中数, z, 的中0 to 的中6, 1等 to 5等, 判定.
-const std::vector<std::string> &reportColumns();
+struct ReportColumn
+{
+    std::string caption;
+    std::function<std::string(const BacktestResult &, const RowResult &)> cell;
+    // The 期待値 line: what chance alone gives on that many targets.
+    std::function<std::string(int targets)> expectedCell;
+};
 
-// "偶然と区別できません" when |z| < 2, otherwise "偶然より良い (z = 2.4)" or
-// "偶然より悪い (z = −2.4)".
-std::string verdictText(double z);
+// 手法, 検証回数, 平均的中数, z, p, 補正後p, 的中0 to 的中6, 1等 to 5等, 判定.
+const std::vector<ReportColumn> &reportColumns();
 
-// "第1回〜第2097回、2096回分で検証".
+// The columns' positions in reportColumns(); 判定 is the last.
+namespace column {
+inline constexpr int kName = 0;
+inline constexpr int kTargets = 1;
+inline constexpr int kMean = 2;
+inline constexpr int kZ = 3;
+inline constexpr int kP = 4;
+inline constexpr int kAdjustedP = 5;
+inline constexpr int kFirstHit = 6;   // 的中0
+inline constexpr int kFirstTier = 13; // 1等
+inline constexpr int kTierEnd = 18;   // one past 5等
+} // namespace column
+
+// Holm's adjusted p below 0.05: "偶然より良い (補正後 p = 0.012)" when z > 0,
+// "偶然より悪い (補正後 p = 0.012)" otherwise; else "偶然と区別できません".
+std::string verdictText(double z, double adjustedP);
+
+// A p-value as the verdict gives it: four decimals without trailing zeros,
+// "< 0.0001" below.
+std::string pValueText(double p);
+
+// "第1回〜第2097回、2096回分で検証（厳密に計算）", or "…（シード 1 で抽選をまねて）"
+// when sampled.
 std::string spanText(const BacktestResult &result);
 
 // A row's cells, in the order of reportColumns(): the mean with four
-// decimals, z with two, the counts as integers.
-std::vector<std::string> reportCells(const RowResult &row);
+// decimals, z with two, p and 補正後p with four, the counts as expected
+// counts (expectedCountText) when exact and whole when sampled.
+std::vector<std::string> reportCells(const BacktestResult &result, const RowResult &row);
 
 // What chance alone gives on that many targets, in the same columns, headed
-// 期待値.
+// 期待値; p, 補正後p and 判定 are empty.
 std::vector<std::string> expectedCells(int targets);
 
-// An expected count: one decimal from 1 up, two significant digits below.
+// An expected count: two decimals from 0.01 up, two significant digits
+// below, "0.00" for none.
 std::string expectedCountText(double count);
 
 // The header line, one line per row, the 期待値 line for the first row's
-// targets and the line "シード<TAB>N"; every line ends in LF.
+// targets and last "方式<TAB>厳密" (exact) or "シード<TAB>N" (sampled); every
+// line ends in LF.
 std::string reportText(const BacktestResult &result);
 
 // The same lines as CSV, UTF-8 with a byte order mark and CR LF line ends,

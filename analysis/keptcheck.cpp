@@ -1,6 +1,7 @@
 #include "analysis/keptcheck.h"
 
 #include "analysis/ticketrules.h"
+#include "history/detailsfile.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
 
@@ -106,8 +107,19 @@ std::string keptResultsMessage(const KeptSets &sets, const std::vector<Draw> &dr
     return message;
 }
 
+PrizeLookup prizeLookupFrom(DetailsByDraw details)
+{
+    return [details = std::move(details)](int drawNumber, Tier tier) -> std::optional<long long> {
+        const DrawDetails *draw = detailsOf(details, drawNumber);
+        if (draw == nullptr || tier == Tier::None) {
+            return std::nullopt;
+        }
+        return draw->prizeOf(static_cast<int>(tierIndex(tier)));
+    };
+}
+
 std::string keptResultsAfterSaving(const std::filesystem::path &historyFile, int fromDraw,
-                                   int toDraw, const PrizeLookup &prizes)
+                                   int toDraw)
 {
     const KeptRead kept = readKeptTickets(keptTicketsPath(historyFile));
     if (!kept.ok || kept.sets.lower_bound(fromDraw) == kept.sets.upper_bound(toDraw)) {
@@ -117,7 +129,9 @@ std::string keptResultsAfterSaving(const std::filesystem::path &historyFile, int
     if (history.status != ReadStatus::Ok) {
         return {};
     }
-    return keptResultsMessage(kept.sets, drawsFromLines(history.lines), fromDraw, toDraw, prizes);
+    const std::vector<Draw> draws = drawsFromLines(history.lines);
+    return keptResultsMessage(kept.sets, draws, fromDraw, toDraw,
+                              prizeLookupFrom(readDrawDetails(historyFile, draws).details));
 }
 
 KeptTotals keptTotals(const KeptSets &sets, const std::vector<Draw> &draws,

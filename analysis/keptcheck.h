@@ -6,6 +6,7 @@
 
 #include "analysis/keptticketsfile.h"
 #include "analysis/prize.h"
+#include "history/drawdetails.h"
 
 #include <array>
 #include <filesystem>
@@ -20,6 +21,10 @@ struct Draw;
 
 // What one ticket of a tier was paid in a draw, when known.
 using PrizeLookup = std::function<std::optional<long long>(int drawNumber, Tier tier)>;
+
+// The amounts of the details file (history/detailsfile.h): known for the draws
+// that have details and the tiers somebody won.
+PrizeLookup prizeLookupFrom(DetailsByDraw details);
 
 struct KeptSetResult
 {
@@ -46,11 +51,11 @@ std::string keptResultsMessage(const KeptSets &sets, const std::vector<Draw> &dr
                                int toDraw, const PrizeLookup &prizes);
 
 // What the sets kept beside the history for the draws fromDraw to toDraw won,
-// read from the history and the kept-tickets file as they are now; empty when
-// none of those draws has a kept set (or the files cannot be read). The
-// message after a draw is saved or imported.
+// read from the history, its details and the kept-tickets file as they are
+// now; empty when none of those draws has a kept set (or the files cannot be
+// read). The message after a draw is saved or imported.
 std::string keptResultsAfterSaving(const std::filesystem::path &historyFile, int fromDraw,
-                                   int toDraw, const PrizeLookup &prizes = {});
+                                   int toDraw);
 
 struct KeptTotals
 {

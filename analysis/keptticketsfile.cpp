@@ -1,16 +1,16 @@
 #include "analysis/keptticketsfile.h"
 
 #include "analysis/ticketcheck.h"
+#include "history/atomicfile.h"
 #include "history/drawhistory.h"
 #include "history/filewriter.h"
+#include "history/historylock.h"
 
 #include <algorithm>
 #include <charconv>
-#include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <unistd.h>
 
 namespace loto6 {
 
@@ -65,28 +65,6 @@ std::optional<std::pair<int, Ticket>> keptLine(std::string_view line)
     return std::pair{*draw, ticket};
 }
 
-// Writes the bytes into a new file beside `file`, syncs it and renames it over
-// `file`, then syncs the folder; on any failure the new file is removed.
-bool replaceWhole(const std::filesystem::path &file, std::string_view bytes, FileWriter &writer)
-{
-    std::string temporary = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return false;
-    }
-    bool written = writeAll(writer, fd, bytes) && writer.sync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    std::error_code error;
-    if (written) {
-        std::filesystem::rename(temporary, file, error);
-    }
-    if (!written || error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return syncFolderOf(writer, file);
-}
-
 } // namespace
 
 std::filesystem::path keptTicketsPath(const std::filesystem::path &historyFile)
@@ -134,31 +112,37 @@ std::string keptTicketsText(const KeptSets &sets)
     return text;
 }
 
-KeepResult keepTickets(const std::filesystem::path &file, int drawNumber,
-                       const std::vector<Ticket> &tickets, FileWriter &writer)
+KeepOutcome keepTickets(const std::filesystem::path &historyFile, int drawNumber,
+                        const std::vector<Ticket> &tickets, FileWriter &writer)
 {
+    const HistoryLock lock(historyFile);
+    if (!lock.held()) {
+        return {lock.status() == WriteResult::Busy ? KeepResult::Busy : KeepResult::Failed,
+                writeCauseText(lock.cause(), HistoryLock::lockFileFor(historyFile), lock.error())};
+    }
+    const std::filesystem::path file = keptTicketsPath(historyFile);
+    removeLeftoverTemporaries(file);
     KeptRead kept = readKeptTickets(file);
     if (!kept.ok) {
-        return KeepResult::Unreadable;
+        return {KeepResult::Unreadable, kept.problem};
     }
     std::vector<Ticket> &set = kept.sets[drawNumber];
     for (Ticket ticket : tickets) {
         std::sort(ticket.begin(), ticket.end());
         set.push_back(ticket);
     }
-    std::error_code error;
-    if (!file.parent_path().empty()) {
-        std::filesystem::create_directories(file.parent_path(), error);
+    const ReplaceResult written = replaceFile(file, keptTicketsText(kept.sets), writer);
+    if (!written.ok()) {
+        return {KeepResult::Failed, writeCauseText(written.cause, file, written.error)};
     }
-    return replaceWhole(file, keptTicketsText(kept.sets), writer) ? KeepResult::Kept
-                                                                  : KeepResult::Failed;
+    return {KeepResult::Kept, {}};
 }
 
-KeepResult keepTickets(const std::filesystem::path &file, int drawNumber,
-                       const std::vector<Ticket> &tickets)
+KeepOutcome keepTickets(const std::filesystem::path &historyFile, int drawNumber,
+                        const std::vector<Ticket> &tickets)
 {
     SystemFileWriter writer;
-    return keepTickets(file, drawNumber, tickets, writer);
+    return keepTickets(historyFile, drawNumber, tickets, writer);
 }
 
 } // namespace loto6

@@ -6,9 +6,8 @@
 //   回,数字1,数字2,数字3,数字4,数字5,数字6
 //   2098,01,05,12,22,33,40
 //
-// Keeping adds lines and writes the whole file again into a temporary file
-// beside it, synced, then renamed over it: the file holds either everything it
-// held before or everything it holds after, never a part.
+// Keeping adds lines and replaces the whole file atomically: it holds either
+// everything it held before or everything it holds after, never a part.
 #pragma once
 
 #include "analysis/prize.h"
@@ -45,14 +44,23 @@ enum class KeepResult
 {
     Kept,
     Unreadable, // the file there could not be read: left alone
+    Busy,       // another copy of the program held the history's lock
     Failed      // could not be written: the file is as it was
 };
 
-// Adds the tickets to draw N's set and writes the file, all or nothing; the
+struct KeepOutcome
+{
+    KeepResult status = KeepResult::Failed;
+    std::string problem; // why, when not Kept (the unreadable line, the write's cause)
+};
+
+// Adds the tickets to draw N's set in the file kept beside the history and
+// writes it whole (history/atomicfile.h), all or nothing, under the history's
+// lock, so that two running copies never lose each other's tickets. The
 // folder is created when missing. The writer is for tests.
-KeepResult keepTickets(const std::filesystem::path &file, int drawNumber,
-                       const std::vector<Ticket> &tickets);
-KeepResult keepTickets(const std::filesystem::path &file, int drawNumber,
-                       const std::vector<Ticket> &tickets, FileWriter &writer);
+KeepOutcome keepTickets(const std::filesystem::path &historyFile, int drawNumber,
+                        const std::vector<Ticket> &tickets);
+KeepOutcome keepTickets(const std::filesystem::path &historyFile, int drawNumber,
+                        const std::vector<Ticket> &tickets, FileWriter &writer);
 
 } // namespace loto6

@@ -69,8 +69,9 @@ void testUniformity(NumberStatistics &statistics)
         const double deviation = figures.mainCount - statistics.expectedCount;
         sum += deviation * deviation / statistics.expectedCount;
     }
-    statistics.chiSquare = sum;
-    statistics.pValue = chiSquarePValue(sum, kChiSquareDegreesOfFreedom);
+    statistics.pearson = sum;
+    statistics.chiSquare = sum * kChiSquareScale;
+    statistics.pValue = chiSquarePValue(statistics.chiSquare, kChiSquareDegreesOfFreedom);
 }
 
 } // namespace

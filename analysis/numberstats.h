@@ -12,10 +12,12 @@
 //                   as a main number, the runs before its first and after its last
 //                   appearance included: 0 when every draw has it, n when none has.
 //                   So longestGap >= drawsSinceLast always.
-// The chi-square statistic is Pearson's, Σ (mainCount − expected)² / expected
-// over the 43 numbers with expected = n × 6/43, read against 42 degrees of
-// freedom. The six numbers of one draw are distinct, so under uniformity the
-// statistic averages 37 rather than 42: the test leans towards large p-values.
+// The chi-square test starts from Pearson's X² = Σ (mainCount − expected)² /
+// expected over the 43 numbers with expected = n × 6/43. The six numbers of
+// one draw are distinct, so each count varies with 6/43 × 37/43 per draw
+// rather than 6/43, and under uniformity X² averages 37, not 42. The
+// statistic reported is therefore X² × 42/37, read against 42 degrees of
+// freedom: its mean and variance are then those of that chi-square.
 #pragma once
 
 #include "history/drawhistory.h"
@@ -36,6 +38,8 @@ inline constexpr int kWholeHistory = std::numeric_limits<int>::max();
 // The spans offered to the user, shortest first.
 inline constexpr std::array<int, 4> kOfferedSpans{50, 100, 601, kWholeHistory};
 inline constexpr int kChiSquareDegreesOfFreedom = kHighestNumber - 1;
+// X² × 42/37 has the chi-square's mean when every number is equally likely.
+inline constexpr double kChiSquareScale = 42.0 / 37.0;
 
 struct NumberFigures
 {
@@ -51,7 +55,8 @@ struct NumberStatistics
     int span = 0; // draws counted: the requested span or the whole history, if shorter
     double expectedCount = 0.0;
     std::array<NumberFigures, kHighestNumber> numbers{};
-    double chiSquare = 0.0;
+    double pearson = 0.0;   // X²
+    double chiSquare = 0.0; // X² × 42/37, the statistic tested
     double pValue = 1.0;
 
     const NumberFigures &of(int number) const { return numbers.at(number - 1); }

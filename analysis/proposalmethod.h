@@ -1,10 +1,12 @@
 // One row of the back-test: a way of proposing six numbers for the next draw
-// from what the main window holds at that moment. The back-test calls the
-// same method object from several threads at once, so proposing must not
-// change the object.
+// from what the main window holds at that moment, and the exact chances of
+// what that proposal does against a target draw. The back-test calls the
+// same method object from several threads at once, so neither may change
+// the object.
 #pragma once
 
 #include "analysis/prize.h"
+#include "analysis/targetchances.h"
 #include "predict/eliminationmethod.h"
 
 #include <optional>
@@ -14,6 +16,7 @@ namespace loto6 {
 
 struct DrawTable;
 class RandomSource;
+class TargetDraw;
 
 // The main window as it would have been with draw number table.nextDrawNumber()
 // to come: its draw table holds the draws before that one, the newest 601
@@ -36,6 +39,14 @@ public:
     // Six numbers, or nothing when the method cannot propose at this moment
     // (a history shorter than the period); such a target is not counted.
     virtual std::optional<Ticket> propose(const Moment &moment, RandomSource &random) const = 0;
+
+    // The chances of the outcome against the target over the method's own
+    // random choices, or nothing when it cannot propose. This one is for
+    // methods that draw no random numbers: it proposes once, and throws
+    // std::logic_error should the method draw from its random source after
+    // all. Methods that do draw must work their chances out themselves.
+    virtual std::optional<TargetChances> chances(const Moment &moment,
+                                                 const TargetDraw &target) const;
 };
 
 } // namespace loto6

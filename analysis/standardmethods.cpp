@@ -1,5 +1,6 @@
 #include "analysis/standardmethods.h"
 
+#include "analysis/cyclechances.h"
 #include "history/drawhistory.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
@@ -21,6 +22,12 @@ std::optional<Ticket> RandomPickRow::propose(const Moment & /*moment*/, RandomSo
     Ticket ticket{};
     std::copy_n(pool.begin(), ticket.size(), ticket.begin());
     return ticket;
+}
+
+std::optional<TargetChances> RandomPickRow::chances(const Moment & /*moment*/,
+                                                    const TargetDraw &target) const
+{
+    return randomPickChances(target);
 }
 
 std::string EliminationRow::name() const
@@ -59,6 +66,16 @@ std::optional<Ticket> CycleRow::propose(const Moment &moment, RandomSource &rand
     Ticket ticket{};
     std::copy_n(result.candidates.begin(), ticket.size(), ticket.begin());
     return ticket;
+}
+
+std::optional<TargetChances> CycleRow::chances(const Moment &moment, const TargetDraw &target) const
+{
+    const int slot = moment.table.drawCount - m_period;
+    if (m_period == 0 || slot < 0 || slot >= kTableSlots) {
+        return std::nullopt; // as cyclePick: no period, or one longer than the history
+    }
+    const FieldRow &fields = moment.fields[static_cast<std::size_t>(slot)];
+    return cycleChances(ReferenceRecord(fields), target);
 }
 
 MethodList standardMethods()

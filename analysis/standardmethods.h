@@ -1,6 +1,8 @@
 // The program's own methods as back-test rows, each proposing exactly what
 // the main window would show: the random pick, the elimination method with
-// one, five or all lags, and the cycle method with one period.
+// one, five or all lags, and the cycle method with one period. The random
+// pick and the cycle method work their exact chances out in closed form;
+// the elimination method draws no random numbers.
 #pragma once
 
 #include "analysis/proposalmethod.h"
@@ -18,6 +20,8 @@ class RandomPickRow final : public ProposalMethod
 public:
     std::string name() const override;
     std::optional<Ticket> propose(const Moment &moment, RandomSource &random) const override;
+    std::optional<TargetChances> chances(const Moment &moment,
+                                         const TargetDraw &target) const override;
 };
 
 // 消去法 with one of the main window's lag depth options.
@@ -48,6 +52,8 @@ public:
 
     std::string name() const override;
     std::optional<Ticket> propose(const Moment &moment, RandomSource &random) const override;
+    std::optional<TargetChances> chances(const Moment &moment,
+                                         const TargetDraw &target) const override;
 
 private:
     int m_period;

@@ -10,6 +10,7 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketparser.h"
 #include "history/bundledresults.h"
+#include "history/detailsfile.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "history/resultimport.h"
@@ -69,7 +70,9 @@ int importFile(const std::filesystem::path &resultFile, const std::filesystem::p
     case loto6::ImportStatus::Imported:
     case loto6::ImportStatus::NothingNew:
         out << message << '\n';
-        return static_cast<int>(CommandLine::Status::Ok);
+        // The draws are in; the details that go with them are not.
+        return static_cast<int>(result.detailsWritten ? CommandLine::Status::Ok
+                                                      : CommandLine::Status::Refused);
     case loto6::ImportStatus::Refused:
     case loto6::ImportStatus::WriteFailed:
     case loto6::ImportStatus::Busy:
@@ -104,12 +107,13 @@ CommandLine::CommandLine()
              QStringLiteral("--stats で数える範囲: 最新の 50、100、601 回か all（全て、既定）。"),
              QStringLiteral("SPAN"), QStringLiteral("all")),
       m_backtest(QStringLiteral("backtest"),
-                 QStringLiteral("各予想方法が過去の全ての回でどれだけ当たったかを、偶然の"
-                                "期待値と比べてタブ区切りで表示します。")),
+                 QStringLiteral("各予想方法が過去の全ての回でどれだけ当たったかを、乱数を使う"
+                                "予想も含めて厳密に計算し、偶然の期待値と比べてタブ区切りで"
+                                "表示します。")),
       m_seed(QStringLiteral("seed"),
-             QStringLiteral("--backtest で乱数を使う予想のシード（既定 1）、--tickets で買い目の"
-                            "シード（既定は時刻から）。"),
-             QStringLiteral("N"), QStringLiteral("1")),
+             QStringLiteral("--backtest で、厳密な計算の代わりに乱数を使う予想の抽選をシード N "
+                            "でまねます。--tickets で買い目のシード（既定は時刻から）。"),
+             QStringLiteral("N")),
       m_import(QStringLiteral("import"),
                QStringLiteral("過去の抽選結果のファイル FILE（公表されているCSVなど）を確かめて、"
                               "新しい回を履歴ファイルに書き足します。"),
@@ -257,9 +261,9 @@ QString CommandLine::helpText() const
 
 QString CommandLine::versionText(const std::filesystem::path &historyFile)
 {
-    return QStringLiteral("%1 %2\n%3\n")
+    return QStringLiteral("%1 %2\n%3\n%4\n")
         .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-             fromPath(historyFile));
+             fromPath(historyFile), fromPath(loto6::detailsFileFor(historyFile)));
 }
 
 int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream &out,
@@ -286,7 +290,8 @@ int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream
     return static_cast<int>(Status::Ok);
 }
 
-// The whole back-test on every core, printed as the tab-separated table.
+// The whole back-test on every core, exact unless a seed is given, printed as
+// the tab-separated table.
 int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStream &out,
                              QTextStream &err) const
 {
@@ -294,8 +299,12 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
         return refuse(err, Status::UsageError,
                       QStringLiteral("--seed は --backtest と一緒に使って下さい。"));
     }
-    bool ok = false;
-    const qulonglong seed = m_parser.value(m_seed).toULongLong(&ok);
+    loto6::BacktestOptions options;
+    bool ok = true;
+    if (m_parser.isSet(m_seed)) {
+        options.mode = loto6::BacktestMode::Sampled;
+        options.seed = m_parser.value(m_seed).toULongLong(&ok);
+    }
     if (!ok) {
         return refuse(err, Status::UsageError,
                       QStringLiteral("--seed には 0 以上の整数を指定して下さい: %1")
@@ -305,8 +314,6 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
     if (!history) {
         return static_cast<int>(Status::Refused);
     }
-    loto6::BacktestOptions options;
-    options.seed = seed;
     const std::optional<loto6::BacktestResult> result = loto6::runBacktest(history->lines, options);
     out << QString::fromStdString(loto6::reportText(*result));
     return static_cast<int>(Status::Ok);

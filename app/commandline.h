@@ -39,7 +39,8 @@ public:
     std::filesystem::path historyOverride() const;
 
     QString helpText() const;
-    // Two lines: the program and its version, then the history file in use.
+    // Three lines: the program and its version, the history file in use, and
+    // the file of the draws' details beside it.
     static QString versionText(const std::filesystem::path &historyFile);
 
     int runAction(const std::filesystem::path &historyFile, QTextStream &out,

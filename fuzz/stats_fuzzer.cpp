@@ -90,7 +90,8 @@ void checkFigures(const std::vector<loto6::Draw> &draws, int span,
             chiSquare += (plain.mainCount - expected) * (plain.mainCount - expected) / expected;
         }
     }
-    check(near(statistics.chiSquare, chiSquare));
+    check(near(statistics.pearson, chiSquare));
+    check(near(statistics.chiSquare, chiSquare * 42.0 / 37.0));
     check(statistics.pValue >= 0 && statistics.pValue <= 1);
     check(counted > 0 || statistics.pValue == 1);
 }

@@ -28,4 +28,7 @@ Draw drawFromLine(std::string_view line);
 
 std::vector<Draw> drawsFromLines(const std::vector<std::string> &lines);
 
+// The same six main numbers in any order and the same bonus.
+bool sameDrawNumbers(const Draw &a, const Draw &b);
+
 } // namespace loto6

@@ -1,5 +1,6 @@
 #include "history/recordundo.h"
 
+#include "history/detailsfile.h"
 #include "history/filewriter.h"
 #include "history/historylisting.h"
 #include "history/historylock.h"
@@ -126,6 +127,9 @@ UndoResult removeLastRecord(const std::filesystem::path &file, const LastRecord 
     // The history is replaced by now: a failing sync of its folder cannot
     // take that back, and calling it a failure would invite a second undo.
     syncFolderOf(writer, file);
+    // A row left behind for the undone draw would be ignored anyway, the
+    // history being the truth, so its failure does not fail the undo.
+    dropDetailsFrom(lock, static_cast<int>(listing.lineCount()), writer);
     return UndoResult::Ok;
 }
 

@@ -5,7 +5,8 @@
 //   1. the whole previous content is kept as "loto.dat.bak" beside it;
 //   2. the content without its last line is written to "loto.dat.tmp",
 //      synced, and renamed over "loto.dat"; the folder is synced.
-// A failure at any step leaves loto.dat as it was.
+// A failure at any step leaves loto.dat as it was. Once it is replaced, the
+// undone draw's row goes from the details file too (history/detailsfile.h).
 #pragma once
 
 #include "history/drawhistory.h"

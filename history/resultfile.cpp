@@ -400,6 +400,9 @@ ResultFile parseResultFile(std::string_view bytes)
         row.drawNumber = raw->drawNumber.value_or(static_cast<int>(file.rows.size()) + 1);
         std::copy_n(raw->numbers.begin(), 6, row.draw.main.begin());
         row.draw.bonus = raw->numbers[6];
+        if (layout.kind == ResultFileKind::PublishedCsv) {
+            row.details = detailsFromCsvRow(line.text);
+        }
         std::string problem = numbersProblem(row.draw);
         if (problem.empty()) {
             problem = sequence.problemWith(row.drawNumber);

@@ -15,7 +15,9 @@
 #pragma once
 
 #include "history/draw.h"
+#include "history/drawdetails.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,9 @@ struct ResultRow
     int drawNumber = 0; // as the file gives it, or counted from 1 in the file's order
     int line = 0;       // the row's line in the file, counted from 1
     Draw draw;          // the main numbers in the file's order, then the bonus
+    // The date, winners, prizes and carry-over, when the row is a published
+    // CSV row with all of its columns.
+    std::optional<DrawDetails> details;
 };
 
 struct ResultFile

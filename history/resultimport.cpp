@@ -1,5 +1,6 @@
 #include "history/resultimport.h"
 
+#include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "history/filewriter.h"
 
@@ -13,15 +14,6 @@ namespace {
 
 // Far more than every draw there will ever be; a bigger file is something else.
 constexpr std::uintmax_t kLargestResultFile = std::uintmax_t{32} << 20U;
-
-bool sameDraw(const Draw &stored, const Draw &imported)
-{
-    auto a = stored.main;
-    auto b = imported.main;
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return a == b && stored.bonus == imported.bonus;
-}
 
 std::string recordText(const Draw &draw)
 {
@@ -108,6 +100,60 @@ FileBytes readResultFile(const std::filesystem::path &file)
     return {false, {}, "ファイルを読めませんでした"};
 }
 
+// The history's draws once the plan's records are appended.
+std::vector<Draw> drawsAfter(const std::vector<std::string> &storedLines, const ImportPlan &plan)
+{
+    std::vector<Draw> draws = drawsFromLines(storedLines);
+    for (const std::string &record : plan.records) {
+        draws.push_back(drawFromLine(record));
+    }
+    return draws;
+}
+
+struct DetailsKept
+{
+    WriteResult written = WriteResult::Ok;
+    int filled = 0;
+    std::vector<std::string> messages;
+};
+
+// The stored details with the file's laid over them, written under the lock.
+DetailsKept keepDetails(const HistoryLock &lock, const ResultFile &file,
+                        const std::vector<Draw> &draws, int storedCount, FileWriter &writer)
+{
+    DetailsRead stored = readDrawDetails(lock, draws);
+    DetailsKept kept;
+    kept.messages = std::move(stored.messages);
+    DetailsByDraw details = std::move(stored.details);
+    for (const ResultRow &row : file.rows) {
+        const auto slot = static_cast<std::size_t>(row.drawNumber) - 1;
+        if (!row.details || slot >= draws.size() ||
+            !sameDrawNumbers(draws[slot], row.details->draw)) {
+            continue;
+        }
+        if (row.drawNumber <= storedCount && !details[slot]) {
+            ++kept.filled;
+        }
+        details[slot] = row.details;
+    }
+    kept.written = writeDrawDetails(lock, details, writer);
+    return kept;
+}
+
+// What became of the details, on lines after the import's own message.
+void appendDetailsNotes(ImportResult &result, const DetailsKept &details,
+                        const std::filesystem::path &historyFile)
+{
+    for (const std::string &message : details.messages) {
+        result.message += "\n" + message;
+    }
+    if (details.written != WriteResult::Ok) {
+        result.message += "\n当せん金などの詳細のファイルは書き込めませんでした（抽選結果は"
+                          "そのままです）。\n" +
+                          displayed(detailsFileFor(historyFile));
+    }
+}
+
 } // namespace
 
 ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &storedLines)
@@ -118,8 +164,9 @@ ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &st
     }
     for (const ResultRow &row : file.rows) {
         if (row.drawNumber <= stored &&
-            !sameDraw(drawFromLine(storedLines[static_cast<std::size_t>(row.drawNumber) - 1]),
-                      row.draw)) {
+            !sameDrawNumbers(
+                drawFromLine(storedLines[static_cast<std::size_t>(row.drawNumber) - 1]),
+                row.draw)) {
             return refusedPlan(stored, row.line,
                                drawName(row.drawNumber) + "が保存されている抽選結果と違います");
         }
@@ -189,6 +236,11 @@ ImportResult importResults(const std::filesystem::path &resultFile,
             return unwritten(written, historyFile);
         }
     }
+    DetailsKept details;
+    if (plan.status != ImportStatus::Refused) {
+        details =
+            keepDetails(lock, parsed, drawsAfter(history.lines, plan), plan.storedCount, writer);
+    }
 
     ImportResult result;
     result.status = plan.status;
@@ -214,6 +266,9 @@ ImportResult importResults(const std::filesystem::path &resultFile,
     case ImportStatus::Busy:
         break;
     }
+    result.detailsFilled = details.filled;
+    result.detailsWritten = details.written == WriteResult::Ok;
+    appendDetailsNotes(result, details, historyFile);
     return result;
 }
 

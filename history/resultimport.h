@@ -6,7 +6,11 @@
 // reading of the stored draws to the synced append). A stored draw must agree
 // with the file (the same six main numbers in any order, the same bonus); a
 // gap after the stored draws refuses the import. A refused import writes
-// nothing; the history is never rewritten.
+// nothing; the history is never rewritten. After the history, still under
+// the lock, the details file beside it (history/detailsfile.h) is rewritten
+// with the date, winners, prizes and carry-over of every row that has them,
+// those of stored draws that lacked them included; the stored details of the
+// other draws are kept.
 #pragma once
 
 #include "history/historylock.h"
@@ -51,7 +55,10 @@ struct ImportResult
     ImportStatus status = ImportStatus::Refused;
     int firstNew = 0;
     int lastNew = 0;
-    int storedCount = 0; // the draws stored before the import
+    int storedCount = 0;   // the draws stored before the import
+    int detailsFilled = 0; // stored draws that gained their details
+    // False when the details file could not be written (the history was).
+    bool detailsWritten = true;
     // What to tell the user, in Japanese (UTF-8): the outcome and, when
     // refused, the file, the line and the reason.
     std::string message;

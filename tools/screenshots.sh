@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target mainwindow_test entrywindow_test checkwindow_test statswindow_test \
-    mainwindow_import_test backtestwindow_test -j"$(nproc)"
+    mainwindow_import_test backtestwindow_test ticketwindow_test -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen build/tests/mainwindow_test looksRight
 QT_QPA_PLATFORM=offscreen build/tests/entrywindow_test looksRight
 QT_QPA_PLATFORM=offscreen build/tests/checkwindow_test looksRight
@@ -15,3 +15,9 @@ cp build/import-menu.png build/import-refused.png build/first-run.png docs/
 # The back-test window is pictured on the whole real history.
 QT_QPA_PLATFORM=offscreen LOTO6_SCREENSHOTS=1 build/tests/backtestwindow_test looksRight
 cp build/backtestwindow.png docs/
+# The 買い目 window on the real history, its kept sets, and its printed page
+# (a PDF rendered to PNG with pdftoppm from poppler-utils).
+bash tools/setup.sh poppler-utils
+QT_QPA_PLATFORM=offscreen build/tests/ticketwindow_test looksRight
+pdftoppm -png -r 60 -singlefile build/ticketpage.pdf build/ticketpage
+cp build/ticketwindow.png build/ticketwindow-kept.png build/ticketpage.png docs/

@@ -9,7 +9,10 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh clang-tidy
 
 build=build
-if [ ! -f "$build/compile_commands.json" ]; then
+# The fuzz targets' sources are only in a build with the tests (not in one
+# configured with the app preset by tools/start.sh).
+if [ ! -f "$build/compile_commands.json" ] ||
+    grep -q '^LOTO6_BUILD_TESTS:BOOL=OFF' "$build/CMakeCache.txt" 2>/dev/null; then
     cmake --preset default
 fi
 # The windows' sources need the files Qt generates for them (no such targets

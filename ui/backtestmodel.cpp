@@ -5,39 +5,45 @@
 
 namespace {
 
-constexpr int kNameColumn = 0;
-constexpr int kMeanColumn = 2;
-constexpr int kZColumn = 3;
-constexpr int kFirstHitColumn = 4;   // 的中0
-constexpr int kFirstTierColumn = 11; // 1等
-constexpr int kVerdictColumn = 16;
+using loto6::column::kAdjustedP;
+using loto6::column::kFirstHit;
+using loto6::column::kFirstTier;
+using loto6::column::kMean;
+using loto6::column::kName;
+using loto6::column::kP;
+using loto6::column::kTierEnd;
+using loto6::column::kZ;
+
+bool isVerdictColumn(int column)
+{
+    return column == static_cast<int>(loto6::reportColumns().size()) - 1;
+}
 
 bool isHitColumn(int column)
 {
-    return column >= kFirstHitColumn && column < kFirstTierColumn;
+    return column >= kFirstHit && column < kFirstTier;
 }
 
 bool isTierColumn(int column)
 {
-    return column >= kFirstTierColumn && column < kVerdictColumn;
+    return column >= kFirstTier && column < kTierEnd;
 }
 
 // What chance alone gives for that column on the row's targets.
 double expectedCount(const loto6::RowResult &row, int column)
 {
     if (isHitColumn(column)) {
-        return row.targets * loto6::hitChance(column - kFirstHitColumn);
+        return row.targets * loto6::hitChance(column - kFirstHit);
     }
     return row.targets *
-           loto6::tierChance(
-               loto6::kPrizeTiers[static_cast<std::size_t>(column - kFirstTierColumn)]);
+           loto6::tierChance(loto6::kPrizeTiers[static_cast<std::size_t>(column - kFirstTier)]);
 }
 
-QString cellText(const loto6::RowResult &row, int column)
+QString cellText(const loto6::BacktestResult &result, const loto6::RowResult &row, int column)
 {
-    const std::vector<std::string> cells = loto6::reportCells(row);
+    const std::vector<std::string> cells = loto6::reportCells(result, row);
     QString cell = QString::fromStdString(cells[static_cast<std::size_t>(column)]);
-    if (column == kZColumn && row.z() < 0 && cell.startsWith(QLatin1Char('-'))) {
+    if (column == kZ && row.z() < 0 && cell.startsWith(QLatin1Char('-'))) {
         cell.replace(0, 1, QChar(0x2212)); // a real minus sign, as in the verdict
     }
     if (isHitColumn(column) || isTierColumn(column)) {
@@ -81,11 +87,11 @@ QVariant BacktestModel::data(const QModelIndex &index, int role) const
     const loto6::RowResult &row = m_result->rows[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return cellText(row, index.column());
+        return cellText(*m_result, row, index.column());
     case Qt::UserRole:
         return sortValue(index.row(), index.column());
     case Qt::TextAlignmentRole:
-        return index.column() == kNameColumn || index.column() == kVerdictColumn
+        return index.column() == kName || isVerdictColumn(index.column())
                    ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default:
@@ -98,20 +104,26 @@ QVariant BacktestModel::data(const QModelIndex &index, int role) const
 QVariant BacktestModel::sortValue(int rowNumber, int column) const
 {
     const loto6::RowResult &row = m_result->rows[static_cast<std::size_t>(rowNumber)];
-    if (column == kNameColumn) {
+    if (column == kName) {
         return rowNumber;
     }
-    if (column == kMeanColumn) {
+    if (column == kMean) {
         return row.meanHits();
     }
-    if (column == kZColumn || column == kVerdictColumn) {
+    if (column == kZ || isVerdictColumn(column)) {
         return row.z();
     }
+    if (column == kP) {
+        return row.p();
+    }
+    if (column == kAdjustedP) {
+        return row.adjustedP;
+    }
     if (isHitColumn(column)) {
-        return row.hitCounts[static_cast<std::size_t>(column - kFirstHitColumn)];
+        return row.hitCounts[static_cast<std::size_t>(column - kFirstHit)];
     }
     if (isTierColumn(column)) {
-        return row.tierCounts[static_cast<std::size_t>(column - kFirstTierColumn)];
+        return row.tierCounts[static_cast<std::size_t>(column - kFirstTier)];
     }
     return row.targets;
 }
@@ -122,10 +134,13 @@ QVariant BacktestModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return QString::fromStdString(loto6::reportColumns()[static_cast<std::size_t>(section)]);
+        return QString::fromStdString(
+            loto6::reportColumns()[static_cast<std::size_t>(section)].caption);
     }
     if (role == Qt::ToolTipRole && (isHitColumn(section) || isTierColumn(section))) {
-        return QStringLiteral("回数（括弧内は偶然の期待値）");
+        return m_result && m_result->mode == loto6::BacktestMode::Exact
+                   ? QStringLiteral("回数の期待値（括弧内は偶然の期待値）")
+                   : QStringLiteral("回数（括弧内は偶然の期待値）");
     }
     return {};
 }

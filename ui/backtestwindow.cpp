@@ -13,6 +13,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -75,10 +76,14 @@ void BacktestWindow::createControls()
         widget->setParent(this);
         return widget;
     };
+    m_sampled = named(new QCheckBox(QStringLiteral("抽選をまねる(&M)")), "sampled");
+    m_sampled->setToolTip(QStringLiteral("乱数を使う予想を、厳密に計算する代わりにシードから"
+                                         "抽選して検証します。"));
     m_seedCaption = named(new QLabel(QStringLiteral("シード(&S)")), "seedCaption");
     m_seed = named(new QSpinBox, "seed");
     m_seed->setRange(0, std::numeric_limits<int>::max());
     m_seed->setValue(1);
+    m_seed->setEnabled(false);
     m_seedCaption->setBuddy(m_seed);
     m_runButton = named(new QPushButton(QStringLiteral("検証する(&R)")), "run");
     m_cancelButton = named(new QPushButton(QStringLiteral("キャンセル")), "cancel");
@@ -105,10 +110,14 @@ void BacktestWindow::createControls()
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
 
     m_zNote = named(new QLabel(QStringLiteral(
-                        "z は、平均的中数が偶然の期待値 0.837 から、その回数なら偶然でも普通に"
-                        "生じるずれ（標準誤差）の何倍離れているかを表します。|z| が 2 未満なら"
-                        "偶然と区別できません。23 の手法を一度に調べているので、偶然だけでも"
-                        "どれか一つが |z| ≥ 2 になることは時々あります。")),
+                        "z は、平均的中数が偶然の期待値 0.837 から、偶然でも普通に生じるずれ"
+                        "（標準誤差）の何倍離れているかを表します。p は、どの数字も同じ確率で"
+                        "出る公平な抽選なら、偶然だけでこれ以上のずれが生じる確率です。"
+                        "23 の手法を一度に調べているので、どれか一つの p が偶然小さくなることは"
+                        "よくあります。補正後p はそれを見込んで（ホルムの方法で）大きくした p で、"
+                        "これが 0.05 未満のときだけ「偶然より良い」「偶然より悪い」と判定します。"
+                        "厳密な計算では、乱数を使う予想の回数は抽選を何度もまねたときの平均"
+                        "（期待値）です。")),
                     "zNote");
     m_zNote->setWordWrap(true);
 
@@ -164,6 +173,7 @@ void BacktestWindow::createControls()
 void BacktestWindow::layOutControls()
 {
     auto *runRow = new QHBoxLayout;
+    runRow->addWidget(m_sampled);
     runRow->addWidget(m_seedCaption);
     runRow->addWidget(m_seed);
     runRow->addWidget(m_runButton);
@@ -195,6 +205,7 @@ void BacktestWindow::layOutControls()
     column->addWidget(split, 1);
     column->addLayout(saveRow);
 
+    setTabOrder(m_sampled, m_seed);
     setTabOrder(m_seed, m_runButton);
     setTabOrder(m_runButton, m_cancelButton);
     setTabOrder(m_cancelButton, m_table);
@@ -203,6 +214,7 @@ void BacktestWindow::layOutControls()
 
 void BacktestWindow::connectControls()
 {
+    connect(m_sampled, &QCheckBox::toggled, m_seed, &QSpinBox::setEnabled);
     connect(m_runButton, &QPushButton::clicked, this, &BacktestWindow::startRun);
     connect(m_cancelButton, &QPushButton::clicked, this, &BacktestWindow::cancelRun);
     connect(m_saveButton, &QPushButton::clicked, this, &BacktestWindow::saveCsv);
@@ -246,6 +258,8 @@ void BacktestWindow::startRun()
         return;
     }
     loto6::BacktestOptions options;
+    options.mode =
+        m_sampled->isChecked() ? loto6::BacktestMode::Sampled : loto6::BacktestMode::Exact;
     options.seed = static_cast<std::uint64_t>(m_seed->value());
     m_progress = std::make_shared<loto6::BacktestProgress>();
     m_outcome = std::make_shared<std::optional<loto6::BacktestResult>>();
@@ -260,6 +274,7 @@ void BacktestWindow::startRun()
     m_progressBar->setValue(0);
     m_status->setText(QStringLiteral("検証しています…"));
     m_runButton->setEnabled(false);
+    m_sampled->setEnabled(false);
     m_seed->setEnabled(false);
     m_cancelButton->setEnabled(true);
     m_saveButton->setEnabled(false);
@@ -291,7 +306,8 @@ void BacktestWindow::runFinished()
     m_worker = nullptr;
     showProgress();
     m_runButton->setEnabled(true);
-    m_seed->setEnabled(true);
+    m_sampled->setEnabled(true);
+    m_seed->setEnabled(m_sampled->isChecked());
     m_cancelButton->setEnabled(false);
     if (m_runAgainWhenDone) {
         m_runAgainWhenDone = false;
@@ -331,7 +347,7 @@ void BacktestWindow::showSelectedRow()
         const double expected = row.targets * loto6::hitChance(k);
         m_methodBars->append(row.hitCounts[static_cast<std::size_t>(k)]);
         m_chanceBars->append(expected);
-        highest = std::max({highest, expected, static_cast<double>(row.hitCounts[k])});
+        highest = std::max({highest, expected, row.hitCounts[static_cast<std::size_t>(k)]});
     }
     // Room above the tallest bar for its count.
     chartscale::setRoundRange(qobject_cast<QValueAxis *>(m_chart->axes(Qt::Vertical).front()),

@@ -1,5 +1,6 @@
 // 予想の成績: how each method would have done on every past draw, against
-// chance. The back-test runs on worker threads while the window shows its
+// chance: exact by default, or with the random methods' draws imitated from
+// a seed (抽選をまねる). The back-test runs on worker threads while the window shows its
 // progress and offers キャンセル; the table (one row per method, sortable)
 // and a chart of the selected row's hits beside the expected ones show the
 // result, which is kept until the history changes and then computed again
@@ -19,6 +20,7 @@ struct BacktestResult;
 
 class BacktestModel;
 class QBarSet;
+class QCheckBox;
 class QChart;
 class QChartView;
 class QLabel;
@@ -75,6 +77,7 @@ private:
     BacktestModel *m_model = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
 
+    QCheckBox *m_sampled = nullptr;
     QLabel *m_seedCaption = nullptr;
     QSpinBox *m_seed = nullptr;
     QPushButton *m_runButton = nullptr;

@@ -111,6 +111,10 @@ void EntryWindow::findControls()
 
 void EntryWindow::connectControls()
 {
+    // Return on these two presses them; on any other control it confirms the
+    // number typed (or saves the complete draw), see keyPressEvent.
+    m_clearKey->setAutoDefault(true);
+    m_closeButton->setAutoDefault(true);
     for (int d = 0; d < 10; ++d) {
         connect(m_digitKeys[d], &QPushButton::clicked, this, [this, d] { pressDigit(d); });
     }
@@ -235,6 +239,7 @@ void EntryWindow::clearEntry()
 
 void EntryWindow::confirmEntry()
 {
+    const bool wasComplete = m_record.phase() == loto6::RecordEntry::Phase::Complete;
     switch (m_record.confirm()) {
     case loto6::RecordEntry::Refusal::NothingEntered:
         m_prompter.tell(this, QStringLiteral("数字が入力されていません"), Prompter::Icon::None);
@@ -248,6 +253,12 @@ void EntryWindow::confirmEntry()
         break;
     }
     showState();
+    // The seventh number: the keypad goes dark and データー入力 is next, with
+    // the focus ring on it (not on 終　　了, where Space would drop the draw).
+    if (!wasComplete && m_record.phase() == loto6::RecordEntry::Phase::Complete) {
+        setAttribute(Qt::WA_KeyboardFocusChange); // cleared again by the next click
+        m_saveButton->setFocus(Qt::TabFocusReason);
+    }
 }
 
 // A history that was listed and is gone now (moved, deleted, a drive taken

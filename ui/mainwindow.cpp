@@ -329,6 +329,11 @@ void MainWindow::findControls()
 
 void MainWindow::connectControls()
 {
+    // Return presses the focused button, as Space does.
+    for (QPushButton *button :
+         {m_randomButton, m_entryButton, m_endButton, m_cycleButton, m_eliminationButton}) {
+        button->setAutoDefault(true);
+    }
     connect(m_randomButton, &QPushButton::clicked, this, &MainWindow::pickAtRandom);
     connect(m_cycleButton, &QPushButton::clicked, this, &MainWindow::pickByCycle);
     connect(m_eliminationButton, &QPushButton::clicked, this, &MainWindow::pickByElimination);
@@ -390,6 +395,14 @@ void MainWindow::keepOptionTabStopOnTheSelected()
     for (QRadioButton *option : {m_oneLag, m_fiveLags, m_allLags}) {
         connect(option, &QRadioButton::toggled, this, update);
     }
+    // The toolkit hands the tab stop to whichever option gains the focus,
+    // also to 全て when the focus comes back to it after its box was answered
+    // with キャンセル; the selected option takes it back.
+    connect(qApp, &QApplication::focusChanged, this, [this, update](QWidget *, QWidget *now) {
+        if (now == m_oneLag || now == m_fiveLags || now == m_allLags) {
+            update();
+        }
+    });
     update();
 }
 

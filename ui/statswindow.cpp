@@ -265,7 +265,8 @@ QString StatsWindow::summaryText() const
     const QString span = statistics.span == static_cast<int>(m_draws.size())
                              ? QStringLiteral("全%1回").arg(statistics.span)
                              : QStringLiteral("最新%1回").arg(statistics.span);
-    return QStringLiteral("%1の本数字の出方をカイ二乗検定（自由度%2）で調べるとカイ二乗値は%3、"
+    return QStringLiteral("%1の本数字の出方をカイ二乗検定（自由度%2）で調べるとカイ二乗値は%3"
+                          "（1回の本数字6個が互いに違うため、ピアソンの値に 42/37 を掛けたもの）、"
                           "p値は%4で、これらは過去の結果を数えただけの記述的な数字であり、"
                           "どの数字も毎回同じ 6/43 の確率で選ばれます。")
         .arg(span)

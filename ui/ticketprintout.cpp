@@ -2,6 +2,7 @@
 
 #include "analysis/keptcheck.h"
 #include "analysis/ticketrules.h"
+#include "ui/layouttable.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -21,13 +22,9 @@ QString ticketLine(int index, const loto6::Ticket &ticket)
     return QStringLiteral("%1.  %2").arg(index, 3).arg(numbers.join(QStringLiteral("  ")));
 }
 
-QFont sizedFont(const QPainter &painter, double points, bool bold, bool fixedPitch)
+QFont sizedFont(double points, bool bold)
 {
-    QFont font = painter.font();
-    if (fixedPitch) {
-        font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
-        font.setStyleHint(QFont::Monospace);
-    }
+    QFont font = layout::defaultUiFont();
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -47,9 +44,9 @@ bool TicketPrintout::paint(QPagedPaintDevice &device) const
         return false;
     }
     const QRect page = painter.viewport();
-    const QFont titleFont = sizedFont(painter, 22, true, false);
-    const QFont ticketFont = sizedFont(painter, 20, false, true);
-    const QFont footFont = sizedFont(painter, 14, false, false);
+    const QFont titleFont = sizedFont(22, true);
+    const QFont ticketFont = sizedFont(20, false);
+    const QFont footFont = sizedFont(14, false);
     const int titleHeight = QFontMetrics(titleFont, &device).height() * 2;
     const int lineHeight = QFontMetrics(ticketFont, &device).height() * 3 / 2;
     const int footHeight = QFontMetrics(footFont, &device).height() * 2;

@@ -6,9 +6,11 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketdrawer.h"
 #include "analysis/ticketparser.h"
+#include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
+#include "ui/layouttable.h"
 #include "ui/prompter.h"
 #include "ui/ticketprintout.h"
 
@@ -117,6 +119,7 @@ TicketWindow::TicketWindow(std::filesystem::path historyFile, Prompter &prompter
       m_askSavePath(askSaveWithDialog), m_askPrint(askPrintWithDialog)
 {
     setWindowTitle(QStringLiteral("買い目"));
+    setFont(layout::defaultUiFont());
     createControls();
     addBuiltInSources();
     connectControls();
@@ -175,12 +178,13 @@ QWidget *TicketWindow::makePage()
     m_note->setWordWrap(true);
     m_ticketList = named(new QListWidget, "ticketList");
     m_ticketList->setAccessibleName(QStringLiteral("作った買い目"));
-    QFont digits = m_ticketList->font();
-    digits.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
-    digits.setStyleHint(QFont::Monospace);
+    QFont digits = layout::defaultUiFont();
     digits.setPointSizeF(digits.pointSizeF() * 1.3);
     m_ticketList->setFont(digits);
     m_cost = named(new QLabel, "cost");
+    QFont bold = m_cost->font();
+    bold.setBold(true);
+    m_cost->setFont(bold);
 
     m_keepButton = named(new QPushButton(QStringLiteral("保存(&S)")), "keepTickets");
     m_copyButton = named(new QPushButton(QStringLiteral("コピー(&C)")), "copy");
@@ -384,6 +388,7 @@ void TicketWindow::reloadHistory()
     m_historyLines =
         history.status == loto6::ReadStatus::Ok ? history.lines : std::vector<std::string>{};
     m_draws = loto6::drawsFromLines(m_historyLines);
+    m_prizes = loto6::prizeLookupFrom(loto6::readDrawDetails(m_historyFile, m_draws).details);
     m_drawCaption->setText(QStringLiteral("第%1回の買い目").arg(nextDrawNumber()));
     const loto6::KeptRead kept = loto6::readKeptTickets(m_keptFile);
     m_kept = kept.sets;
@@ -629,18 +634,25 @@ QString TicketWindow::ticketsText() const
 
 void TicketWindow::keepTickets()
 {
-    switch (loto6::keepTickets(m_keptFile, m_ticketsDraw, m_tickets)) {
+    const loto6::KeepOutcome kept = loto6::keepTickets(m_historyFile, m_ticketsDraw, m_tickets);
+    const QString file = QString::fromStdU16String(m_keptFile.u16string());
+    const QString problem = QString::fromStdString(kept.problem);
+    switch (kept.status) {
     case loto6::KeepResult::Kept:
         break;
     case loto6::KeepResult::Unreadable:
         m_prompter.tell(this, QStringLiteral("保存した買い目のファイルを読めないため、保存"
-                                             "しませんでした。\n%1")
-                                  .arg(QString::fromStdU16String(m_keptFile.u16string())));
+                                             "しませんでした。\n%1\n%2")
+                                  .arg(file, problem));
+        return;
+    case loto6::KeepResult::Busy:
+        m_prompter.tell(this, QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが"
+                                             "使っています。\n"
+                                             "しばらくしてから、もう一度「保存」を押して下さい。"));
         return;
     case loto6::KeepResult::Failed:
-        m_prompter.tell(this, QStringLiteral("買い目を保存できませんでした。\n%1\n"
-                                             "保存先を確かめて下さい。")
-                                  .arg(QString::fromStdU16String(m_keptFile.u16string())));
+        m_prompter.tell(
+            this, QStringLiteral("買い目を保存できませんでした。\n%1\n%2").arg(file, problem));
         return;
     }
     m_note->setText(QStringLiteral("第%1回の買い目 %2口を保存しました。")

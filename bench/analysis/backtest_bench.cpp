@@ -1,5 +1,6 @@
-// The whole back-test over the 2,097 real draws: all 23 rows on every core
-// and on one, and each kind of row alone on every core.
+// The whole back-test over the 2,097 real draws, exact and sampled: all 23
+// rows on one core and on every core, and each kind of row alone on one core
+// (exact) or every core (sampled).
 #include "analysis/backtest.h"
 #include "history/drawhistory.h"
 
@@ -41,10 +42,11 @@ loto6::MethodList rowsOf(int kind)
 }
 
 // range(0): threads (0 = one per core); range(1): 0 all rows, 1 random,
-// 2 elimination, 3 cycle.
+// 2 elimination, 3 cycle; range(2): 0 exact, 1 sampled.
 void BM_Backtest(benchmark::State &state)
 {
     loto6::BacktestOptions options;
+    options.mode = state.range(2) == 0 ? loto6::BacktestMode::Exact : loto6::BacktestMode::Sampled;
     options.threads = static_cast<int>(state.range(0));
     options.methods = rowsOf(static_cast<int>(state.range(1)));
     for (auto _ : state) {
@@ -56,12 +58,26 @@ void BM_Backtest(benchmark::State &state)
 }
 
 BENCHMARK(BM_Backtest)
-    ->ArgNames({"threads", "rows"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
-    ->Args({0, 2})
-    ->Args({0, 3})
+    ->Name("BM_Backtest/exact")
+    ->ArgNames({"threads", "rows", "sampled"})
+    ->Args({1, 0, 0})
+    ->Args({0, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 2, 0})
+    ->Args({1, 3, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(1.0);
+
+BENCHMARK(BM_Backtest)
+    ->Name("BM_Backtest/sampled")
+    ->ArgNames({"threads", "rows", "sampled"})
+    ->Args({1, 0, 1})
+    ->Args({0, 0, 1})
+    ->Args({0, 1, 1})
+    ->Args({0, 2, 1})
+    ->Args({0, 3, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

@@ -3,6 +3,7 @@
 #include "analysis/backtestreport.h"
 #include "analysis/baseline.h"
 #include "analysis/seededrandom.h"
+#include "analysis/significance.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "predict/eliminationmethod.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -124,43 +126,140 @@ TEST(Backtest, TargetsAfterTheSixHundredAndSecondSeeTheNewest601Draws)
     EXPECT_EQ(result->rows.front().targets, 699);
 }
 
+// The elimination rows, exact and sampled alike, hold what the method run on
+// each target's table gives, with today's z: (mean − 36/43) / sqrt(var / T).
 TEST(Backtest, EliminationRowsEqualTheMethodRunOnEachTargetsTable)
 {
     const auto lines = realLines(45);
     const loto6::MethodList all = loto6::standardMethods();
-    loto6::BacktestOptions options;
-    options.methods = {all.begin() + 1, all.begin() + 4};
-    const auto result = loto6::runBacktest(lines, options);
-    ASSERT_TRUE(result);
-
-    std::array<loto6::RowResult, 3> expected{};
+    std::array<std::array<int, 7>, 3> hits{};
+    std::array<std::array<int, 5>, 3> tiers{};
     for (std::size_t t = 1; t < lines.size(); ++t) {
         const loto6::DrawTable table = tableOf({lines.begin(), lines.begin() + t});
         const loto6::Draw draw = loto6::drawFromLine(lines[t]);
         const std::array<int, 3> depths{1, 5, table.drawCount - 1};
         for (std::size_t row = 0; row < depths.size(); ++row) {
             const auto picks = loto6::runElimination(table, depths[row])->picks;
-            loto6::RowResult &e = expected[row];
-            ++e.targets;
-            ++e.hitCounts[loto6::countHits(picks, draw)];
+            ++hits[row][loto6::countHits(picks, draw)];
             const loto6::Tier tier = loto6::tierOf(picks, draw);
             if (tier != loto6::Tier::None) {
-                ++e.tierCounts[static_cast<int>(tier) - 1];
+                ++tiers[row][static_cast<int>(tier) - 1];
             }
         }
     }
-    for (std::size_t row = 0; row < expected.size(); ++row) {
-        SCOPED_TRACE(result->rows[row].name);
-        EXPECT_EQ(result->rows[row].targets, expected[row].targets);
-        EXPECT_EQ(result->rows[row].hitCounts, expected[row].hitCounts);
-        EXPECT_EQ(result->rows[row].tierCounts, expected[row].tierCounts);
+    for (const auto mode : {loto6::BacktestMode::Exact, loto6::BacktestMode::Sampled}) {
+        loto6::BacktestOptions options;
+        options.mode = mode;
+        options.methods = {all.begin() + 1, all.begin() + 4};
+        const auto result = loto6::runBacktest(lines, options);
+        ASSERT_TRUE(result);
+        for (std::size_t row = 0; row < hits.size(); ++row) {
+            const loto6::RowResult &r = result->rows[row];
+            SCOPED_TRACE(r.name);
+            EXPECT_EQ(r.targets, 44);
+            double sum = 0;
+            for (std::size_t k = 0; k < 7; ++k) {
+                EXPECT_EQ(r.hitCounts[k], hits[row][k]) << k << " hits";
+                sum += static_cast<double>(k) * hits[row][k];
+            }
+            for (std::size_t k = 0; k < 5; ++k) {
+                EXPECT_EQ(r.tierCounts[k], tiers[row][k]) << k + 1 << "等";
+            }
+            const double todaysZ = (sum / 44 - 36.0 / 43.0) / std::sqrt(loto6::hitVariance() / 44);
+            EXPECT_NEAR(r.z(), todaysZ, 1e-12);
+            EXPECT_NEAR(r.p(), std::erfc(std::fabs(todaysZ) / std::sqrt(2.0)), 1e-12);
+        }
     }
 }
 
-TEST(Backtest, SameResultOnAnyNumberOfThreadsWithProgressAndCancel)
+// Exact: the random pick's row is the hypergeometric on every target, with a
+// z of exactly 0; every cycle row's chances sum to one per target.
+TEST(Backtest, ExactRandomPickIsTheHypergeometricWithZZero)
+{
+    const auto lines = realLines(80);
+    const auto result = loto6::runBacktest(lines);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->mode, loto6::BacktestMode::Exact);
+    const loto6::RowResult &pick = result->rows.front();
+    ASSERT_EQ(pick.targets, 79);
+    for (std::size_t k = 0; k < 7; ++k) {
+        EXPECT_NEAR(pick.hitCounts[k], 79 * loto6::hitChance(static_cast<int>(k)), 1e-11) << k;
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(pick.tierCounts[i], 79 * loto6::tierChance(loto6::kPrizeTiers[i]), 1e-12);
+    }
+    EXPECT_EQ(pick.z(), 0.0);
+    EXPECT_EQ(pick.p(), 1.0);
+    ASSERT_EQ(pick.perTarget.size(), 79u);
+    EXPECT_EQ(pick.perTarget.front().drawNumber, 2);
+    EXPECT_EQ(pick.perTarget.back().drawNumber, 80);
+    for (std::size_t row = 4; row < result->rows.size(); ++row) {
+        const loto6::RowResult &cycle = result->rows[row];
+        double total = 0;
+        for (const double count : cycle.hitCounts) {
+            total += count;
+        }
+        EXPECT_NEAR(total, cycle.targets, 1e-9) << cycle.name;
+    }
+}
+
+// Sampled over many seeds, each row's counts average to the exact table's,
+// within the sampling error worked out from the exact chances themselves.
+TEST(Backtest, SampledMeanOverManySeedsAgreesWithTheExactTable)
+{
+    const auto lines = realLines(24);
+    const auto exact = loto6::runBacktest(lines);
+    ASSERT_TRUE(exact);
+    constexpr int kSeeds = 300;
+    std::vector<std::array<double, 7>> hitSums(exact->rows.size());
+    std::vector<double> deviationSums(exact->rows.size());
+    loto6::BacktestOptions options;
+    options.mode = loto6::BacktestMode::Sampled;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        options.seed = static_cast<std::uint64_t>(seed);
+        const auto sampled = loto6::runBacktest(lines, options);
+        ASSERT_TRUE(sampled);
+        for (std::size_t row = 0; row < sampled->rows.size(); ++row) {
+            for (std::size_t k = 0; k < 7; ++k) {
+                const double count = sampled->rows[row].hitCounts[k];
+                EXPECT_EQ(count, std::round(count)) << "whole counts when sampled";
+                hitSums[row][k] += count;
+            }
+            deviationSums[row] += sampled->rows[row].deviationSum;
+        }
+    }
+    double worst = 0;
+    for (std::size_t row = 0; row < exact->rows.size(); ++row) {
+        const loto6::RowResult &e = exact->rows[row];
+        for (std::size_t k = 0; k < 7; ++k) {
+            double variance = 0; // of one seed's count: a sum of independent targets
+            for (const loto6::TargetChances &t : e.perTarget) {
+                variance += t.hits[k] * (1 - t.hits[k]);
+            }
+            const double error = std::sqrt(variance / kSeeds);
+            const double mean = hitSums[row][k] / kSeeds;
+            EXPECT_LE(std::fabs(mean - e.hitCounts[k]), 4.5 * error + 1e-9)
+                << e.name << ", " << k << " hits: sampled mean " << mean << ", exact "
+                << e.hitCounts[k];
+            if (error > 0) {
+                worst = std::max(worst, std::fabs(mean - e.hitCounts[k]) / error);
+            }
+        }
+    }
+    std::printf("sampled mean of %d seeds against the exact table: largest gap %.2f standard "
+                "errors over %zu cells\n",
+                kSeeds, worst, 7 * exact->rows.size());
+}
+
+class BacktestThreads : public testing::TestWithParam<loto6::BacktestMode>
+{
+};
+
+TEST_P(BacktestThreads, SameResultOnAnyNumberOfThreadsWithProgressAndCancel)
 {
     const auto lines = realLines(70);
     loto6::BacktestOptions options;
+    options.mode = GetParam();
     options.seed = 7;
     options.threads = 1;
     loto6::BacktestProgress progress;
@@ -175,6 +274,10 @@ TEST(Backtest, SameResultOnAnyNumberOfThreadsWithProgressAndCancel)
         const auto many = loto6::runBacktest(lines, options);
         ASSERT_TRUE(many);
         EXPECT_EQ(loto6::reportText(*many), loto6::reportText(*one)) << threads << " threads";
+        for (std::size_t row = 0; row < one->rows.size(); ++row) {
+            EXPECT_EQ(many->rows[row].deviationSum, one->rows[row].deviationSum);
+            EXPECT_EQ(many->rows[row].hitCounts, one->rows[row].hitCounts);
+        }
     }
 
     loto6::BacktestProgress cancelled;
@@ -182,6 +285,9 @@ TEST(Backtest, SameResultOnAnyNumberOfThreadsWithProgressAndCancel)
     EXPECT_FALSE(loto6::runBacktest(lines, options, &cancelled));
     EXPECT_LT(cancelled.targetsDone, 69);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, BacktestThreads,
+                         testing::Values(loto6::BacktestMode::Exact, loto6::BacktestMode::Sampled));
 
 // The shuffles draw through fill in chunks, the rest through next: both must
 // give one and the same sequence, whatever the chunks.
@@ -210,21 +316,49 @@ TEST(SeededRandom, FillGivesTheSequenceOfNext)
     EXPECT_NE(otherSeed.next(), expected[0]);
 }
 
-TEST(BacktestReport, Verdicts)
+TEST(BacktestReport, VerdictsOnlyWhereTheAdjustedPIsBelowFivePercent)
 {
-    EXPECT_EQ(loto6::verdictText(0.0), "偶然と区別できません");
-    EXPECT_EQ(loto6::verdictText(1.999), "偶然と区別できません");
-    EXPECT_EQ(loto6::verdictText(-1.999), "偶然と区別できません");
-    EXPECT_EQ(loto6::verdictText(2.4), "偶然より良い (z = 2.4)");
-    EXPECT_EQ(loto6::verdictText(-2.4), "偶然より悪い (z = \u22122.4)");
+    EXPECT_EQ(loto6::verdictText(3.1, 0.05), "偶然と区別できません");
+    EXPECT_EQ(loto6::verdictText(3.1, 0.3), "偶然と区別できません");
+    EXPECT_EQ(loto6::verdictText(3.1, 0.012), "偶然より良い (補正後 p = 0.012)");
+    EXPECT_EQ(loto6::verdictText(-3.1, 0.012), "偶然より悪い (補正後 p = 0.012)");
+    EXPECT_EQ(loto6::verdictText(-4.4, 0.04996), "偶然より悪い (補正後 p = 0.05)");
+    EXPECT_EQ(loto6::verdictText(9.0, 1e-9), "偶然より良い (補正後 p < 0.0001)");
+    EXPECT_EQ(loto6::expectedCountText(0.0), "0.00");
+    EXPECT_EQ(loto6::expectedCountText(53.4321), "53.43");
+    EXPECT_EQ(loto6::expectedCountText(0.0762), "0.08");
+    EXPECT_EQ(loto6::expectedCountText(0.000343), "0.00034");
 }
 
-TEST(BacktestReport, ZAgainstTheExactBaseline)
+// Holm's method by hand: p sorted 0.01 < 0.02 < 0.03 < 0.5 of four rows give
+// 0.04, 0.06, 0.06 (not less than the one before), 0.5.
+TEST(Significance, TwoSidedPAndHolm)
 {
-    loto6::RowResult row;
-    row.targets = 100;
-    row.hitCounts[1] = 100; // mean 1
-    EXPECT_NEAR(row.z(), (1.0 - 36.0 / 43.0) / std::sqrt(loto6::hitVariance() / 100), 1e-12);
+    EXPECT_NEAR(loto6::twoSidedP(1.959963984540054), 0.05, 1e-12);
+    EXPECT_NEAR(loto6::twoSidedP(-1.959963984540054), 0.05, 1e-12);
+    EXPECT_EQ(loto6::twoSidedP(0.0), 1.0);
+    const std::vector<double> adjusted = loto6::holmAdjusted({0.5, 0.02, 0.01, 0.03});
+    ASSERT_EQ(adjusted.size(), 4u);
+    EXPECT_NEAR(adjusted[0], 0.5, 1e-15);
+    EXPECT_NEAR(adjusted[1], 0.06, 1e-15);
+    EXPECT_NEAR(adjusted[2], 0.04, 1e-15);
+    EXPECT_NEAR(adjusted[3], 0.06, 1e-15);
+    EXPECT_EQ(loto6::holmAdjusted({0.4, 0.6}), (std::vector<double>{0.8, 0.8}));
+}
+
+// The back-test adjusts its rows' p-values together.
+TEST(Backtest, AdjustedPIsHolmOverAllRows)
+{
+    const auto result = loto6::runBacktest(realLines(60));
+    ASSERT_TRUE(result);
+    std::vector<double> pValues;
+    for (const loto6::RowResult &row : result->rows) {
+        pValues.push_back(row.p());
+    }
+    const std::vector<double> adjusted = loto6::holmAdjusted(pValues);
+    for (std::size_t row = 0; row < adjusted.size(); ++row) {
+        EXPECT_EQ(result->rows[row].adjustedP, adjusted[row]) << result->rows[row].name;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "analysis/keptticketsfile.h"
 
 #include "history/draw.h"
+#include "history/historylock.h"
 #include "support/failingwriter.h"
 #include "support/tempfolder.h"
 
@@ -25,10 +26,19 @@ void writeText(const std::filesystem::path &file, const std::string &text)
     std::ofstream(file, std::ios::binary) << text;
 }
 
-std::size_t filesIn(const std::filesystem::path &folder)
+// The files in the folder other than the history's lock file.
+std::vector<std::string> filesIn(const std::filesystem::path &folder)
 {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".lock") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
 }
+
+const std::vector<std::string> kJustTheKeptFile{"loto-tickets.csv"};
 
 TEST(KeptTicketsFile, BesideTheHistoryAndNamedAfterIt)
 {
@@ -39,12 +49,16 @@ TEST(KeptTicketsFile, BesideTheHistoryAndNamedAfterIt)
 TEST(KeptTicketsFile, KeepingAddsToTheDrawsSetInTheDocumentedLayout)
 {
     TempFolder folder;
+    const std::filesystem::path history = folder.path() / "sub" / "loto.dat";
     const std::filesystem::path file = folder.path() / "sub" / "loto-tickets.csv";
     EXPECT_TRUE(loto6::readKeptTickets(file).ok);
     EXPECT_TRUE(loto6::readKeptTickets(file).sets.empty());
-    ASSERT_EQ(loto6::keepTickets(file, 2098, {{40, 1, 5, 12, 22, 33}}), loto6::KeepResult::Kept);
-    ASSERT_EQ(loto6::keepTickets(file, 2097, {{1, 2, 3, 4, 5, 6}}), loto6::KeepResult::Kept);
-    ASSERT_EQ(loto6::keepTickets(file, 2098, {{7, 8, 9, 10, 11, 12}}), loto6::KeepResult::Kept);
+    for (const auto &[draw, ticket] :
+         std::vector<std::pair<int, loto6::Ticket>>{{2098, {40, 1, 5, 12, 22, 33}},
+                                                    {2097, {1, 2, 3, 4, 5, 6}},
+                                                    {2098, {7, 8, 9, 10, 11, 12}}}) {
+        ASSERT_EQ(loto6::keepTickets(history, draw, {ticket}).status, loto6::KeepResult::Kept);
+    }
     EXPECT_EQ(contentsOf(file), "回,数字1,数字2,数字3,数字4,数字5,数字6\n"
                                 "2097,01,02,03,04,05,06\n"
                                 "2098,01,05,12,22,33,40\n"
@@ -53,7 +67,19 @@ TEST(KeptTicketsFile, KeepingAddsToTheDrawsSetInTheDocumentedLayout)
     ASSERT_TRUE(kept.ok);
     EXPECT_EQ(kept.sets.at(2098),
               (std::vector<loto6::Ticket>{{1, 5, 12, 22, 33, 40}, {7, 8, 9, 10, 11, 12}}));
-    EXPECT_EQ(filesIn(file.parent_path()), 1U); // no temporary file left
+    EXPECT_EQ(filesIn(file.parent_path()), kJustTheKeptFile); // no temporary file left
+    EXPECT_FALSE(std::filesystem::exists(history));           // the history itself is never written
+}
+
+// While another copy of the program holds the history's lock nothing is kept.
+TEST(KeptTicketsFile, BusyWhileTheHistoryIsLocked)
+{
+    TempFolder folder;
+    const loto6::HistoryLock other(folder.history());
+    ASSERT_TRUE(other.held());
+    EXPECT_EQ(loto6::keepTickets(folder.history(), 1, {{1, 2, 3, 4, 5, 6}}).status,
+              loto6::KeepResult::Busy);
+    EXPECT_EQ(contentsOf(folder.path() / "loto-tickets.csv"), "<missing>");
 }
 
 TEST(KeptTicketsFile, ReadsCrLfAndAByteOrderMark)
@@ -82,7 +108,10 @@ TEST_P(UnreadableLine, IsRefusedAndTheFileLeftAlone)
     const loto6::KeptRead kept = loto6::readKeptTickets(file);
     EXPECT_FALSE(kept.ok);
     EXPECT_EQ(kept.problem, "3行目: 買い目として読めません");
-    EXPECT_EQ(loto6::keepTickets(file, 2, {{1, 2, 3, 4, 5, 6}}), loto6::KeepResult::Unreadable);
+    const loto6::KeepOutcome outcome =
+        loto6::keepTickets(folder.history(), 2, {{1, 2, 3, 4, 5, 6}});
+    EXPECT_EQ(outcome.status, loto6::KeepResult::Unreadable);
+    EXPECT_EQ(outcome.problem, "3行目: 買い目として読めません");
     EXPECT_EQ(contentsOf(file), text);
 }
 
@@ -98,26 +127,30 @@ TEST(KeptTicketsFile, AllOrNothing)
 {
     TempFolder folder;
     const std::filesystem::path file = folder.path() / "loto-tickets.csv";
-    ASSERT_EQ(loto6::keepTickets(file, 1, {{1, 2, 3, 4, 5, 6}}), loto6::KeepResult::Kept);
+    ASSERT_EQ(loto6::keepTickets(folder.history(), 1, {{1, 2, 3, 4, 5, 6}}).status,
+              loto6::KeepResult::Kept);
     const std::string before = contentsOf(file);
-    const std::size_t after = before.size() + std::string("2,07,08,09,10,11,12\n").size();
+    const std::string added = "2,07,08,09,10,11,12\n";
+    const std::size_t after = before.size() + added.size();
     for (std::size_t budget = 0; budget < after; budget += 7) {
         SCOPED_TRACE(budget);
         FailingWriter writer(budget);
-        EXPECT_EQ(loto6::keepTickets(file, 2, {{7, 8, 9, 10, 11, 12}}, writer),
+        EXPECT_EQ(loto6::keepTickets(folder.history(), 2, {{7, 8, 9, 10, 11, 12}}, writer).status,
                   loto6::KeepResult::Failed);
         EXPECT_EQ(contentsOf(file), before);
-        EXPECT_EQ(filesIn(folder.path()), 1U);
+        EXPECT_EQ(filesIn(folder.path()), kJustTheKeptFile);
     }
     FailingWriter syncFails(after, 1);
-    EXPECT_EQ(loto6::keepTickets(file, 2, {{7, 8, 9, 10, 11, 12}}, syncFails),
-              loto6::KeepResult::Failed);
+    const loto6::KeepOutcome failed =
+        loto6::keepTickets(folder.history(), 2, {{7, 8, 9, 10, 11, 12}}, syncFails);
+    EXPECT_EQ(failed.status, loto6::KeepResult::Failed);
+    EXPECT_FALSE(failed.problem.empty());
     EXPECT_EQ(contentsOf(file), before);
-    EXPECT_EQ(filesIn(folder.path()), 1U);
+    EXPECT_EQ(filesIn(folder.path()), kJustTheKeptFile);
     FailingWriter enough(after);
-    EXPECT_EQ(loto6::keepTickets(file, 2, {{7, 8, 9, 10, 11, 12}}, enough),
+    EXPECT_EQ(loto6::keepTickets(folder.history(), 2, {{7, 8, 9, 10, 11, 12}}, enough).status,
               loto6::KeepResult::Kept);
-    EXPECT_EQ(contentsOf(file), before + "2,07,08,09,10,11,12\n");
+    EXPECT_EQ(contentsOf(file), before + added);
 }
 
 // -- checking -------------------------------------------------------------

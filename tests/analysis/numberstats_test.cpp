@@ -1,10 +1,17 @@
 #include "analysis/numberstats.h"
 
+#include "analysis/chisquare.h"
+
 #include "history/draw.h"
 #include "support/records.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,18 +85,78 @@ TEST(NumberStatistics, SpanAndExpectedCount)
     EXPECT_EQ(statisticsOf(kFiveDraws, 3).span, 3);
 }
 
-// Σ c² · 43 / (6n) − 6n over the counts c: 46 · 43 / 30 − 30 for all five
-// draws, 20 · 43 / 18 − 18 for the newest three; p from Q(21, χ² / 2) worked
-// out with an arbitrary-precision library.
+// X² = Σ c² · 43 / (6n) − 6n over the counts c: 46 · 43 / 30 − 30 for all
+// five draws, 20 · 43 / 18 − 18 for the newest three; the statistic tested is
+// X² · 42/37, and p is Q(21, X² · 42/37 / 2) worked out with an
+// arbitrary-precision library.
 TEST(NumberStatistics, ChiSquareAndPValue)
 {
     const NumberStatistics whole = statisticsOf(kFiveDraws, loto6::kWholeHistory);
-    EXPECT_NEAR(whole.chiSquare, 46.0 * 43.0 / 30.0 - 30.0, 1e-9);
-    EXPECT_NEAR(whole.pValue, 0.733375339531384, 1e-12);
+    EXPECT_NEAR(whole.pearson, 46.0 * 43.0 / 30.0 - 30.0, 1e-9);
+    EXPECT_NEAR(whole.chiSquare, (46.0 * 43.0 / 30.0 - 30.0) * 42.0 / 37.0, 1e-9);
+    EXPECT_NEAR(whole.pValue, 0.524083636716453, 1e-12);
     const NumberStatistics newest = statisticsOf(kFiveDraws, 3);
-    EXPECT_NEAR(newest.chiSquare, 20.0 * 43.0 / 18.0 - 18.0, 1e-9);
-    EXPECT_NEAR(newest.pValue, 0.921588872959435, 1e-12);
+    EXPECT_NEAR(newest.pearson, 20.0 * 43.0 / 18.0 - 18.0, 1e-9);
+    EXPECT_NEAR(newest.chiSquare, (20.0 * 43.0 / 18.0 - 18.0) * 42.0 / 37.0, 1e-9);
+    EXPECT_NEAR(newest.pValue, 0.812273775225901, 1e-12);
 }
+
+// Fair draws: six different numbers, each six equally likely, and a bonus.
+std::vector<loto6::Draw> fairDraws(std::mt19937_64 &engine, int count)
+{
+    std::vector<loto6::Draw> draws(static_cast<std::size_t>(count));
+    std::array<int, 43> numbers{};
+    for (loto6::Draw &draw : draws) {
+        std::iota(numbers.begin(), numbers.end(), 1);
+        for (int i = 0; i < 7; ++i) { // a partial Fisher-Yates shuffle
+            std::uniform_int_distribution<int> pick(i, 42);
+            std::swap(numbers[i], numbers[pick(engine)]);
+        }
+        std::copy_n(numbers.begin(), 6, draw.main.begin());
+        draw.bonus = numbers[6];
+    }
+    return draws;
+}
+
+// Over histories of fair draws the p-values must be uniform: a share of
+// about 5 % below 0.05 and a tenth in every tenth of the range. Pearson's
+// X² alone read against 42 degrees of freedom gives far fewer small p-values.
+class FairDrawsPValues : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(FairDrawsPValues, AreUniform)
+{
+    const int drawsPerHistory = GetParam();
+    constexpr int kHistories = 4000;
+    std::mt19937_64 engine(20261220 + drawsPerHistory);
+    std::array<int, 10> tenths{};
+    int below5 = 0;
+    int uncorrectedBelow5 = 0;
+    for (int h = 0; h < kHistories; ++h) {
+        const NumberStatistics s = loto6::numberStatistics(fairDraws(engine, drawsPerHistory));
+        ++tenths[static_cast<std::size_t>(std::min(9, static_cast<int>(s.pValue * 10)))];
+        below5 += s.pValue < 0.05 ? 1 : 0;
+        uncorrectedBelow5 += loto6::chiSquarePValue(s.pearson, 42) < 0.05 ? 1 : 0;
+    }
+    const double share = static_cast<double>(below5) / kHistories;
+    const double error = std::sqrt(0.05 * 0.95 / kHistories); // 0.0034
+    std::printf("%d draws: share of p < 0.05 is %.4f (X² alone: %.4f), tenths", drawsPerHistory,
+                share, static_cast<double>(uncorrectedBelow5) / kHistories);
+    for (const int count : tenths) {
+        std::printf(" %d", count);
+    }
+    std::printf("\n");
+    EXPECT_NEAR(share, 0.05, 4 * error);
+    // Pearson's statistic over the ten tenths, against 9 degrees of freedom.
+    double pearson = 0;
+    for (const int count : tenths) {
+        pearson += (count - kHistories / 10.0) * (count - kHistories / 10.0) / (kHistories / 10.0);
+    }
+    EXPECT_GT(loto6::chiSquarePValue(pearson, 9), 0.001) << "the p-values are not uniform";
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, FairDrawsPValues, testing::Values(50, 601));
 
 TEST(NumberStatistics, EmptyHistoryHasNothingToTest)
 {
@@ -158,7 +225,7 @@ TEST(StatisticsReport, TabSeparatedLines)
     EXPECT_EQ(lines[1], "1\t3\t1\t0.70\t1\t1");
     EXPECT_EQ(lines[8], "8\t3\t0\t0.70\t0\t1");
     EXPECT_EQ(lines[43], "43\t0\t1\t0.70\t5\t5");
-    EXPECT_EQ(lines[44], "カイ二乗\t35.93\t自由度 42\tp\t0.7334");
+    EXPECT_EQ(lines[44], "カイ二乗\t40.79\t自由度 42\tp\t0.5241");
     EXPECT_EQ(report.back(), '\n');
 }
 

@@ -23,23 +23,32 @@ private slots:
     void table_data()
     {
         QTest::addColumn<QStringList>("seedArguments");
+        QTest::addColumn<bool>("sampled");
         QTest::addColumn<quint64>("seed");
-        QTest::newRow("default seed") << QStringList{} << quint64{1};
-        QTest::newRow("seed 1") << QStringList{"--seed", "1"} << quint64{1};
-        QTest::newRow("seed 20260427") << QStringList{"--seed", "20260427"} << quint64{20260427};
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("exact by default")
+            << QStringList{} << false << quint64{1} << QStringLiteral("方式\t厳密");
+        QTest::newRow("seed 1") << QStringList{"--seed", "1"} << true << quint64{1}
+                                << QStringLiteral("シード\t1");
+        QTest::newRow("seed 20260427") << QStringList{"--seed", "20260427"} << true
+                                       << quint64{20260427} << QStringLiteral("シード\t20260427");
     }
 
-    // The table the core computes for that seed, in the layout of the issue.
+    // The table the core computes, exact or for that seed, in the layout of
+    // the issue.
     void table()
     {
         QFETCH(QStringList, seedArguments);
+        QFETCH(bool, sampled);
         QFETCH(quint64, seed);
+        QFETCH(QString, lastLine);
         const ProgramRun run =
             runProgram(QStringList{"--backtest", "--history", m_history} + seedArguments);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QString());
 
         loto6::BacktestOptions options;
+        options.mode = sampled ? loto6::BacktestMode::Sampled : loto6::BacktestMode::Exact;
         options.seed = seed;
         QCOMPARE(run.out,
                  QString::fromStdString(loto6::reportText(*loto6::runBacktest(m_lines, options))));
@@ -47,14 +56,23 @@ private slots:
         const QStringList lines = run.out.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 1 + 23 + 2 + 1); // the last line end leaves an empty piece
         QCOMPARE(lines.front(),
-                 QStringLiteral("手法\t検証回数\t平均的中数\tz\t的中0\t的中1\t的中2\t"
-                                "的中3\t的中4\t的中5\t的中6\t1等\t2等\t3等\t4等\t"
+                 QStringLiteral("手法\t検証回数\t平均的中数\tz\tp\t補正後p\t的中0\t的中1\t"
+                                "的中2\t的中3\t的中4\t的中5\t的中6\t1等\t2等\t3等\t4等\t"
                                 "5等\t判定"));
         QVERIFY(lines[1].startsWith(QStringLiteral("神頼み\t29\t")));
+        if (!sampled) {
+            QVERIFY2(lines[1].startsWith(QStringLiteral("神頼み\t29\t0.8372\t0.00\t1.0000\t")),
+                     qPrintable(lines[1]));
+        }
         QVERIFY(lines[4].startsWith(QStringLiteral("消去法 全て\t29\t")));
         QVERIFY(lines[23].startsWith(QStringLiteral("周期法 20\t10\t")));
-        QVERIFY(lines[24].startsWith(QStringLiteral("期待値\t29\t0.8372\t")));
-        QCOMPARE(lines[25], QStringLiteral("シード\t%1").arg(seed));
+        QCOMPARE(lines[24], QStringLiteral("期待値\t29\t0.8372\t0.00\t\t\t11.06\t12.44\t4.71\t"
+                                           "0.74\t0.05\t0.0011\t0.0000048\t0.0000048\t"
+                                           "0.000029\t0.0010\t0.05\t0.74\t"));
+        QCOMPARE(lines[25], lastLine);
+        // Whole counts when sampled, two decimals when exact.
+        const QString count = lines[2].section(QLatin1Char('\t'), 6, 6);
+        QCOMPARE(count.contains(QLatin1Char('.')), !sampled);
     }
 
     void refusals_data()

@@ -37,24 +37,25 @@ private slots:
         QTest::addColumn<QString>("two");
         QTest::addColumn<QString>("seven");
         QTest::addColumn<QString>("chiSquare");
-        // All 51 draws: expected 51 × 6/43 = 7.12; χ² = Σc²·43/306 − 306; p is below 0.00005.
+        // All 51 draws: expected 51 × 6/43 = 7.12; X² = Σc²·43/306 − 306 = 1872.95, times 42/37; p
+        // is below 0.00005.
         QTest::newRow("default is all") << QStringList{} << "1\t1\t0\t7.12\t50\t50"
                                         << "2\t51\t0\t7.12\t0\t0"
                                         << "7\t50\t1\t7.12\t0\t1"
-                                        << "カイ二乗\t1872.95\t自由度 42\tp\t0.0000";
+                                        << "カイ二乗\t2126.05\t自由度 42\tp\t0.0000";
         QTest::newRow("all") << QStringList{"--span", "all"} << "1\t1\t0\t7.12\t50\t50"
                              << "2\t51\t0\t7.12\t0\t0"
                              << "7\t50\t1\t7.12\t0\t1"
-                             << "カイ二乗\t1872.95\t自由度 42\tp\t0.0000";
+                             << "カイ二乗\t2126.05\t自由度 42\tp\t0.0000";
         QTest::newRow("newest 50") << QStringList{"--span", "50"} << "1\t0\t0\t6.98\t50\t50"
                                    << "2\t50\t0\t6.98\t0\t0"
                                    << "7\t50\t0\t6.98\t0\t0"
-                                   << "カイ二乗\t1850.00\t自由度 42\tp\t0.0000";
+                                   << "カイ二乗\t2100.00\t自由度 42\tp\t0.0000";
         QTest::newRow("longer than the history")
             << QStringList{"--span", "601"} << "1\t1\t0\t7.12\t50\t50"
             << "2\t51\t0\t7.12\t0\t0"
             << "7\t50\t1\t7.12\t0\t1"
-            << "カイ二乗\t1872.95\t自由度 42\tp\t0.0000";
+            << "カイ二乗\t2126.05\t自由度 42\tp\t0.0000";
     }
 
     void table()

@@ -1,5 +1,6 @@
 // Which history file the program uses, as the built program itself tells it
-// (`loto6 --version`, second line): a copy of it runs from a folder of its
+// (`loto6 --version`, second line, and the details file beside it on the
+// third): a copy of it runs from a folder of its
 // own, with the user's data folder (XDG_DATA_HOME) in a temporary folder and
 // no display.
 #include "support/runprogram.h"
@@ -18,6 +19,13 @@ void createFile(const QString &path)
     if (!file.open(QIODevice::WriteOnly) || file.write("05,32,11,40,07,23,18,\r\n") < 0) {
         qFatal("cannot write %s", qPrintable(path));
     }
+}
+
+// "data/loto6/loto.dat" has "data/loto6/loto-details.csv".
+QString detailsBeside(const QString &history)
+{
+    const QFileInfo info(history);
+    return info.path() + '/' + info.completeBaseName() + QStringLiteral("-details.csv");
 }
 
 } // namespace
@@ -80,9 +88,10 @@ void HistoryLocationTest::versionNamesTheHistoryInUse()
     QCOMPARE(run.exitCode, 0);
 
     const QStringList lines = run.out.split('\n');
-    QVERIFY2(lines.size() >= 2, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.size() >= 3, qPrintable(lines.join('\n')));
     QVERIFY(lines.at(0).startsWith(QStringLiteral("loto6 ")));
     QCOMPARE(lines.at(1), root + '/' + expected);
+    QCOMPARE(lines.at(2), root + '/' + detailsBeside(expected));
     // Telling where the history is creates no folder.
     QCOMPARE(QFileInfo::exists(root + QStringLiteral("/data/loto6")), inDataFolder);
 }

@@ -16,6 +16,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -80,10 +82,14 @@ struct Session
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
-    loto6::BacktestResult expected(std::uint64_t seed = 1) const
+    // Exact, or sampled with that seed.
+    loto6::BacktestResult expected(std::optional<std::uint64_t> seed = {}) const
     {
         loto6::BacktestOptions options;
-        options.seed = seed;
+        if (seed) {
+            options.mode = loto6::BacktestMode::Sampled;
+            options.seed = *seed;
+        }
         return *loto6::runBacktest(lines, options);
     }
 
@@ -116,51 +122,81 @@ class BacktestWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Shown, the window runs the back-test and shows the core's result.
+    // Shown, the window runs the exact back-test and shows the core's result.
     void runsWhenShown()
     {
         Session s(60);
         QVERIFY(s.waitForResults());
         const loto6::BacktestResult expected = s.expected();
-        QCOMPARE(s.control<QLabel>("span")->text(), QStringLiteral("第1回〜第60回、59回分で検証"));
+        QCOMPARE(s.control<QLabel>("span")->text(),
+                 QStringLiteral("第1回〜第60回、59回分で検証（厳密に計算）"));
+        QVERIFY(!s.control<QCheckBox>("sampled")->isChecked());
+        QVERIFY(!s.control<QSpinBox>("seed")->isEnabled());
         QCOMPARE(s.control<QSpinBox>("seed")->value(), 1);
         QCOMPARE(s.control<QProgressBar>("progress")->value(), 59);
         for (int row = 0; row < 23; ++row) {
-            const auto cells = loto6::reportCells(expected.rows[row]);
-            QCOMPARE(s.table()->model()->index(row, 0).data().toString(),
-                     QString::fromStdString(cells[0]));
-            QCOMPARE(s.table()->model()->index(row, 2).data().toString(),
-                     QString::fromStdString(cells[2]));
-            QVERIFY(s.table()->model()->index(row, 4).data().toString().startsWith(
-                QString::fromStdString(cells[4]) + " ("));
+            const auto cells = loto6::reportCells(expected, expected.rows[row]);
+            for (const int column : {0, 2, 4, 5, 18}) {
+                QCOMPARE(s.table()->model()->index(row, column).data().toString(),
+                         QString::fromStdString(cells[column]));
+            }
+            QVERIFY(s.table()->model()->index(row, 6).data().toString().startsWith(
+                QString::fromStdString(cells[6]) + " ("));
         }
         QVERIFY(s.control<QPushButton>("run")->isEnabled());
         QVERIFY(!s.control<QPushButton>("cancel")->isEnabled());
+        const QString note = s.control<QLabel>("zNote")->text();
+        QVERIFY2(note.contains(QStringLiteral("補正後p")) && note.contains(QStringLiteral("0.05")),
+                 qPrintable(note));
     }
 
-    // Another seed, typed and run again, gives that seed's result.
-    void runAgainWithAnotherSeed()
+    // 抽選をまねる with a seed typed in gives that seed's sampled result, with
+    // whole counts; unticked, the exact one comes back.
+    void imitateTheDrawsWithASeed()
     {
         Session s(40);
         QVERIFY(s.waitForResults());
+        auto *sampled = s.control<QCheckBox>("sampled");
         auto *seed = s.control<QSpinBox>("seed");
+        QTest::mouseClick(sampled, Qt::LeftButton, {}, QPoint(8, sampled->height() / 2));
+        QVERIFY(sampled->isChecked());
+        QVERIFY(seed->isEnabled());
         seed->setFocus();
         seed->selectAll();
         QTest::keyClicks(seed, QStringLiteral("9"));
         QCOMPARE(seed->value(), 9);
         s.click("run");
         QVERIFY(s.window->isRunning());
+        QVERIFY(!sampled->isEnabled());
         QVERIFY(s.waitForResults());
+        QCOMPARE(s.control<QLabel>("span")->text(),
+                 QStringLiteral("第1回〜第40回、39回分で検証（シード 9 で抽選をまねて）"));
+        QVERIFY(!s.table()->model()->index(1, 6).data().toString().section(' ', 0, 0).contains(
+            QLatin1Char('.')));
         s.savePath = s.dir.filePath(QStringLiteral("seed9.csv"));
         s.click("saveCsv");
         QCOMPARE(readFile(s.savePath), QByteArray::fromStdString(loto6::csvText(s.expected(9))));
+
+        QTest::keyClick(sampled, Qt::Key_Space);
+        QVERIFY(!sampled->isChecked());
+        QVERIFY(!seed->isEnabled());
+        s.click("run");
+        QVERIFY(s.waitForResults());
+        s.savePath = s.dir.filePath(QStringLiteral("exact.csv"));
+        s.click("saveCsv");
+        QCOMPARE(readFile(s.savePath), QByteArray::fromStdString(loto6::csvText(s.expected())));
     }
 
-    // キャンセル stops the run of the whole real history; the window keeps
-    // answering meanwhile, and nothing half-done is shown.
+    // キャンセル stops a sampled run of the whole real history; the window
+    // keeps answering meanwhile, and nothing half-done is shown: the exact
+    // result from before stays.
     void cancel()
     {
         Session s(2097);
+        QVERIFY(s.waitForResults());
+        const QString exactSpan = s.control<QLabel>("span")->text();
+        s.control<QCheckBox>("sampled")->setChecked(true);
+        s.click("run");
         QVERIFY(s.window->isRunning());
         QVERIFY(s.control<QPushButton>("cancel")->isEnabled());
         QVERIFY(!s.control<QPushButton>("saveCsv")->isEnabled());
@@ -169,11 +205,10 @@ private slots:
         s.click("cancel");
         QVERIFY(QTest::qWaitFor([&s] { return !s.window->isRunning(); }, 20000));
         QCOMPARE(s.control<QLabel>("status")->text(), QStringLiteral("キャンセルしました。"));
-        QCOMPARE(s.table()->model()->rowCount(), 0);
+        QCOMPARE(s.control<QLabel>("span")->text(), exactSpan);
         QVERIFY(s.control<QProgressBar>("progress")->value() >= before);
         QVERIFY(s.control<QProgressBar>("progress")->value() < 2096);
         QVERIFY(s.control<QPushButton>("run")->isEnabled());
-        QVERIFY(!s.control<QPushButton>("saveCsv")->isEnabled());
     }
 
     void csv()
@@ -189,10 +224,11 @@ private slots:
         QVERIFY(saved.startsWith("\xEF\xBB\xBF"));
         const QStringList lines = QString::fromUtf8(saved.mid(3)).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 1 + 23 + 2 + 1);
-        QCOMPARE(lines[0], QStringLiteral("手法,検証回数,平均的中数,z,的中0,的中1,的中2,的中3,"
-                                          "的中4,的中5,的中6,1等,2等,3等,4等,5等,判定"));
+        QCOMPARE(lines[0], QStringLiteral("手法,検証回数,平均的中数,z,p,補正後p,的中0,的中1,"
+                                          "的中2,的中3,的中4,的中5,的中6,1等,2等,3等,4等,5等,"
+                                          "判定"));
         QVERIFY(lines[1].startsWith(QStringLiteral("神頼み,49,")));
-        QCOMPARE(lines[25], QStringLiteral("シード,1"));
+        QCOMPARE(lines[25], QStringLiteral("方式,厳密"));
         QVERIFY(s.control<QLabel>("status")->text().startsWith(QStringLiteral("保存しました")));
 
         s.savePath.clear(); // the dialog was cancelled
@@ -292,7 +328,8 @@ private slots:
         s.window->show();
         QVERIFY(s.window->isRunning());
         QVERIFY(s.waitForResults());
-        QCOMPARE(s.control<QLabel>("span")->text(), QStringLiteral("第1回〜第41回、40回分で検証"));
+        QCOMPARE(s.control<QLabel>("span")->text(),
+                 QStringLiteral("第1回〜第41回、40回分で検証（厳密に計算）"));
         QCOMPARE(s.table()->model()->index(0, 1).data().toString(), QStringLiteral("40"));
     }
 
@@ -319,8 +356,8 @@ private slots:
         BacktestWindow *window = main.backtestWindow();
         QVERIFY(window && window->isVisible());
         auto *span = window->findChild<QLabel *>(QStringLiteral("span"));
-        QTRY_COMPARE_WITH_TIMEOUT(span->text(), QStringLiteral("第1回〜第30回、29回分で検証"),
-                                  60000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            span->text(), QStringLiteral("第1回〜第30回、29回分で検証（厳密に計算）"), 60000);
         // The main window stays usable while the window is open.
         QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command1")),
                           Qt::LeftButton);
@@ -328,8 +365,8 @@ private slots:
 
         writeLines(file, realLines(31));
         emit main.historyChanged();
-        QTRY_COMPARE_WITH_TIMEOUT(span->text(), QStringLiteral("第1回〜第31回、30回分で検証"),
-                                  60000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            span->text(), QStringLiteral("第1回〜第31回、30回分で検証（厳密に計算）"), 60000);
     }
 
     void looksRight()
@@ -344,14 +381,15 @@ private slots:
         QCOMPARE(controlsWithoutJapaneseFace(s.window.get()), QStringList());
 
         QStringList reached;
-        s.control("seed")->setFocus();
+        s.control("sampled")->setFocus();
         for (int k = 0; k < 4; ++k) {
             reached << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        // キャンセル is disabled after the run, so Tab passes it by.
-        QCOMPARE(reached.join(' '), QStringLiteral("seed run results saveCsv"));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("seed"));
+        // キャンセル is disabled after the run, and so is the seed while
+        // 抽選をまねる is not ticked, so Tab passes them by.
+        QCOMPARE(reached.join(' '), QStringLiteral("sampled run results saveCsv"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("sampled"));
 
         const int tableHeight = s.table()->height();
         s.window->resize(s.window->width() + 100, s.window->height() + 200);

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -479,6 +480,70 @@ private slots:
         QVERIFY(listing->focusPolicy() & Qt::TabFocus);
         QCOMPARE(listing->palette().color(QPalette::Base),
                  QApplication::palette(listing).color(QPalette::Active, QPalette::Base));
+    }
+
+    // Return confirms the number typed wherever the focus is, except on
+    // クリア and 終　　了, which it presses.
+    void returnKey_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QStringList>("slotsAfter");
+        QTest::addColumn<bool>("openAfter");
+        QTest::newRow("digit key") << "Command2_5" << QStringList{"12"} << true;
+        QTest::newRow("O K") << "command4" << QStringList{"12"} << true;
+        QTest::newRow("listing") << "Text1" << QStringList() << true; // the listing keeps its keys
+        QTest::newRow("クリア") << "Command3" << QStringList() << true;
+        QTest::newRow("終　　了") << "Command5" << QStringList() << false;
+    }
+
+    void returnKey()
+    {
+        QFETCH(QString, focused);
+        QFETCH(QStringList, slotsAfter);
+        QFETCH(bool, openAfter);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.press(QStringLiteral("12"));
+        s.control(focused)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.control(focused), Qt::Key_Return);
+        QCOMPARE(s.filledSlots(), slotsAfter);
+        QCOMPARE(s.window->isVisible(), openAfter);
+        if (focused == QStringLiteral("Command3")) {
+            QCOMPARE(s.entry(), QString());
+        }
+        QVERIFY(s.prompter.asked.isEmpty());
+    }
+
+    // After the seventh number, by keyboard or by mouse, the focus is on
+    // データー入力 with its ring drawn, so Space or Return saves the draw.
+    void focusGoesToSaveAfterTheSeventhNumber_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("keyboard") << true;
+        QTest::newRow("mouse") << false;
+    }
+
+    void focusGoesToSaveAfterTheSeventhNumber()
+    {
+        QFETCH(bool, byKeyboard);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        if (byKeyboard) {
+            for (const char *number : {"5", "32", "11", "40", "7", "23", "18"}) {
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(number));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+        } else {
+            s.press(kFullDraw);
+        }
+        auto *save = s.control<QPushButton>(QStringLiteral("Command1"));
+        QCOMPARE(QApplication::focusWidget(), save);
+        QStyleOptionButton option;
+        option.initFrom(save);
+        QVERIFY(option.state & QStyle::State_HasFocus);
+        QVERIFY(option.state & QStyle::State_KeyboardFocusChange); // the ring is drawn
+        QTest::keyClick(save, Qt::Key_Space);
+        QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
     }
 
     void listingRowIsCopied()

@@ -8,6 +8,7 @@
 #include "support/windowchecks.h"
 #include "ui/entrywindow.h"
 #include "ui/mainwindow.h"
+#include "ui/prompter.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -19,12 +20,14 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -100,6 +103,20 @@ void choosePeriod(Session &s, const QString &period)
     const QPoint onItem(view->viewport()->width() / 2, view->visualRect(item).center().y());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onItem);
     QTRY_VERIFY(!view->isVisible());
+}
+
+// Runs action on the next modal box once it is up.
+void whenModalShows(std::function<void(QWidget *)> action)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+        }
+    });
+    poll->start(20);
 }
 
 // Each visible menu as "title: entry [shortcut] | ...", separators as "--".
@@ -275,6 +292,70 @@ private slots:
         backward << "Command1";
         QCOMPARE(visited, backward);
         QVERIFY(!s.control<QPlainTextEdit>("Text1")->toPlainText().contains('\t'));
+    }
+
+    // The real box, answered with the mouse, as on a desktop (run it under a
+    // real X server too): Tab from 周期回数 goes on to １回差前, every time.
+    void tabAfterAllCancelledInTheRealBox()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("loto.dat"));
+        writeLines(file, wellFormedLines(20, 2));
+        MessageBoxPrompter boxes;
+        MainWindow window(file.toStdString(), boxes);
+        showWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *combo = findControl<QComboBox>(&window, QStringLiteral("Combo1"));
+        auto *oneLag = findControl<QRadioButton>(&window, QStringLiteral("Option1"));
+        auto *allLags = findControl<QRadioButton>(&window, QStringLiteral("Option3"));
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            bool answered = false;
+            whenModalShows([&answered](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+                answered = true;
+            });
+            QTest::mouseClick(allLags, Qt::LeftButton);
+            QVERIFY(answered);
+            QVERIFY(oneLag->isChecked());
+            window.activateWindow(); // offscreen, no window manager gives it back
+            QTRY_VERIFY(window.isActiveWindow());
+            QTest::mouseClick(combo, Qt::LeftButton);
+            QTRY_VERIFY(combo->view()->isVisible());
+            QTest::keyClick(combo->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!combo->view()->isVisible());
+            QTRY_COMPARE(QApplication::focusWidget(), combo);
+            QTest::keyClick(combo, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option1"));
+        }
+    }
+
+    // Return presses the focused button, as Space does.
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("神　頼　み") << "Command1";
+        QTest::newRow("消去法予想") << "Command5";
+        QTest::newRow("周期法予想") << "Command4";
+        QTest::newRow("抽選結果入力") << "Command2";
+    }
+
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        Session s(joinLines(wellFormedLines(20, 2)));
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.control(button.toLatin1())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.window->focusWidget(), Qt::Key_Return);
+        if (button == QStringLiteral("Command1")) {
+            QVERIFY(isPick(s.row("Label1")));
+        } else if (button == QStringLiteral("Command5")) {
+            QTRY_VERIFY(!s.row("Label2").contains(0));
+        } else if (button == QStringLiteral("Command4")) {
+            QCOMPARE(s.prompter.texts(), QStringList{QStringLiteral("周期回数を指定して下さい")});
+        } else {
+            QVERIFY(s.window->entryWindow() && s.window->entryWindow()->isVisible());
+        }
     }
 
     void usesTheChosenLagDepth()

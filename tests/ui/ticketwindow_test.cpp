@@ -346,8 +346,8 @@ private slots:
         QTemporaryDir dir;
         const QString history = dir.filePath("loto.dat");
         writeFile(history, kHistory);
-        QCOMPARE(loto6::keepTickets(utf8(dir.filePath("loto-tickets.csv")), 4,
-                                    {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 10, 20, 30}}),
+        QCOMPARE(loto6::keepTickets(utf8(history), 4, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 10, 20, 30}})
+                     .status,
                  loto6::KeepResult::Kept);
         ScriptedPrompter prompter;
         EntryWindow entry(utf8(history), prompter);
@@ -372,10 +372,11 @@ private slots:
         QTemporaryDir dir;
         const QString history = dir.filePath("loto.dat");
         writeFile(history, kHistory);
-        const std::string kept = utf8(dir.filePath("loto-tickets.csv"));
-        QCOMPARE(loto6::keepTickets(kept, 4, {{20, 21, 22, 30, 31, 40}}), loto6::KeepResult::Kept);
-        QCOMPARE(loto6::keepTickets(kept, 5, {{1, 2, 3, 4, 5, 6}}), loto6::KeepResult::Kept);
-        QCOMPARE(loto6::keepTickets(kept, 6, {{1, 2, 3, 4, 5, 6}}), loto6::KeepResult::Kept);
+        const std::string kept = utf8(history);
+        QCOMPARE(loto6::keepTickets(kept, 4, {{20, 21, 22, 30, 31, 40}}).status,
+                 loto6::KeepResult::Kept);
+        QCOMPARE(loto6::keepTickets(kept, 5, {{1, 2, 3, 4, 5, 6}}).status, loto6::KeepResult::Kept);
+        QCOMPARE(loto6::keepTickets(kept, 6, {{1, 2, 3, 4, 5, 6}}).status, loto6::KeepResult::Kept);
         const QString results = dir.filePath("results.txt");
         writeFile(results, "1,1,2,3,4,5,6,7\n2,10,11,12,13,14,15,16\n3,42,5,33,12,41,40,22\n"
                            "4,20,21,22,23,24,25,26\n5,1,2,3,11,12,13,14\n");
@@ -390,6 +391,40 @@ private slots:
                      QStringLiteral("\n\n第4回の買い目 1口: 5等 1口（当せん金は分かりません）\n"
                                     "第5回の買い目 1口: 5等 1口（当せん金は分かりません）")),
                  qPrintable(prompter.asked.last().text));
+    }
+
+    // The published results bring the prizes: the import's box gives the yen
+    // of the kept set of the newest draw (03 20 24 27 34 42: 4等 8,100円,
+    // 5等 1,000円), and the window's running total counts them.
+    void importOfThePublishedResultsGivesTheYen()
+    {
+        QTemporaryDir dir;
+        const QString history = dir.filePath("loto.dat");
+        writeLines(history, realLines(2096));
+        QCOMPARE(
+            loto6::keepTickets(utf8(history), 2097,
+                               {{1, 2, 3, 20, 24, 27}, {3, 5, 10, 20, 24, 41}, {1, 2, 4, 5, 6, 7}})
+                .status,
+            loto6::KeepResult::Kept);
+        const QString results = dir.filePath("all.csv");
+        writeFile(results, realData("loto6-real-2097.csv"));
+        ScriptedPrompter prompter;
+        prompter.chosenFiles << results;
+        MainWindow main(utf8(history), prompter);
+        showWindow(&main);
+        QCoreApplication::processEvents();
+        main.findChild<QMenuBar *>()->actions()[1]->menu()->actions().first()->trigger();
+        QTest::keyClick(&main, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(!prompter.asked.isEmpty());
+        QVERIFY2(prompter.asked.last().text.contains(
+                     QStringLiteral("\n\n第2097回の買い目 3口: 4等 1口、5等 1口、はずれ 1口"
+                                    "（当せん金 9,100円）")),
+                 qPrintable(prompter.asked.last().text));
+        TicketWindow *window = main.ticketWindow();
+        QVERIFY(window);
+        QCOMPARE(
+            findControl<QLabel>(window, "keptTotals")->text(),
+            QStringLiteral("保存した買い目 3口　購入額 600円　当せん金 9,100円　収支 8,500円"));
     }
 
     void copyCsvPrintAndPdf()
@@ -456,6 +491,59 @@ private slots:
         Session s;
         s.click("close");
         QVERIFY(!s.window->isVisible());
+    }
+
+    // The pictures for the README: the window over the real draws with a few
+    // rules and tickets made, its kept sets, and the printed page as a PDF.
+    void looksRight()
+    {
+        Session s(realData("loto6-real-2097.dat"));
+        s.type("keepNumbers", QStringLiteral("7"));
+        s.type("excludeNumbers", QStringLiteral("13 31"));
+        s.setSpin("sumLow", 100);
+        s.setSpin("sumHigh", 160);
+        s.setSpin("oddLow", 2);
+        s.setSpin("oddHigh", 4);
+        s.setSpin("maxRun", 2);
+        QTest::mouseClick(s.control("noPastWinners"), Qt::LeftButton);
+        s.setSpin("count", 10);
+        s.waitForCount();
+        s.click("make");
+        QCOMPARE(s.window->tickets().size(), 10U);
+        QCOMPARE(controlsWithoutJapaneseFace(s.window.get()), QStringList());
+        QStringList clipped;
+        for (const QLabel *label : s.window->findChildren<QLabel *>()) {
+            if (label->isVisible() && !label->objectName().isEmpty()) {
+                if (const QString overflow = captionOverflow(label); !overflow.isEmpty()) {
+                    clipped << overflow;
+                }
+            }
+        }
+        QCOMPARE(clipped.join("; "), QString());
+        QVERIFY(s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketwindow.png")));
+
+        s.click("keepTickets");
+        // A kept set of the newest draw (03 20 24 27 34 42), checked against it.
+        QCOMPARE(loto6::keepTickets(
+                     utf8(s.file()), 2097,
+                     {{1, 2, 3, 20, 24, 27}, {3, 5, 10, 20, 24, 41}, {1, 8, 15, 22, 29, 36}})
+                     .status,
+                 loto6::KeepResult::Kept);
+        // The published table as the details file, for the prizes.
+        writeFile(s.dir.filePath("loto-details.csv"), realData("loto6-real-2097.csv"));
+        s.window->reloadHistory();
+        s.waitForCount();
+        s.control<QTabWidget>("tabs")->setCurrentIndex(1);
+        QCOMPARE(s.control<QTableView>("keptSets")->model()->index(1, 2).data().toString(),
+                 QStringLiteral("4等 1口、5等 1口、はずれ 1口（当せん金 9,100円）"));
+        QVERIFY(
+            s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketwindow-kept.png")));
+
+        s.savePaths << QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketpage.pdf");
+        s.control<QTabWidget>("tabs")->setCurrentIndex(0);
+        s.click("savePdf");
+        QVERIFY(
+            readFile(QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketpage.pdf")).startsWith("%PDF"));
     }
 
     void fitsTheSmallScreen()

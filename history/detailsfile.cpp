@@ -1,0 +1,272 @@
+#include "history/detailsfile.h"
+
+#include "history/atomicfile.h"
+#include "history/drawhistory.h"
+#include "history/filewriter.h"
+#include "history/textfile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace loto6 {
+
+namespace {
+
+// A reader that finds a damaged file waits only briefly for the lock to set
+// it aside; the next reading tries again.
+constexpr std::chrono::milliseconds kSetAsideWait{500};
+// Far more than every draw there will ever be; a bigger file is something else.
+constexpr std::uintmax_t kLargestDetailsFile = std::uintmax_t{32} << 20U;
+// Draws named one by one in a message before "ほかN回".
+constexpr std::size_t kNamedDraws = 5;
+
+std::filesystem::path withSuffix(const std::filesystem::path &file, const char *suffix)
+{
+    std::filesystem::path named = file;
+    named += suffix;
+    return named;
+}
+
+std::string displayed(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+bool isBlank(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == ','; });
+}
+
+// The file's bytes; an empty string for a missing file, nothing when it
+// cannot be read.
+std::optional<std::string> readBytes(const std::filesystem::path &file)
+{
+    FileContents read = readWholeFile(file, kLargestDetailsFile);
+    switch (read.status) {
+    case ReadStatus::Ok:
+        return std::move(read.bytes);
+    case ReadStatus::Missing:
+        return std::string();
+    case ReadStatus::Unreadable:
+    case ReadStatus::TooLarge:
+        break;
+    }
+    return std::nullopt;
+}
+
+DetailsRows damaged(std::string problem)
+{
+    DetailsRows rows;
+    rows.readable = false;
+    rows.problem = std::move(problem);
+    return rows;
+}
+
+std::string lineProblem(std::size_t line, std::string_view what)
+{
+    return std::to_string(line) + "行目: " + std::string(what);
+}
+
+std::string drawNames(const std::vector<int> &numbers)
+{
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size() && i < kNamedDraws; ++i) {
+        text += (i > 0 ? "・" : "") + ("第" + std::to_string(numbers[i]) + "回");
+    }
+    if (numbers.size() > kNamedDraws) {
+        text += "ほか" + std::to_string(numbers.size() - kNamedDraws) + "回";
+    }
+    return text;
+}
+
+// Under the lock: whatever a killed earlier write left goes first.
+bool replaceDetails(const std::filesystem::path &file, std::string_view bytes, FileWriter &writer)
+{
+    removeLeftoverTemporaries(file);
+    return replaceFile(file, bytes, writer).ok();
+}
+
+// Moves a damaged file out of the way; the message says where to.
+std::string setAside(const std::filesystem::path &file, const std::string &problem)
+{
+    const std::filesystem::path aside = setAsideFileFor(file);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    const std::string intro =
+        "当せん金などの詳細のファイルを読めませんでした（" + problem + "）。\n";
+    if (error) {
+        return intro + displayed(file) + "\nこのファイルは使わずに続けます。";
+    }
+    return intro + "使わずに、名前を変えて残しました:\n" + displayed(aside) +
+           "\n抽選結果はそのまま使えます。過去の抽選結果を取り込むと、詳細も作り直されます。";
+}
+
+DetailsRead readUnderLock(const std::filesystem::path &historyFile,
+                          const std::vector<Draw> &history, bool lockHeld)
+{
+    const std::filesystem::path file = detailsFileFor(historyFile);
+    const std::optional<std::string> bytes = readBytes(file);
+    const DetailsRows rows =
+        bytes ? parseDetailsFile(*bytes) : damaged("ファイルを読み込めませんでした");
+    if (rows.readable) {
+        return detailsAgreeingWith(rows.rows, history);
+    }
+    DetailsRead read;
+    read.details.resize(history.size());
+    read.messages.push_back(lockHeld ? setAside(file, rows.problem)
+                                     : "当せん金などの詳細のファイルを読めませんでした（" +
+                                           rows.problem + "）。\n" + displayed(file) +
+                                           "\nこのファイルは使わずに続けます。");
+    return read;
+}
+
+} // namespace
+
+std::filesystem::path detailsFileFor(const std::filesystem::path &history)
+{
+    std::filesystem::path name = history.stem();
+    name += "-details.csv";
+    return history.parent_path() / name;
+}
+
+std::filesystem::path setAsideFileFor(const std::filesystem::path &detailsFile)
+{
+    return withSuffix(detailsFile, ".bad");
+}
+
+DetailsRows parseDetailsFile(std::string_view bytes)
+{
+    DetailsRows parsed;
+    bool headerSeen = false;
+    const std::vector<std::string> lines = splitLines(withoutByteOrderMark(bytes));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string &line = lines[i];
+        if (isBlank(line)) {
+            continue;
+        }
+        if (!headerSeen) {
+            if (line != detailsHeader()) {
+                return damaged(lineProblem(i + 1, "見出しの行がありません"));
+            }
+            headerSeen = true;
+            continue;
+        }
+        std::optional<DrawDetails> row = detailsFromCsvRow(line);
+        if (!row) {
+            return damaged(lineProblem(i + 1, "当せん金などの詳細として読めません"));
+        }
+        if (!parsed.rows.empty() && row->drawNumber <= parsed.rows.back().drawNumber) {
+            return damaged(lineProblem(i + 1, "開催回の順が正しくありません"));
+        }
+        parsed.rows.push_back(*row);
+    }
+    return parsed;
+}
+
+DetailsRead detailsAgreeingWith(const std::vector<DrawDetails> &rows,
+                                const std::vector<Draw> &history)
+{
+    DetailsRead read;
+    read.details.resize(history.size());
+    std::vector<int> differing;
+    for (const DrawDetails &row : rows) {
+        const auto slot = static_cast<std::size_t>(row.drawNumber) - 1;
+        if (slot >= history.size()) {
+            continue; // a draw the history does not hold (yet)
+        }
+        if (!sameDrawNumbers(history[slot], row.draw)) {
+            differing.push_back(row.drawNumber);
+            continue;
+        }
+        read.details[slot] = row;
+    }
+    if (!differing.empty()) {
+        read.messages.push_back("当せん金などの詳細のうち、" + drawNames(differing) +
+                                "は数字が履歴と違うため使いません。");
+    }
+    return read;
+}
+
+DetailsRead readDrawDetails(const std::filesystem::path &historyFile,
+                            const std::vector<Draw> &history)
+{
+    const std::optional<std::string> bytes = readBytes(detailsFileFor(historyFile));
+    if (bytes) {
+        const DetailsRows rows = parseDetailsFile(*bytes);
+        if (rows.readable) {
+            return detailsAgreeingWith(rows.rows, history);
+        }
+    }
+    // Set aside only under the lock, so that an import writing the file anew
+    // meanwhile is never moved away.
+    const HistoryLock lock(historyFile, kSetAsideWait);
+    return readUnderLock(historyFile, history, lock.held());
+}
+
+DetailsRead readDrawDetails(const HistoryLock &lock, const std::vector<Draw> &history)
+{
+    return readUnderLock(lock.history(), history, lock.held());
+}
+
+std::string detailsFileText(const DetailsByDraw &details)
+{
+    std::string text(detailsHeader());
+    text += "\r\n";
+    for (const std::optional<DrawDetails> &row : details) {
+        if (row) {
+            text += detailsCsvRow(*row);
+            text += "\r\n";
+        }
+    }
+    return text;
+}
+
+WriteResult writeDrawDetails(const HistoryLock &lock, const DetailsByDraw &details,
+                             FileWriter &writer)
+{
+    if (!lock.held()) {
+        return lock.status();
+    }
+    const std::filesystem::path file = detailsFileFor(lock.history());
+    const std::optional<std::string> before = readBytes(file);
+    const bool anyDetails = std::any_of(details.begin(), details.end(),
+                                        [](const std::optional<DrawDetails> &row) { return row; });
+    if (before && before->empty() && !anyDetails) {
+        return WriteResult::Ok;
+    }
+    const std::string text = detailsFileText(details);
+    if (before && *before == text) {
+        return WriteResult::Ok;
+    }
+    return replaceDetails(file, text, writer) ? WriteResult::Ok : WriteResult::Failed;
+}
+
+WriteResult dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWriter &writer)
+{
+    if (!lock.held()) {
+        return lock.status();
+    }
+    const std::filesystem::path file = detailsFileFor(lock.history());
+    const std::optional<std::string> bytes = readBytes(file);
+    if (!bytes) {
+        return WriteResult::Ok;
+    }
+    const DetailsRows parsed = parseDetailsFile(*bytes);
+    if (!parsed.readable || parsed.rows.empty() || parsed.rows.back().drawNumber < firstDropped) {
+        return WriteResult::Ok;
+    }
+    DetailsByDraw kept(static_cast<std::size_t>(std::max(firstDropped - 1, 0)));
+    for (const DrawDetails &row : parsed.rows) {
+        if (row.drawNumber < firstDropped) {
+            kept[static_cast<std::size_t>(row.drawNumber) - 1] = row;
+        }
+    }
+    return replaceDetails(file, detailsFileText(kept), writer) ? WriteResult::Ok
+                                                               : WriteResult::Failed;
+}
+
+} // namespace loto6

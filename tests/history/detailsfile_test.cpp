@@ -1,0 +1,361 @@
+// The details of the draws (date, winners, prizes, carry-over) kept beside
+// the history by the import, read back with the history as the truth, set
+// aside when damaged, and dropped with an undone draw.
+#include "history/detailsfile.h"
+#include "history/drawhistory.h"
+#include "history/recordundo.h"
+#include "history/resultimport.h"
+#include "support/failingwriter.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string readFile(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::filesystem::path &file, std::string_view contents)
+{
+    std::ofstream(file, std::ios::binary) << contents;
+}
+
+std::string realData(const char *name)
+{
+    return readFile(std::filesystem::path(LOTO6_DATA_DIR) / name);
+}
+
+// Lines of a CR LF text, without their line ends.
+std::vector<std::string> linesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 2;
+    }
+    return lines;
+}
+
+const std::string kHeader(loto6::detailsHeader());
+// Three draws, the second without a 1等 winner, as the published file gives them.
+const std::string kRow1 = "1,2000/10/5,2,8,10,13,27,30,39,2,2,262,12413,174452,45513600,"
+                          "40961900,375200,6900,1000,0";
+const std::string kRow2 = "2,2000/10/12,1,9,16,20,21,43,5,0,7,195,8426,144860,0,13188800,"
+                          "568100,11500,1000,102580607";
+const std::string kRow3 = "3,2000/10/19,1,5,15,31,36,38,13,2,8,164,9450,181437,121348100,"
+                          "15762800,922700,14100,1000,0";
+const std::string kRecords = "02,08,10,13,27,30,39,\r\n01,09,16,20,21,43,05,\r\n"
+                             "01,05,15,31,36,38,13,\r\n";
+
+std::string detailsText(const std::vector<std::string> &rows)
+{
+    std::string text = kHeader + "\r\n";
+    for (const std::string &row : rows) {
+        text += row + "\r\n";
+    }
+    return text;
+}
+
+class DetailsFixture : public testing::Test
+{
+protected:
+    std::filesystem::path detailsFile() const { return loto6::detailsFileFor(folder.history()); }
+
+    loto6::DetailsRead reload() const
+    {
+        const loto6::HistoryLines history = loto6::readHistoryLines(folder.history());
+        return loto6::readDrawDetails(folder.history(), loto6::drawsFromLines(history.lines));
+    }
+
+    loto6::ImportResult importText(std::string_view contents)
+    {
+        const std::filesystem::path file = folder.path() / "results.csv";
+        writeFile(file, contents);
+        return loto6::importResults(file, folder.history());
+    }
+
+    TempFolder folder;
+};
+
+} // namespace
+
+TEST(DetailsFileName, SitsBesideTheHistory)
+{
+    EXPECT_EQ(loto6::detailsFileFor("/data/loto6/loto.dat"), "/data/loto6/loto-details.csv");
+    EXPECT_EQ(loto6::detailsFileFor("other/chosen.dat"), "other/chosen-details.csv");
+    EXPECT_EQ(loto6::setAsideFileFor("/d/loto-details.csv"), "/d/loto-details.csv.bad");
+}
+
+// ---- The real 2,097 draws --------------------------------------------------
+
+// The published table writes one date with a leading zero (2024/04/11); the
+// details file writes it as all the others are written.
+std::string withDatesUnpadded(std::string csv)
+{
+    const std::string padded = ",2024/04/11,";
+    const std::size_t at = csv.find(padded);
+    if (at != std::string::npos) {
+        csv.replace(at, padded.size(), ",2024/4/11,");
+    }
+    return csv;
+}
+
+// A published row's twenty fields as numbers: the date's three parts, then
+// every other field, split here independently of the program's reader.
+std::vector<std::int64_t> fieldValues(const std::string &row)
+{
+    std::vector<std::int64_t> values;
+    std::size_t start = 0;
+    for (int field = 0; start <= row.size(); ++field) {
+        const std::size_t end = std::min(row.find(',', start), row.size());
+        const std::string text = row.substr(start, end - start);
+        if (field == 1) {
+            const std::size_t first = text.find('/');
+            const std::size_t second = text.find('/', first + 1);
+            values.push_back(std::stoll(text.substr(0, first)));
+            values.push_back(std::stoll(text.substr(first + 1, second - first - 1)));
+            values.push_back(std::stoll(text.substr(second + 1)));
+        } else {
+            values.push_back(std::stoll(text));
+        }
+        start = end + 1;
+    }
+    return values;
+}
+
+std::vector<std::int64_t> fieldValues(const loto6::DrawDetails &details)
+{
+    std::vector<std::int64_t> values{details.drawNumber, details.date.year, details.date.month,
+                                     details.date.day};
+    values.insert(values.end(), details.draw.main.begin(), details.draw.main.end());
+    values.push_back(details.draw.bonus);
+    values.insert(values.end(), details.winners.begin(), details.winners.end());
+    values.insert(values.end(), details.prizes.begin(), details.prizes.end());
+    values.push_back(details.carryOver);
+    return values;
+}
+
+TEST_F(DetailsFixture, EveryFieldOfTheRealRowsSurvivesAnImportAndAReload)
+{
+    const std::string csv = realData("loto6-real-2097.csv");
+    ASSERT_EQ(importText(csv).status, loto6::ImportStatus::Imported);
+    // The details file is the published table itself.
+    EXPECT_EQ(readFile(detailsFile()), withDatesUnpadded(csv));
+
+    const loto6::DetailsRead read = reload();
+    EXPECT_TRUE(read.messages.empty());
+    const std::vector<std::string> rows = linesOf(csv);
+    ASSERT_EQ(read.details.size(), 2097U);
+    ASSERT_EQ(rows.size(), 2098U);
+    for (std::size_t i = 0; i < read.details.size(); ++i) {
+        ASSERT_TRUE(read.details[i]) << "draw " << i + 1;
+        ASSERT_EQ(fieldValues(*read.details[i]), fieldValues(rows[i + 1])) << rows[i + 1];
+    }
+    const loto6::DrawDetails &newest = *read.details.back();
+    EXPECT_EQ(loto6::isoDate(newest.date), "2026-04-27");
+    EXPECT_FALSE(newest.prizeOf(0)); // no 1等 winner
+    EXPECT_EQ(newest.prizeOf(3), 8100);
+}
+
+TEST_F(DetailsFixture, AnImportFillsInTheDetailsOfStoredDraws)
+{
+    // The draws typed in (or copied from another computer) first: no details.
+    ASSERT_EQ(importText(realData("loto6-real-1197.dat")).status, loto6::ImportStatus::Imported);
+    EXPECT_FALSE(std::filesystem::exists(detailsFile()));
+    EXPECT_EQ(reload().details, loto6::DetailsByDraw(1197));
+
+    const std::string csv = realData("loto6-real-2097.csv");
+    const loto6::ImportResult result = importText(csv);
+    EXPECT_EQ(result.status, loto6::ImportStatus::Imported);
+    EXPECT_EQ(result.detailsFilled, 1197);
+    EXPECT_EQ(readFile(detailsFile()), withDatesUnpadded(csv));
+
+    // Importing the records again neither loses nor rewrites the details.
+    const auto before = std::filesystem::last_write_time(detailsFile());
+    EXPECT_EQ(importText(realData("loto6-real-2097.dat")).status, loto6::ImportStatus::NothingNew);
+    EXPECT_EQ(readFile(detailsFile()), withDatesUnpadded(csv));
+    EXPECT_EQ(std::filesystem::last_write_time(detailsFile()), before);
+}
+
+// ---- The history is the truth ----------------------------------------------
+
+TEST_F(DetailsFixture, RowsTheHistoryLacksAreIgnoredAndDifferingRowsDropped)
+{
+    folder.writeHistory(kRecords.substr(0, 2 * 23)); // draws 1 and 2 only
+    // Draw 2 stored differently (the bonus), draw 3 not stored at all.
+    writeFile(detailsFile(),
+              detailsText({kRow1,
+                           "2,2000/10/12,1,9,16,20,21,43,6,0,7,195,8426,144860,0,13188800,568100,"
+                           "11500,1000,102580607",
+                           kRow3}));
+    const loto6::DetailsRead read = reload();
+    ASSERT_EQ(read.details.size(), 2U);
+    ASSERT_TRUE(read.details[0]);
+    EXPECT_EQ(loto6::detailsCsvRow(*read.details[0]), kRow1);
+    EXPECT_FALSE(read.details[1]);
+    ASSERT_EQ(read.messages.size(), 1U);
+    EXPECT_EQ(read.messages[0],
+              "当せん金などの詳細のうち、第2回は数字が履歴と違うため使いません。");
+    // Nothing is set aside for that.
+    EXPECT_TRUE(std::filesystem::exists(detailsFile()));
+}
+
+TEST_F(DetailsFixture, TheSameNumbersInAnotherOrderAgree)
+{
+    folder.writeHistory("30,27,13,10,08,02,39,\r\n");
+    writeFile(detailsFile(), detailsText({kRow1}));
+    const loto6::DetailsRead read = reload();
+    EXPECT_TRUE(read.messages.empty());
+    EXPECT_TRUE(read.details.at(0));
+}
+
+TEST_F(DetailsFixture, AnImportRewritesTheFileFromTheHistory)
+{
+    folder.writeHistory(kRecords);
+    // A row for a draw the history does not hold, and one that disagrees.
+    writeFile(detailsFile(),
+              detailsText({kRow1,
+                           "2,2000/10/12,1,9,16,20,21,42,5,0,7,195,8426,144860,0,13188800,568100,"
+                           "11500,1000,102580607",
+                           "9,2000/12/1,1,2,3,4,5,6,7,0,0,0,0,0,0,0,0,0,0,0"}));
+    const loto6::ImportResult result = importText(kHeader + "\r\n" + kRow2 + "\r\n");
+    EXPECT_EQ(result.status, loto6::ImportStatus::NothingNew);
+    EXPECT_EQ(result.detailsFilled, 1);
+    EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1, kRow2}));
+}
+
+// ---- A damaged file --------------------------------------------------------
+
+struct DamagedCase
+{
+    const char *name;
+    std::string contents;
+};
+
+void PrintTo(const DamagedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DamagedDetailsTest : public DetailsFixture, public testing::WithParamInterface<DamagedCase>
+{
+};
+
+TEST_P(DamagedDetailsTest, IsSetAsideAndTheHistoryStillWorks)
+{
+    folder.writeHistory(kRecords);
+    writeFile(detailsFile(), GetParam().contents);
+
+    const loto6::DetailsRead read = reload();
+    EXPECT_EQ(read.details, loto6::DetailsByDraw(3));
+    ASSERT_EQ(read.messages.size(), 1U);
+    EXPECT_NE(read.messages[0].find(loto6::setAsideFileFor(detailsFile()).string()),
+              std::string::npos)
+        << read.messages[0];
+    EXPECT_FALSE(std::filesystem::exists(detailsFile()));
+    EXPECT_EQ(readFile(loto6::setAsideFileFor(detailsFile())), GetParam().contents);
+    EXPECT_EQ(folder.readHistory(), kRecords);
+
+    // The next import writes a sound file again.
+    EXPECT_EQ(importText(detailsText({kRow1, kRow2, kRow3})).status,
+              loto6::ImportStatus::NothingNew);
+    EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1, kRow2, kRow3}));
+    EXPECT_TRUE(reload().messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, DamagedDetailsTest,
+    testing::Values(DamagedCase{"NoHeader", kRow1 + "\r\n" + kRow2 + "\r\n"},
+                    DamagedCase{"NotText", std::string("\x00\x01\xff\xfe", 4)},
+                    DamagedCase{"CutShortRow", detailsText({kRow1, kRow2.substr(0, 40)})},
+                    DamagedCase{"AmountNotANumber",
+                                detailsText({kRow1, "2,2000/10/12,1,9,16,20,21,43,5,0,7,195,"
+                                                    "8426,144860,0,13188800,568100,x,1000,0"})},
+                    DamagedCase{"NoSuchDate",
+                                detailsText({"1,2000/2/30,2,8,10,13,27,30,39,2,2,262,12413,"
+                                             "174452,45513600,40961900,375200,6900,1000,0"})},
+                    DamagedCase{"OutOfOrder", detailsText({kRow2, kRow1})},
+                    DamagedCase{"ATwentyFirstColumn", detailsText({kRow1 + ",5"})}),
+    [](const testing::TestParamInfo<DamagedCase> &info) { return info.param.name; });
+
+TEST_F(DetailsFixture, AnEmptyOrMissingFileIsNoDetailsAndNoMessage)
+{
+    folder.writeHistory(kRecords);
+    EXPECT_EQ(reload().details, loto6::DetailsByDraw(3));
+    EXPECT_TRUE(reload().messages.empty());
+    writeFile(detailsFile(), "");
+    EXPECT_TRUE(reload().messages.empty());
+    EXPECT_TRUE(std::filesystem::exists(detailsFile()));
+}
+
+// ---- Writing ---------------------------------------------------------------
+
+TEST_F(DetailsFixture, AFailedWriteLeavesTheOldFileWhole)
+{
+    folder.writeHistory(kRecords);
+    writeFile(detailsFile(), detailsText({kRow1}));
+    const loto6::HistoryLock lock(folder.history());
+    ASSERT_TRUE(lock.held());
+    const loto6::DetailsRead read = loto6::readDrawDetails(
+        lock, loto6::drawsFromLines(loto6::readHistoryLines(folder.history()).lines));
+    loto6::DetailsByDraw more = read.details;
+    more[1] = loto6::detailsFromCsvRow(kRow2);
+    const std::size_t whole = detailsText({kRow1, kRow2}).size();
+    for (const std::size_t room : {std::size_t{0}, std::size_t{10}, whole - 1}) {
+        FailingWriter writer(room);
+        EXPECT_EQ(loto6::writeDrawDetails(lock, more, writer), loto6::WriteResult::Failed);
+        EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1})) << room;
+    }
+    FailingWriter syncFails(whole, 1);
+    EXPECT_EQ(loto6::writeDrawDetails(lock, more, syncFails), loto6::WriteResult::Failed);
+    EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1}));
+    for (const auto &entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find("loto-details.csv.tmp"), std::string::npos)
+            << entry.path();
+    }
+}
+
+// ---- Undo ------------------------------------------------------------------
+
+TEST_F(DetailsFixture, UndoDropsTheDetailsOfTheUndoneDraw)
+{
+    folder.writeHistory(kRecords);
+    writeFile(detailsFile(), detailsText({kRow1, kRow2, kRow3}));
+    const loto6::LastRecord last = loto6::findLastRecord(folder.history());
+    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), loto6::UndoResult::Ok);
+    EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1, kRow2}));
+
+    // A different draw 3 typed on the keypad has no details until an import.
+    ASSERT_EQ(loto6::appendRecord(folder.history(), "01,02,03,04,05,06,07,"),
+              loto6::WriteResult::Ok);
+    const loto6::DetailsRead read = reload();
+    EXPECT_TRUE(read.messages.empty());
+    ASSERT_EQ(read.details.size(), 3U);
+    EXPECT_TRUE(read.details[1]);
+    EXPECT_FALSE(read.details[2]);
+}
+
+TEST_F(DetailsFixture, UndoOfADrawWithoutDetailsLeavesTheFileAlone)
+{
+    folder.writeHistory(kRecords);
+    writeFile(detailsFile(), detailsText({kRow1}));
+    const auto before = std::filesystem::last_write_time(detailsFile());
+    const loto6::LastRecord last = loto6::findLastRecord(folder.history());
+    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), loto6::UndoResult::Ok);
+    EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1}));
+    EXPECT_EQ(std::filesystem::last_write_time(detailsFile()), before);
+}
