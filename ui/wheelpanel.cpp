@@ -3,6 +3,7 @@
 #include "analysis/wheelbounds.h"
 #include "analysis/wheelcache.h"
 #include "analysis/wheelsearch.h"
+#include "ui/layouttable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -79,6 +80,7 @@ WheelPanel::WheelPanel(std::filesystem::path cacheFile, QWidget *parent)
     : QWidget(parent), m_cacheFile(std::move(cacheFile))
 {
     setObjectName(QStringLiteral("wheelPanel"));
+    setFont(layout::defaultUiFont());
     createControls();
     layOutControls();
     connectControls();
@@ -108,6 +110,8 @@ void WheelPanel::createControls()
         button->setText(QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')));
         button->setCheckable(true);
         button->setStyleSheet(QString::fromLatin1(kNumberStyle));
+        button->setFont(
+            layout::defaultUiFont()); // with a style sheet of its own it would not inherit it
         button->setAutoRaise(false);
         button->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")) + 8);
         m_numbers->addButton(button, number);
