@@ -6,6 +6,7 @@
 #include "ui/alldrawscheckmodel.h"
 #include "ui/drawcheckmodel.h"
 #include "ui/layouttable.h"
+#include "ui/toolwindow.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -74,7 +75,7 @@ CheckWindow::CheckWindow(std::filesystem::path historyFile, ProposalSource propo
     createControls();
     layOutControls();
     connectControls();
-    resize(760, 640);
+    toolwindow::placeOnFirstShow(this, QSize(760, 640));
     showRefusedLines();
     reloadHistory();
 }
@@ -83,6 +84,7 @@ CheckWindow::~CheckWindow() = default;
 
 void CheckWindow::createControls()
 {
+    m_closeButton = toolwindow::addCloseButton(this);
     m_lines = new QPlainTextEdit(this);
     m_lines->setObjectName(QStringLiteral("lines"));
     m_lines->setAccessibleName(QStringLiteral("確認する数字"));
@@ -159,12 +161,17 @@ void CheckWindow::layOutControls()
     column->addSpacing(6);
     column->addLayout(allDrawsRow);
     column->addWidget(m_allDrawsResults, 3);
+    auto *closeRow = new QHBoxLayout;
+    closeRow->addStretch(1);
+    closeRow->addWidget(m_closeButton);
+    column->addLayout(closeRow);
 
     setTabOrder(m_lines, m_copyButton);
     setTabOrder(m_copyButton, m_drawNumber);
     setTabOrder(m_drawNumber, m_results);
     setTabOrder(m_results, m_allDrawsButton);
     setTabOrder(m_allDrawsButton, m_allDrawsResults);
+    setTabOrder(m_allDrawsResults, m_closeButton);
 }
 
 void CheckWindow::connectControls()
