@@ -338,7 +338,7 @@ void TicketWindow::addBuiltInSources()
 // come into the list as a source's tickets do.
 void TicketWindow::addWheelSource()
 {
-    m_wheel = new WheelPanel(m_historyFile.parent_path() / "wheels.txt");
+    m_wheel = new WheelPanel(m_session.historyFile().parent_path() / "wheels.txt");
     addSource(QStringLiteral("保証付き（ホイール）"), m_wheel,
               [this](int, const loto6::TicketFilter &filter) { return wheelTickets(filter); });
     const int index = m_source->count() - 1;

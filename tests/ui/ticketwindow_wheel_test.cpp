@@ -9,6 +9,7 @@
 #include "support/files.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
+#include "ui/historysession.h"
 #include "ui/ticketwindow.h"
 #include "ui/wheelpanel.h"
 
@@ -67,9 +68,10 @@ struct Session
     Session()
     {
         writeFile(dir.filePath(QStringLiteral("loto.dat")), kHistory);
-        window =
-            std::make_unique<TicketWindow>(dir.filePath(QStringLiteral("loto.dat")).toStdString(),
-                                           prompter, std::make_unique<loto6::ClockSeededRandom>(3));
+        session = std::make_unique<HistorySession>(
+            dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        window = std::make_unique<TicketWindow>(*session, prompter,
+                                                std::make_unique<loto6::ClockSeededRandom>(3));
         showWindow(window.get());
         auto *source = control<QComboBox>("source");
         source->setFocus();
@@ -127,6 +129,7 @@ struct Session
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<TicketWindow> window;
     WheelPanel *panel = nullptr;
 };
