@@ -16,6 +16,7 @@
 #include <vector>
 
 class AllDrawsCheckModel;
+class QComboBox;
 class DrawCheckModel;
 class QLabel;
 class QPlainTextEdit;
@@ -44,6 +45,8 @@ public:
     // Puts a kept set in place of the lines and chooses its draw when it is
     // stored (else the draw stays as it is).
     void showTickets(const std::vector<loto6::Ticket> &tickets, int drawNumber);
+    // Lists the sets kept beside the history again (買い目 kept one more).
+    void reloadKeptSets();
 
 private:
     void createControls();
@@ -56,6 +59,7 @@ private:
     void checkAgainstChosenDraw();
     void checkAgainstAllDraws();
     void showRefusedLines();
+    void openKeptSet();
 
     std::filesystem::path m_historyFile;
     ProposalSource m_proposals;
@@ -69,6 +73,8 @@ private:
     QLabel *m_linesCaption = nullptr;
     QPlainTextEdit *m_lines = nullptr;
     QPushButton *m_copyButton = nullptr;
+    QComboBox *m_keptSets = nullptr; // the kept sets, newest draw first
+    QPushButton *m_openKeptButton = nullptr;
     QLabel *m_copyNote = nullptr;
     QLabel *m_refused = nullptr;
     QLabel *m_drawCaption = nullptr;

@@ -727,6 +727,11 @@ void MainWindow::openTicketWindow()
             });
         connect(this, &MainWindow::historyChanged, m_ticketWindow.get(),
                 &TicketWindow::reloadHistory);
+        connect(m_ticketWindow.get(), &TicketWindow::ticketsKept, this, [this] {
+            if (m_checkWindow) {
+                m_checkWindow->reloadKeptSets();
+            }
+        });
     }
     m_ticketWindow->show();
     m_ticketWindow->raise();

@@ -617,6 +617,7 @@ void TicketWindow::keepTickets()
                         .arg(m_tickets.size()));
     m_kept = loto6::readKeptTickets(m_keptFile).sets;
     showKeptSets();
+    emit ticketsKept();
 }
 
 void TicketWindow::copyTickets()

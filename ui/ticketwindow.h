@@ -89,6 +89,8 @@ public:
 
 signals:
     void countShown();
+    // Tickets were added to the kept-tickets file.
+    void ticketsKept();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
