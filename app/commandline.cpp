@@ -1,6 +1,8 @@
 #include "app/commandline.h"
 
+#include "app/argumenttext.h"
 #include "app/historylocation.h"
+#include "app/optiontable.h"
 #include "app/ticketcommand.h"
 #include "app/wheelcommand.h"
 
@@ -13,6 +15,7 @@
 #include "history/detailsfile.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/historytexts.h"
 #include "history/resultimport.h"
 
 #include <QCoreApplication>
@@ -23,12 +26,12 @@ namespace {
 
 std::filesystem::path toPath(const QString &text)
 {
-    return {text.toStdU16String()};
+    return loto6::pathFromArgument(text);
 }
 
 QString fromPath(const std::filesystem::path &path)
 {
-    return QString::fromStdU16String(path.u16string());
+    return loto6::shownPath(path);
 }
 
 // A draw number given on the command line, 0 when it is none.
@@ -54,7 +57,9 @@ std::optional<loto6::HistoryLines> readHistoryFor(const std::filesystem::path &h
     loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
     if (history.status != loto6::ReadStatus::Ok) {
         refuse(err, CommandLine::Status::Refused,
-               QStringLiteral("履歴ファイルを読み込めませんでした: %1").arg(fromPath(historyFile)));
+               QStringLiteral("%1: %2").arg(QString::fromStdString(loto6::historyUnreadableText(
+                                                history.status, historyFile)),
+                                            fromPath(historyFile)));
         return std::nullopt;
     }
     return history;
@@ -76,6 +81,7 @@ int importFile(const std::filesystem::path &resultFile, const std::filesystem::p
     case loto6::ImportStatus::Refused:
     case loto6::ImportStatus::WriteFailed:
     case loto6::ImportStatus::Busy:
+    case loto6::ImportStatus::Changed:
         break;
     }
     return refuse(err, CommandLine::Status::Refused, message);
@@ -170,27 +176,33 @@ CommandLine::CommandLine()
     m_parser.setApplicationDescription(
         QStringLiteral("スウヨミ　予想支援ソフト — ロト６の予想と抽選結果の記録"));
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.addOption(m_help);
-    m_parser.addOption(m_version);
-    m_parser.addOption(m_history);
-    m_parser.addOption(m_check);
-    m_parser.addOption(m_draw);
-    m_parser.addOption(m_allDraws);
-    m_parser.addOption(m_stats);
-    m_parser.addOption(m_span);
-    m_parser.addOption(m_backtest);
-    m_parser.addOption(m_seed);
-    m_parser.addOption(m_import);
-    m_parser.addOption(m_importBundled);
-    m_parser.addOption(m_wheel);
-    m_parser.addOption(m_match);
-    m_parser.addOption(m_if);
-    m_parser.addOption(m_seconds);
+    addOption(m_help);
+    addOption(m_version);
+    addOption(m_history);
+    addOption(m_check);
+    addOption(m_draw);
+    addOption(m_allDraws);
+    addOption(m_stats);
+    addOption(m_span);
+    addOption(m_backtest);
+    addOption(m_seed);
+    addOption(m_import);
+    addOption(m_importBundled);
+    addOption(m_wheel);
+    addOption(m_match);
+    addOption(m_if);
+    addOption(m_seconds);
     for (const QCommandLineOption *option :
          {&m_tickets, &m_keep, &m_exclude, &m_sum, &m_odd, &m_high, &m_maxRun, &m_maxSameDigit,
           &m_noPastWinners}) {
-        m_parser.addOption(*option);
+        addOption(*option);
     }
+}
+
+void CommandLine::addOption(const QCommandLineOption &option)
+{
+    m_parser.addOption(option);
+    m_registered << option.names();
 }
 
 bool CommandLine::parse(const QStringList &arguments)
@@ -199,6 +211,9 @@ bool CommandLine::parse(const QStringList &arguments)
         return false;
     }
     if (!m_parser.positionalArguments().isEmpty()) {
+        return false;
+    }
+    if (!loto6::optionConflict(m_parser, m_registered).isEmpty()) {
         return false;
     }
     if (m_parser.isSet(m_history) && m_parser.value(m_history).isEmpty()) {
@@ -215,6 +230,9 @@ QString CommandLine::errorText() const
     }
     if (!m_parser.positionalArguments().isEmpty()) {
         return QStringLiteral("不明な引数です: %1").arg(m_parser.positionalArguments().first());
+    }
+    if (QString conflict = loto6::optionConflict(m_parser, m_registered); !conflict.isEmpty()) {
+        return conflict;
     }
     if (QString check = checkUsageError(); !check.isEmpty()) {
         return check;
@@ -243,10 +261,9 @@ bool CommandLine::wantsVersion() const
 
 bool CommandLine::isAction() const
 {
-    // --span alone is an action too, so that it is refused rather than ignored.
-    return m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
-           m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) || m_parser.isSet(m_import) ||
-           m_parser.isSet(m_importBundled) || m_parser.isSet(m_wheel) || m_parser.isSet(m_tickets);
+    return m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_backtest) ||
+           m_parser.isSet(m_import) || m_parser.isSet(m_importBundled) || m_parser.isSet(m_wheel) ||
+           m_parser.isSet(m_tickets);
 }
 
 std::filesystem::path CommandLine::historyOverride() const
@@ -278,13 +295,13 @@ int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream
     if (m_parser.isSet(m_check)) {
         return runCheck(historyFile, out, err);
     }
-    if (m_parser.isSet(m_stats) || m_parser.isSet(m_span)) {
+    if (m_parser.isSet(m_stats)) {
         return runStats(historyFile, out, err);
     }
     if (m_parser.isSet(m_import) || m_parser.isSet(m_importBundled)) {
         return runImport(historyFile, out, err);
     }
-    if (m_parser.isSet(m_backtest) || m_parser.isSet(m_seed)) {
+    if (m_parser.isSet(m_backtest)) {
         return runBacktest(historyFile, out, err);
     }
     return static_cast<int>(Status::Ok);
@@ -295,10 +312,6 @@ int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream
 int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStream &out,
                              QTextStream &err) const
 {
-    if (!m_parser.isSet(m_backtest)) {
-        return refuse(err, Status::UsageError,
-                      QStringLiteral("--seed は --backtest と一緒に使って下さい。"));
-    }
     loto6::BacktestOptions options;
     bool ok = true;
     if (m_parser.isSet(m_seed)) {
@@ -321,23 +334,8 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
 
 QString CommandLine::importUsageError() const
 {
-    if (m_parser.isSet(m_importBundled) &&
-        (m_parser.isSet(m_import) || m_parser.isSet(m_check) || m_parser.isSet(m_stats) ||
-         m_parser.isSet(m_span) || m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) ||
-         m_parser.isSet(m_wheel))) {
-        return QStringLiteral("--import-bundled はほかの操作と一緒に指定できません。");
-    }
-    if (!m_parser.isSet(m_import)) {
-        return {};
-    }
-    if (m_parser.values(m_import).size() > 1) {
-        return QStringLiteral("--import で取り込むファイルは一つだけ指定して下さい。");
-    }
-    if (m_parser.value(m_import).isEmpty()) {
+    if (m_parser.isSet(m_import) && m_parser.value(m_import).isEmpty()) {
         return QStringLiteral("--import には取り込むファイルを指定して下さい。");
-    }
-    if (m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span)) {
-        return QStringLiteral("--import はほかの操作と一緒に指定できません。");
     }
     return {};
 }
@@ -364,10 +362,6 @@ int CommandLine::runImport(const std::filesystem::path &historyFile, QTextStream
 int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream &out,
                           QTextStream &err) const
 {
-    if (!m_parser.isSet(m_stats)) {
-        return refuse(err, Status::UsageError,
-                      QStringLiteral("--span は --stats と一緒に使って下さい。"));
-    }
     const std::optional<int> span = loto6::spanFromText(m_parser.value(m_span).toStdString());
     if (!span) {
         return refuse(err, Status::UsageError,
@@ -388,9 +382,6 @@ QString CommandLine::checkUsageError() const
 {
     if (m_parser.isSet(m_draw) && m_parser.isSet(m_allDraws)) {
         return QStringLiteral("--draw と --all-draws は一緒に指定できません。");
-    }
-    if ((m_parser.isSet(m_draw) || m_parser.isSet(m_allDraws)) && !m_parser.isSet(m_check)) {
-        return QStringLiteral("--draw と --all-draws は --check と一緒に指定して下さい。");
     }
     if (m_parser.isSet(m_draw) && drawNumberOf(m_parser.value(m_draw)) == 0) {
         return QStringLiteral("--draw には回の番号を指定して下さい: %1")
@@ -445,25 +436,9 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
 
 QString CommandLine::wheelUsageError() const
 {
-    const bool wheelOption =
-        m_parser.isSet(m_match) || m_parser.isSet(m_if) || m_parser.isSet(m_seconds);
-    if (!m_parser.isSet(m_wheel)) {
-        return wheelOption
-                   ? QStringLiteral("--match、--if、--seconds は --wheel と一緒に指定して下さい。")
-                   : QString();
-    }
-    if (!m_parser.isSet(m_match)) {
+    // Which options go with --wheel, and how often, is the option table's.
+    if (m_parser.isSet(m_wheel) && !m_parser.isSet(m_match)) {
         return QStringLiteral("--wheel には --match で一致数を指定して下さい。");
-    }
-    for (const QCommandLineOption *option : {&m_wheel, &m_match, &m_if, &m_seconds}) {
-        if (m_parser.values(*option).size() > 1) {
-            return QStringLiteral("--%1 は一度だけ指定して下さい。")
-                .arg(option->names().constLast());
-        }
-    }
-    if (m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
-        m_parser.isSet(m_backtest) || m_parser.isSet(m_seed) || m_parser.isSet(m_import)) {
-        return QStringLiteral("--wheel はほかの操作と一緒に指定できません。");
     }
     return {};
 }

@@ -2,11 +2,14 @@
 // window; with one (--import, --backtest, ...) it does that and exits, with
 // no window and no display needed.
 //
-// Adding an action: register its options in CommandLine::CommandLine(), name
-// it in isAction(), and give it a run function beside the others in
-// commandline.cpp. Each run function reads its options, calls the core and
-// writes plain text to out (results) or err (refusals); it returns the exit
-// status.
+// Adding an action: declare it and its options in the option table
+// (app/optiontable.h: which action each option goes with, which values it
+// takes), register them in CommandLine::CommandLine(), name it in isAction(),
+// and give it a run function beside the others in commandline.cpp. Two
+// actions at once, an option without its action, a repeated option and a
+// count that is not plain digits are refused before any action runs. Each run function reads its
+// options, calls the core and writes plain text to out (results) or err (refusals); it returns the
+// exit status.
 #pragma once
 
 #include <QCommandLineParser>
@@ -47,6 +50,7 @@ public:
                   QTextStream &err) const;
 
 private:
+    void addOption(const QCommandLineOption &option);
     // Why the options of --check do not go together, empty when they do.
     QString checkUsageError() const;
     int runCheck(const std::filesystem::path &historyFile, QTextStream &out,
@@ -69,6 +73,7 @@ private:
                    QTextStream &err) const;
 
     QCommandLineParser m_parser;
+    QStringList m_registered; // the names of every option added to m_parser
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_history;

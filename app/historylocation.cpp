@@ -36,7 +36,18 @@ std::filesystem::path chooseHistoryFile(const std::filesystem::path &chosen,
 
 std::filesystem::path userDataFolder()
 {
-    return toPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // Without a home folder (HOME unset or empty) and without an absolute
+    // XDG_DATA_HOME, the toolkit would build the folder from an empty home,
+    // "//.local/share/loto6": there is no data folder then.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    if (qgetenv("HOME").isEmpty() && !dataHome.startsWith('/')) {
+        return {};
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty() || folder.startsWith(QStringLiteral("//"))) {
+        return {};
+    }
+    return toPath(folder);
 }
 
 std::filesystem::path historyFileInUse(const std::filesystem::path &chosen)

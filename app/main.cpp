@@ -1,3 +1,4 @@
+#include "app/argumenttext.h"
 #include "app/commandline.h"
 #include "app/historylocation.h"
 #include "ui/layouttable.h"
@@ -15,15 +16,6 @@
 #include <memory>
 
 namespace {
-
-QStringList argumentsOf(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return arguments;
-}
 
 // No organisation name: the user's data folder is exactly .../loto6.
 void nameTheProgram()
@@ -71,7 +63,7 @@ int runWithoutWindow(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     CommandLine commandLine;
-    if (!commandLine.parse(argumentsOf(argc, argv))) {
+    if (!commandLine.parse(loto6::argumentsFromBytes(argc, argv))) {
         err << commandLine.errorText() << '\n';
         return static_cast<int>(CommandLine::Status::UsageError);
     }
@@ -107,7 +99,7 @@ int runWindows(int argc, char **argv, const CommandLine &commandLine)
 int main(int argc, char *argv[])
 {
     CommandLine commandLine;
-    const bool parsed = commandLine.parse(argumentsOf(argc, argv));
+    const bool parsed = commandLine.parse(loto6::argumentsFromBytes(argc, argv));
     if (!parsed || commandLine.wantsHelp() || commandLine.wantsVersion() ||
         commandLine.isAction()) {
         return runWithoutWindow(argc, argv);

@@ -179,14 +179,16 @@ void checkImport(std::string_view resultBytes, const std::optional<std::string_v
     }
     const std::string before(history.value_or(""));
     const std::string appended = appendedBytes(before, plan.records);
+    // The history is written whole, its old bytes and the new ones, to a
+    // temporary file that is renamed over it.
+    const std::size_t written = before.size() + appended.size();
     const bool diskFills = inputHash % 4 == 0;
-    const std::size_t budget = diskFills ? (inputHash >> 2) % (appended.size() + 2) : SIZE_MAX;
+    const std::size_t budget = diskFills ? (inputHash >> 2) % (written + 2) : SIZE_MAX;
     FailingWriter writer(budget, 0, 1 + (inputHash >> 8) % 16);
 
     const loto6::ImportResult result = loto6::importResults(resultFile, historyFile, writer);
     check(!result.message.empty());
-    const bool writeFails =
-        plan.status == loto6::ImportStatus::Imported && budget < appended.size();
+    const bool writeFails = plan.status == loto6::ImportStatus::Imported && budget < written;
     check(result.status == (writeFails ? loto6::ImportStatus::WriteFailed : plan.status));
     const std::optional<std::string> after = readIfPresent(historyFile);
     if (result.status != loto6::ImportStatus::Imported) {

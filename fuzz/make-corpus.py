@@ -156,9 +156,17 @@ def stats_seeds():
     return seeds
 
 
-def append_seed(budget, per_call, failing_sync, history, records_=None, no_file=False):
+# Steps of replacing a history that exists: 1 open the temporary file, 2 its
+# mode, then the writes, the sync, the close, the rename, the folder's open and
+# sync; a new history has no step 2.
+APPEND_ERRORS = {"ENOSPC": 0, "EROFS": 1, "EACCES": 2, "EIO": 3, "EDQUOT": 4}
+
+
+def append_seed(budget, per_call, failing_sync, history, records_=None, no_file=False,
+                failing_step=0, error="EIO"):
     flags = (per_call - 1) | (failing_sync << 4) | (0x40 if no_file else 0)
-    data = struct.pack("<HB", budget, flags) + history
+    step = failing_step | (APPEND_ERRORS[error] << 5)
+    data = struct.pack("<HBB", budget, flags, step) + history
     if records_ is not None:
         data += b"\n@@append@@\n" + CRLF.join(records_)
     return data
@@ -168,19 +176,32 @@ def append_seeds():
     history = CRLF.join(REAL_DAT[:3]) + CRLF
     open_end = CRLF.join(REAL_DAT[:3])
     seeds = {
-        "fits": append_seed(100, 8, 0, history),
+        "fits": append_seed(1000, 8, 0, history),
         "disk-full-at-0": append_seed(0, 3, 0, history),
         "disk-full-at-10": append_seed(10, 3, 0, history),
-        "disk-full-at-22-open-end": append_seed(22, 4, 0, open_end),
-        "disk-full-at-23-open-end": append_seed(23, 16, 0, open_end),
-        "exactly-enough-open-end": append_seed(25, 1, 0, open_end),
-        "sync-fails": append_seed(500, 8, 1, history),
-        "new-file": append_seed(500, 8, 0, b"", no_file=True),
-        "new-file-folder-sync-fails": append_seed(500, 8, 2, b"", no_file=True),
+        "disk-full-at-91-open-end": append_seed(91, 4, 0, open_end),
+        "disk-full-at-80-open-end": append_seed(80, 16, 0, open_end),
+        "exactly-enough-open-end": append_seed(94, 1, 0, open_end),
+        "sync-fails": append_seed(1000, 8, 1, history),
+        "folder-sync-fails-after-rename": append_seed(1000, 8, 2, history),
+        "new-file": append_seed(1000, 8, 0, b"", no_file=True),
+        "new-file-folder-sync-fails": append_seed(1000, 8, 2, b"", no_file=True),
         "new-file-disk-full": append_seed(5, 2, 0, b"", no_file=True),
-        "several-records": append_seed(60, 5, 0, history, REAL_DAT[3:6]),
+        "several-records": append_seed(1000, 5, 0, history, REAL_DAT[3:6]),
         "bom-only": append_seed(100, 8, 0, BOM, REAL_DAT[3:4]),
         "no-records": append_seed(100, 8, 0, open_end, []),
+        "open-fails-read-only-disk": append_seed(1000, 64, 0, history, failing_step=1,
+                                                 error="EROFS"),
+        "open-fails-folder-not-writable": append_seed(1000, 64, 0, b"", no_file=True,
+                                                      failing_step=1, error="EACCES"),
+        "mode-fails": append_seed(1000, 64, 0, history, failing_step=2),
+        "write-fails-no-space": append_seed(1000, 64, 0, history, failing_step=3,
+                                            error="ENOSPC"),
+        "sync-step-fails": append_seed(1000, 64, 0, history, failing_step=5),
+        "close-fails-quota": append_seed(1000, 64, 0, history, failing_step=6, error="EDQUOT"),
+        "rename-fails": append_seed(1000, 64, 0, history, failing_step=7),
+        "new-file-rename-fails": append_seed(1000, 64, 0, b"", no_file=True, failing_step=6),
+        "folder-open-fails-after-rename": append_seed(1000, 64, 0, history, failing_step=8),
     }
     return seeds
 

@@ -234,6 +234,12 @@ std::string writeCauseText(WriteCause cause, const std::filesystem::path &file, 
     case WriteCause::Other:
         break;
     }
+    if (error == EFBIG) {
+        return "ファイルの大きさの上限を超えるため、書き込めません: " + displayed(file);
+    }
+    if (error == EIO) {
+        return "ディスクの読み書きでエラーが起きました（入出力エラー）: " + displayed(file);
+    }
     return "書き込み中にエラーが起きました（エラー番号 " + std::to_string(error) +
            "）: " + displayed(file);
 }

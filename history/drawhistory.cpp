@@ -1,14 +1,11 @@
 #include "history/drawhistory.h"
 
+#include "history/atomicfile.h"
 #include "history/filewriter.h"
 #include "history/historylisting.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace loto6 {
 
@@ -19,54 +16,14 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Closes a file descriptor when it goes out of scope.
-class FdCloser
+// True when the content's last byte ends no line. Nothing but a byte-order
+// mark counts as empty.
+bool lacksFinalLineEnd(std::string_view bytes)
 {
-public:
-    explicit FdCloser(int fd) : m_fd(fd) {}
-    ~FdCloser()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FdCloser(const FdCloser &) = delete;
-    FdCloser &operator=(const FdCloser &) = delete;
-
-private:
-    int m_fd;
-};
-
-// True when the file's last byte ends no line. A file holding nothing but a
-// byte-order mark counts as empty.
-bool lacksFinalLineEnd(int fd, off_t size)
-{
-    if (size == 0) {
+    if (bytes.empty() || bytes == kByteOrderMark) {
         return false;
     }
-    char last = 0;
-    if (::pread(fd, &last, 1, size - 1) != 1) {
-        return false;
-    }
-    if (size == static_cast<off_t>(kByteOrderMark.size())) {
-        std::string head(kByteOrderMark.size(), '\0');
-        if (::pread(fd, head.data(), head.size(), 0) == size && head == kByteOrderMark) {
-            return false;
-        }
-    }
-    return last != '\n' && last != '\r';
-}
-
-// Opens the history for appending, creating it when missing.
-int openForAppend(const std::filesystem::path &file, bool &created)
-{
-    created = false;
-    int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        created = fd >= 0;
-    }
-    return fd;
+    return bytes.back() != '\n' && bytes.back() != '\r';
 }
 
 std::string appendedBytes(bool lineEndFirst, const std::vector<std::string> &records)
@@ -88,7 +45,7 @@ std::filesystem::path historyPath(const std::filesystem::path &folder)
 
 HistoryLines readHistoryLines(const std::filesystem::path &file)
 {
-    const FileContents read = readWholeFile(file);
+    const FileContents read = readWholeFile(file, kLargestHistory);
     return {read.status, splitLines(withoutByteOrderMark(read.bytes))};
 }
 
@@ -127,48 +84,45 @@ int fieldValue(std::string_view line, int k)
     return value;
 }
 
-WriteResult appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,
-                          FileWriter &writer)
+WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,
+                           FileWriter &writer, const std::optional<HistoryFingerprint> &expected)
 {
-    if (!lock.held() || records.empty()) {
-        return lock.status(); // nothing to add: not even a missing line end
+    if (!lock.held()) {
+        return {lock.status(), lock.cause(), lock.error()};
+    }
+    if (records.empty()) {
+        return {WriteResult::Ok}; // nothing to add: not even a missing line end
     }
     const std::filesystem::path &file = lock.history();
-    bool created = false;
-    const int fd = openForAppend(file, created);
-    if (fd < 0) {
-        return WriteResult::Failed;
+    const FileContents before = readWholeFile(file, kLargestHistory);
+    if (before.status == ReadStatus::Unreadable || before.status == ReadStatus::TooLarge) {
+        const bool notAFile = before.kind != FileKind::Regular && before.kind != FileKind::Missing;
+        return {WriteResult::Failed, notAFile ? WriteCause::NotAFile : WriteCause::Other, 0};
     }
-    const FdCloser closer(fd);
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        return WriteResult::Failed;
+    if (expected && fingerprintOf(before) != *expected) {
+        return {WriteResult::Changed};
     }
-    const off_t before = info.st_size;
-    const std::string bytes = appendedBytes(lacksFinalLineEnd(fd, before), records);
-    if (writeAll(writer, fd, bytes) && writer.sync(fd) == 0 &&
-        (!created || syncFolderOf(writer, file))) {
-        return WriteResult::Ok;
+    std::string after = before.bytes;
+    after += appendedBytes(lacksFinalLineEnd(before.bytes), records);
+    const ReplaceResult replaced = replaceFile(file, after, writer);
+    if (!replaced.ok()) {
+        return {WriteResult::Failed, replaced.cause, replaced.error};
     }
-    // Whatever part reached the file is taken back.
-    if (created) {
-        ::unlink(file.c_str());
-    } else if (::ftruncate(fd, before) == 0) {
-        ::fsync(fd);
-    }
-    return WriteResult::Failed;
+    return {WriteResult::Ok};
 }
 
-WriteResult appendRecords(const HistoryLock &lock, const std::vector<std::string> &records)
+WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::string> &records)
 {
     SystemFileWriter writer;
     return appendRecords(lock, records, writer);
 }
 
-WriteResult appendRecord(const std::filesystem::path &file, std::string_view text)
+WriteOutcome appendRecord(const std::filesystem::path &file, std::string_view text,
+                          const std::optional<HistoryFingerprint> &expected)
 {
     const HistoryLock lock(file);
-    return appendRecords(lock, {std::string(text)});
+    SystemFileWriter writer;
+    return appendRecords(lock, {std::string(text)}, writer, expected);
 }
 
 } // namespace loto6

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "history/game.h"
+#include "history/historyfingerprint.h"
 #include "history/historylock.h"
 #include "history/textfile.h"
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,19 +57,23 @@ class FileWriter;
 
 // Appends each record followed by CR LF, after a CR LF first when the file's
 // last line lacks its line end; creates the file when it is missing. The
-// records are written unchanged (no check of their fields). All or nothing:
-// Ok only once every byte is written and synced to the disk (the file, and its
-// folder too when the file was created); if any write or sync fails, the file
-// is cut back to its length before the append (a file created for it is
-// removed again), so it holds exactly what it held, and the result is Failed.
+// records are written unchanged (no check of their fields). The history is
+// replaced whole (history/atomicfile.h): whatever fails and whenever the
+// program is killed, it holds its old bytes or its complete new bytes, and a
+// missing history stays missing or gets the complete content. Ok once the new
+// content is synced and in place; Failed with the cause otherwise.
+// With `expected`, nothing is written (Changed) unless the history is still
+// what that fingerprint was taken of.
 // The caller holds `lock` across whatever it read and checked before, so
 // nobody else can write in between; a lock that is not held gives its status
 // back and nothing is written; no records, nothing written.
-WriteResult appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,
-                          FileWriter &writer);
-WriteResult appendRecords(const HistoryLock &lock, const std::vector<std::string> &records);
+WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,
+                           FileWriter &writer,
+                           const std::optional<HistoryFingerprint> &expected = std::nullopt);
+WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::string> &records);
 
 // One record, under a lock of its own (Busy when it cannot be had in 2 s).
-WriteResult appendRecord(const std::filesystem::path &file, std::string_view text);
+WriteOutcome appendRecord(const std::filesystem::path &file, std::string_view text,
+                          const std::optional<HistoryFingerprint> &expected = std::nullopt);
 
 } // namespace loto6

@@ -11,7 +11,7 @@ HistoryListing::HistoryListing(std::string contents) : m_bytes(std::move(content
 
 HistoryListing HistoryListing::read(const std::filesystem::path &file)
 {
-    FileContents read = readWholeFile(file);
+    FileContents read = readWholeFile(file, kLargestHistory);
     if (read.status != ReadStatus::Ok) {
         HistoryListing listing;
         listing.m_status = read.status;

@@ -1,5 +1,7 @@
 #include "history/historylock.h"
 
+#include "history/detailsfile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -61,6 +63,7 @@ HistoryLock::HistoryLock(std::filesystem::path history, std::chrono::millisecond
     std::filesystem::path backup = m_history;
     backup += ".bak";
     removeLeftoverTemporaries(backup);
+    removeLeftoverTemporaries(detailsFileFor(m_history));
 }
 
 HistoryLock::~HistoryLock()

@@ -7,7 +7,7 @@
 // a separate file, rather than on loto.dat itself, stays valid when the undo
 // renames a new file over the history. Taking the lock creates the history's
 // folder when it is missing, and removes the temporary files that a killed
-// change of the history (or of its backup) left behind.
+// change of the history (or of its backup or details file) left behind.
 //
 //   loto6::HistoryLock lock(file);          // waits up to 2 s
 //   if (!lock.held()) { ... lock.status() is Busy or Failed ... }
@@ -25,12 +25,27 @@
 namespace loto6 {
 
 // What a change of the history came to. Busy: another copy of the program
-// held the lock for longer than the wait; nothing was changed.
+// held the lock for longer than the wait; Changed: the history is no longer
+// what the change was begun on. Nothing was changed unless Ok.
 enum class WriteResult
 {
     Ok,
     Failed,
-    Busy
+    Busy,
+    Changed
+};
+
+// The result, and when Failed its cause (history/atomicfile.h).
+struct WriteOutcome
+{
+    WriteResult result = WriteResult::Failed;
+    WriteCause cause = WriteCause::None;
+    int error = 0;
+
+    friend bool operator==(const WriteOutcome &outcome, WriteResult result)
+    {
+        return outcome.result == result;
+    }
 };
 
 class HistoryLock

@@ -1,12 +1,12 @@
-// Undo of the last saved draw: the only change that ever rewrites the history
-// instead of appending to it. First the last line is looked up and shown to
+// Undo of the last saved draw. First the last line is looked up and shown to
 // the user; once confirmed, it is removed under the history's lock, and only
 // if the file is still exactly what was shown:
 //   1. the whole previous content is kept as "loto.dat.bak" beside it;
-//   2. the content without its last line is written to "loto.dat.tmp",
-//      synced, and renamed over "loto.dat"; the folder is synced.
-// A failure at any step leaves loto.dat as it was. Once it is replaced, the
-// undone draw's row goes from the details file too (history/detailsfile.h).
+//   2. the history is replaced by its content without its last line.
+// Both files are replaced whole (history/atomicfile.h), so a failure or a
+// kill at any step leaves loto.dat as it was or without its last line. Once
+// it is replaced, the undone draw's row goes from the details file too
+// (history/detailsfile.h).
 #pragma once
 
 #include "history/drawhistory.h"
@@ -32,8 +32,7 @@ struct LastRecord
     std::size_t number = 0; // the line's number in the file, from 1
     std::string line;       // without its line end
     // What the file held when it was looked at, to notice a change.
-    std::size_t fileSize = 0;
-    std::size_t fileHash = 0;
+    HistoryFingerprint fingerprint;
 };
 
 // NothingToUndo for a missing or empty file (a byte-order mark alone counts
@@ -49,9 +48,22 @@ enum class UndoResult
     NothingToUndo
 };
 
-UndoResult removeLastRecord(const std::filesystem::path &file, const LastRecord &shown,
-                            FileWriter &writer);
-UndoResult removeLastRecord(const std::filesystem::path &file, const LastRecord &shown);
+// The result, and when Failed its cause.
+struct UndoOutcome
+{
+    UndoResult result = UndoResult::Failed;
+    WriteCause cause = WriteCause::None;
+    int error = 0;
+
+    friend bool operator==(const UndoOutcome &outcome, UndoResult result)
+    {
+        return outcome.result == result;
+    }
+};
+
+UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord &shown,
+                             FileWriter &writer);
+UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord &shown);
 
 std::filesystem::path backupFileFor(const std::filesystem::path &history);
 

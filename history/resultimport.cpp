@@ -1,8 +1,11 @@
 #include "history/resultimport.h"
 
+#include "history/atomicfile.h"
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "history/filewriter.h"
+#include "history/historylisting.h"
+#include "history/historytexts.h"
 
 #include <algorithm>
 #include <array>
@@ -61,11 +64,21 @@ ImportResult refusedResult(const std::filesystem::path &file, int line, const st
     return result;
 }
 
-// The history could not be written, or not locked; it holds what it held.
-ImportResult unwritten(WriteResult why, const std::filesystem::path &historyFile)
+// The history could not be written, or not locked, or changed since the
+// import was begun; it holds what it held.
+ImportResult unwritten(const WriteOutcome &why, const std::filesystem::path &historyFile)
 {
     ImportResult result;
-    if (why == WriteResult::Busy) {
+    result.cause = why.cause;
+    if (why.result == WriteResult::Changed) {
+        result.status = ImportStatus::Changed;
+        const HistoryListing now = HistoryListing::read(historyFile);
+        result.storedCount = static_cast<int>(now.lineCount());
+        result.message = changedElsewhereText(result.storedCount) +
+                         "\n何も取り込んでいません。確かめてから、もう一度取り込んで下さい。";
+        return result;
+    }
+    if (why.result == WriteResult::Busy) {
         result.status = ImportStatus::Busy;
         result.message = "履歴ファイルは、別に起動しているこのプログラムが使っています。\n"
                          "何も取り込んでいません。しばらくしてから、もう一度取り込んで下さい。";
@@ -73,7 +86,8 @@ ImportResult unwritten(WriteResult why, const std::filesystem::path &historyFile
     }
     result.status = ImportStatus::WriteFailed;
     result.message = "抽選結果を履歴ファイルに書き込めませんでした。何も取り込んでいません。\n" +
-                     displayed(historyFile) + "\n保存先を確かめて下さい。";
+                     displayed(historyFile) + "\n" +
+                     writeCauseText(why.cause, historyFile, why.error);
     return result;
 }
 
@@ -97,13 +111,20 @@ FileBytes readResultFile(const std::filesystem::path &file)
     case ReadStatus::Unreadable:
         break;
     }
+    if (const std::string notAFile = notAFileText(read.kind); !notAFile.empty()) {
+        return {false, {}, notAFile};
+    }
     return {false, {}, "ファイルを読めませんでした"};
 }
 
 // The history's draws once the plan's records are appended.
-std::vector<Draw> drawsAfter(const std::vector<std::string> &storedLines, const ImportPlan &plan)
+std::vector<Draw> drawsAfter(const HistoryListing &stored, const ImportPlan &plan)
 {
-    std::vector<Draw> draws = drawsFromLines(storedLines);
+    std::vector<Draw> draws;
+    draws.reserve(stored.lineCount() + plan.records.size());
+    for (std::size_t i = 0; i < stored.lineCount(); ++i) {
+        draws.push_back(drawFromLine(stored.line(i)));
+    }
     for (const std::string &record : plan.records) {
         draws.push_back(drawFromLine(record));
     }
@@ -156,17 +177,20 @@ void appendDetailsNotes(ImportResult &result, const DetailsKept &details,
 
 } // namespace
 
-ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &storedLines)
+namespace {
+
+// storedLine(i): line i (from 0) of the history.
+template<typename StoredLine>
+ImportPlan planFor(const ResultFile &file, std::size_t storedCount, StoredLine storedLine)
 {
-    const int stored = static_cast<int>(storedLines.size());
+    const int stored = static_cast<int>(storedCount);
     if (!file.readable()) {
         return refusedPlan(stored, file.refusedLine, file.refusal);
     }
     for (const ResultRow &row : file.rows) {
         if (row.drawNumber <= stored &&
-            !sameDrawNumbers(
-                drawFromLine(storedLines[static_cast<std::size_t>(row.drawNumber) - 1]),
-                row.draw)) {
+            !sameDrawNumbers(drawFromLine(storedLine(static_cast<std::size_t>(row.drawNumber) - 1)),
+                             row.draw)) {
             return refusedPlan(stored, row.line,
                                drawName(row.drawNumber) + "が保存されている抽選結果と違います");
         }
@@ -200,6 +224,19 @@ ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &st
     return plan;
 }
 
+} // namespace
+
+ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &storedLines)
+{
+    return planFor(file, storedLines.size(),
+                   [&storedLines](std::size_t i) -> std::string_view { return storedLines[i]; });
+}
+
+ImportPlan planImport(const ResultFile &file, const HistoryListing &stored)
+{
+    return planFor(file, stored.lineCount(), [&stored](std::size_t i) { return stored.line(i); });
+}
+
 ImportResult importResults(const std::filesystem::path &resultFile,
                            const std::filesystem::path &historyFile)
 {
@@ -209,7 +246,8 @@ ImportResult importResults(const std::filesystem::path &resultFile,
 
 ImportResult importResults(const std::filesystem::path &resultFile,
                            const std::filesystem::path &historyFile, FileWriter &writer,
-                           std::chrono::milliseconds lockWait)
+                           std::chrono::milliseconds lockWait,
+                           const std::optional<HistoryFingerprint> &expected)
 {
     const FileBytes input = readResultFile(resultFile);
     if (!input.read) {
@@ -223,23 +261,27 @@ ImportResult importResults(const std::filesystem::path &resultFile,
     // Nobody else may write between the reading of the stored draws and the append.
     const HistoryLock lock(historyFile, lockWait);
     if (!lock.held()) {
-        return unwritten(lock.status(), historyFile);
+        return unwritten({lock.status(), lock.cause(), lock.error()}, historyFile);
     }
-    const HistoryLines history = readHistoryLines(historyFile);
-    if (history.status == ReadStatus::Unreadable) {
-        return refusedResult(historyFile, 0, "履歴ファイルを読み込めませんでした");
+    FileContents read = readWholeFile(historyFile, kLargestHistory);
+    if (expected && fingerprintOf(read) != *expected) {
+        return unwritten({WriteResult::Changed}, historyFile);
     }
-    const ImportPlan plan = planImport(parsed, history.lines);
+    if (read.status != ReadStatus::Ok && read.status != ReadStatus::Missing) {
+        return refusedResult(historyFile, 0, historyUnreadableText(read));
+    }
+    const HistoryFingerprint planned = fingerprintOf(read);
+    const HistoryListing stored(std::move(read.bytes));
+    const ImportPlan plan = planImport(parsed, stored);
     if (plan.status == ImportStatus::Imported) {
-        const WriteResult written = appendRecords(lock, plan.records, writer);
-        if (written != WriteResult::Ok) {
+        const WriteOutcome written = appendRecords(lock, plan.records, writer, planned);
+        if (written.result != WriteResult::Ok) {
             return unwritten(written, historyFile);
         }
     }
     DetailsKept details;
     if (plan.status != ImportStatus::Refused) {
-        details =
-            keepDetails(lock, parsed, drawsAfter(history.lines, plan), plan.storedCount, writer);
+        details = keepDetails(lock, parsed, drawsAfter(stored, plan), plan.storedCount, writer);
     }
 
     ImportResult result;
@@ -264,6 +306,7 @@ ImportResult importResults(const std::filesystem::path &resultFile,
         break;
     case ImportStatus::WriteFailed:
     case ImportStatus::Busy:
+    case ImportStatus::Changed:
         break;
     }
     result.detailsFilled = details.filled;

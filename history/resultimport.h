@@ -13,11 +13,14 @@
 // other draws are kept.
 #pragma once
 
+#include "history/historyfingerprint.h"
+#include "history/historylisting.h"
 #include "history/historylock.h"
 #include "history/resultfile.h"
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,15 +28,17 @@ namespace loto6 {
 
 class FileWriter;
 
-// WriteFailed and Busy (another copy of the program holds the history) leave
-// the history as it was, like Refused.
+// WriteFailed, Busy (another copy of the program holds the history) and
+// Changed (the history is no longer what the import was begun on) leave the
+// history as it was, like Refused.
 enum class ImportStatus
 {
     Imported,
     NothingNew,
     Refused,
     WriteFailed,
-    Busy
+    Busy,
+    Changed
 };
 
 struct ImportPlan
@@ -49,14 +54,16 @@ struct ImportPlan
 
 // What importing these rows into a history made of storedLines comes to.
 ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &storedLines);
+ImportPlan planImport(const ResultFile &file, const HistoryListing &stored);
 
 struct ImportResult
 {
     ImportStatus status = ImportStatus::Refused;
     int firstNew = 0;
     int lastNew = 0;
-    int storedCount = 0;   // the draws stored before the import
-    int detailsFilled = 0; // stored draws that gained their details
+    int storedCount = 0;                 // the draws stored before the import (now, when Changed)
+    WriteCause cause = WriteCause::None; // when WriteFailed
+    int detailsFilled = 0;               // stored draws that gained their details
     // False when the details file could not be written (the history was).
     bool detailsWritten = true;
     // What to tell the user, in Japanese (UTF-8): the outcome and, when
@@ -65,11 +72,14 @@ struct ImportResult
 };
 
 // Reads resultFile, checks it, and appends its new draws to historyFile (which
-// is created when missing). The writer and the wait for the lock are for tests.
+// is created when missing). With `expected`, nothing is written (Changed)
+// unless the history is still what that fingerprint was taken of. The writer
+// and the wait for the lock are for tests.
 ImportResult importResults(const std::filesystem::path &resultFile,
                            const std::filesystem::path &historyFile);
 ImportResult importResults(const std::filesystem::path &resultFile,
                            const std::filesystem::path &historyFile, FileWriter &writer,
-                           std::chrono::milliseconds lockWait = HistoryLock::kWait);
+                           std::chrono::milliseconds lockWait = HistoryLock::kWait,
+                           const std::optional<HistoryFingerprint> &expected = std::nullopt);
 
 } // namespace loto6

@@ -1,41 +1,139 @@
 #include "history/textfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace loto6 {
 
+namespace {
+
+FileKind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode)) {
+        return FileKind::Regular;
+    }
+    if (S_ISDIR(mode)) {
+        return FileKind::Folder;
+    }
+    if (S_ISFIFO(mode) || S_ISSOCK(mode)) {
+        return FileKind::Pipe;
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return FileKind::Device;
+    }
+    return FileKind::Other;
+}
+
+// Closes a file descriptor when it goes out of scope.
+class OpenFile
+{
+public:
+    explicit OpenFile(int fd) : m_fd(fd) {}
+    ~OpenFile()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    OpenFile(const OpenFile &) = delete;
+    OpenFile &operator=(const OpenFile &) = delete;
+
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Reads up to `largest` + 1 bytes, so that growth beyond the bound is seen.
+bool readUpTo(int fd, std::uintmax_t expected, std::uintmax_t largest, std::string &bytes)
+{
+    constexpr std::size_t kChunk = std::size_t{1} << 16U;
+    const std::uintmax_t most =
+        largest == std::numeric_limits<std::uintmax_t>::max() ? largest : largest + 1;
+    bytes.reserve(static_cast<std::size_t>(std::min(expected, most)));
+    std::size_t filled = 0;
+    while (filled < most) {
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<std::uintmax_t>(kChunk, most - filled));
+        bytes.resize(filled + want);
+        const ssize_t got = ::read(fd, bytes.data() + filled, want);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return false;
+        }
+        filled += static_cast<std::size_t>(got);
+        if (got == 0) {
+            break;
+        }
+    }
+    bytes.resize(filled);
+    return true;
+}
+
+} // namespace
+
 FileContents readWholeFile(const std::filesystem::path &file, std::uintmax_t largest)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        return {error ? ReadStatus::Unreadable : ReadStatus::Missing, {}};
+    // O_NONBLOCK: opening a FIFO without a writer, or a device, must not wait.
+    const OpenFile opened(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (opened.fd() < 0) {
+        if (errno == ENOENT) {
+            return {ReadStatus::Missing, {}, FileKind::Missing};
+        }
+        return {ReadStatus::Unreadable, {}, fileKindOf(file)};
     }
-    std::ifstream in(file, std::ios::binary);
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!std::filesystem::is_regular_file(file, error) || !in || error) {
-        return {ReadStatus::Unreadable, {}};
+    struct stat info = {};
+    if (::fstat(opened.fd(), &info) != 0) {
+        return {ReadStatus::Unreadable, {}, FileKind::Other};
     }
+    if (!S_ISREG(info.st_mode)) {
+        return {ReadStatus::Unreadable, {}, kindOf(info.st_mode)};
+    }
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > largest) {
         return {ReadStatus::TooLarge, {}};
     }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (in.bad()) {
+    std::string bytes;
+    if (!readUpTo(opened.fd(), size, largest, bytes)) {
         return {ReadStatus::Unreadable, {}};
     }
-    bytes.resize(static_cast<std::size_t>(in.gcount())); // in case it shrank meanwhile
-    // ... or grew: what was appended since the size was taken is read too.
-    if (in && in.peek() != std::char_traits<char>::eof()) {
-        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad() || bytes.size() > largest) {
-            return {in.bad() ? ReadStatus::Unreadable : ReadStatus::TooLarge, {}};
-        }
+    if (bytes.size() > largest) { // it grew while it was read
+        return {ReadStatus::TooLarge, {}};
     }
     return {ReadStatus::Ok, std::move(bytes)};
+}
+
+FileKind fileKindOf(const std::filesystem::path &file)
+{
+    struct stat info = {};
+    if (::stat(file.c_str(), &info) != 0) {
+        return errno == ENOENT ? FileKind::Missing : FileKind::Other;
+    }
+    return kindOf(info.st_mode);
+}
+
+std::string notAFileText(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Missing:
+    case FileKind::Regular:
+        return {};
+    case FileKind::Folder:
+        return "フォルダーで、ファイルではありません";
+    case FileKind::Pipe:
+        return "パイプ（FIFO）で、ファイルではありません";
+    case FileKind::Device:
+        return "デバイスで、ファイルではありません";
+    case FileKind::Other:
+        break;
+    }
+    return "通常のファイルではありません";
 }
 
 std::string_view withoutByteOrderMark(std::string_view contents)

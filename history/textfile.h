@@ -28,17 +28,42 @@ enum class ReadStatus
     TooLarge // larger than the reader was asked to accept
 };
 
+// Far more than every draw there will ever be (2,100 draws are 48 KB): a
+// larger history is something else, and is refused rather than loaded.
+inline constexpr std::uintmax_t kLargestHistory = std::uintmax_t{64} << 20U;
+
+// What stands at a path.
+enum class FileKind
+{
+    Missing,
+    Regular,
+    Folder,
+    Pipe,   // a FIFO or a socket
+    Device, // a character or block device
+    Other
+};
+
 struct FileContents
 {
     ReadStatus status = ReadStatus::Ok;
     std::string bytes; // empty unless Ok
+    FileKind kind = FileKind::Regular;
 };
 
 // The file's bytes as they are. Missing when there is no such file,
-// Unreadable when it is not a regular file or cannot be read, TooLarge when it
-// holds more than `largest` bytes (nothing is read then).
+// Unreadable when it is not a regular file (kind tells what it is) or cannot
+// be read, TooLarge when it holds more than `largest` bytes (nothing is read
+// then). Never waits: a FIFO or a device is opened without blocking and
+// refused as soon as it is seen to be one.
 FileContents readWholeFile(const std::filesystem::path &file,
                            std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
+
+// What stands at the path (links followed), without opening it.
+FileKind fileKindOf(const std::filesystem::path &file);
+
+// Why a file that is no regular file cannot be read, in Japanese (UTF-8),
+// e.g. "フォルダーで、ファイルではありません"; empty for Regular and Missing.
+std::string notAFileText(FileKind kind);
 
 std::string_view withoutByteOrderMark(std::string_view contents);
 

@@ -1,7 +1,9 @@
 #include "ui/entrywindow.h"
 
 #include "analysis/keptcheck.h"
+#include "history/atomicfile.h"
 #include "history/drawhistory.h"
+#include "history/historytexts.h"
 #include "ui/layouttable.h"
 #include "ui/listingmodel.h"
 #include "ui/prompter.h"
@@ -170,6 +172,7 @@ void EntryWindow::startAfresh()
 {
     showListing();
     m_record = loto6::RecordEntry();
+    m_begunOn.reset();
     showState();
     m_digitKeys[0]->setFocus();
 }
@@ -186,10 +189,12 @@ void EntryWindow::showListing()
     const loto6::ReadStatus status = m_listingModel->reload(m_historyFile);
     m_historyWasListed = status == loto6::ReadStatus::Ok;
     fitListingFont();
-    if (status == loto6::ReadStatus::Unreadable) {
+    if (status != loto6::ReadStatus::Ok && status != loto6::ReadStatus::Missing) {
         // The listing is also made while the window is being shown.
-        const QString text = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
-                                 .arg(QString::fromStdU16String(m_historyFile.u16string()));
+        const QString text =
+            QStringLiteral("%1。\n%2")
+                .arg(QString::fromStdString(loto6::historyUnreadableText(status, m_historyFile)),
+                     QString::fromUtf8(m_historyFile.c_str()));
         Prompter::whenOnScreen(this, [this, text] { m_prompter.tell(this, text); });
     }
 }
@@ -225,6 +230,11 @@ void EntryWindow::fitListingFont()
 
 void EntryWindow::pressDigit(int digit)
 {
+    const bool nothingTyped = m_record.entryCount() == 0 && m_record.entry().empty() &&
+                              m_record.phase() == loto6::RecordEntry::Phase::MainNumber;
+    if (nothingTyped && !m_begunOn) {
+        m_begunOn = loto6::readFingerprint(m_historyFile);
+    }
     if (m_record.pressDigit(digit) == loto6::RecordEntry::Refusal::TooLarge) {
         m_prompter.tell(this, QStringLiteral("入力が間違っていませんか？"), Prompter::Icon::None);
     }
@@ -269,11 +279,15 @@ bool EntryWindow::historyMayBeCreated()
     if (!m_historyWasListed || std::filesystem::exists(m_historyFile, error) || error) {
         return true;
     }
-    return m_prompter.ask(this,
-                          QStringLiteral("履歴ファイルが見つかりません。"
-                                         "新しい履歴ファイルを作って保存しますか？"),
-                          Prompter::Icon::Exclamation,
-                          Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
+    const bool create = m_prompter.ask(this,
+                                       QStringLiteral("履歴ファイルが見つかりません。"
+                                                      "新しい履歴ファイルを作って保存しますか？"),
+                                       Prompter::Icon::Exclamation,
+                                       Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
+    if (create) {
+        m_begunOn = loto6::readFingerprint(m_historyFile); // the box told of the change
+    }
+    return create;
 }
 
 void EntryWindow::saveRecord()
@@ -281,7 +295,9 @@ void EntryWindow::saveRecord()
     if (!historyMayBeCreated()) {
         return;
     }
-    switch (loto6::appendRecord(m_historyFile, m_record.pendingRecord())) {
+    const loto6::WriteOutcome written =
+        loto6::appendRecord(m_historyFile, m_record.pendingRecord(), m_begunOn);
+    switch (written.result) {
     case loto6::WriteResult::Ok:
         break;
     case loto6::WriteResult::Busy:
@@ -290,13 +306,18 @@ void EntryWindow::saveRecord()
                                              "しばらくしてから、もう一度「データー入力」を"
                                              "押して下さい。"));
         return;
+    case loto6::WriteResult::Changed:
+        tellChangedElsewhere();
+        return;
     case loto6::WriteResult::Failed:
-        m_prompter.tell(
-            this, QStringLiteral("抽選結果を保存できませんでした。\n%1\n"
-                                 "保存先を確かめてから、もう一度「データー入力」を押して下さい。")
-                      .arg(QString::fromStdU16String(m_historyFile.u16string())));
+        m_prompter.tell(this, QStringLiteral("抽選結果を保存できませんでした。\n%1\n%2\n"
+                                             "直してから、もう一度「データー入力」を押して下さい。")
+                                  .arg(QString::fromUtf8(m_historyFile.c_str()),
+                                       QString::fromStdString(loto6::writeCauseText(
+                                           written.cause, m_historyFile, written.error))));
         return;
     }
+    m_begunOn.reset();
     showListing();
     m_record.startNextDraw();
     showState();
@@ -307,6 +328,20 @@ void EntryWindow::saveRecord()
     m_announcingSave = true;
     emit recordSaved();
     m_announcingSave = false;
+}
+
+// Nothing was saved: the listing shows the history as it is now, and the
+// typed draw stays, to be saved by pressing データー入力 again.
+void EntryWindow::tellChangedElsewhere()
+{
+    showListing();
+    m_begunOn = loto6::readFingerprint(m_historyFile);
+    const int newest = m_listingModel->rowCount();
+    m_prompter.tell(this,
+                    QString::fromStdString(loto6::changedElsewhereText(newest)) +
+                        QStringLiteral("\n入力した抽選結果は、まだ保存していません。このまま"
+                                       "保存するときは、もう一度「データー入力」を押して下さい。"),
+                    Prompter::Icon::Exclamation);
 }
 
 // The tickets kept for the draw just saved are checked at once.

@@ -3,12 +3,14 @@
 // appends it to the history file.
 #pragma once
 
+#include "history/historyfingerprint.h"
 #include "history/recordentry.h"
 
 #include <QFont>
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <optional>
 
 class QLabel;
 class QListView;
@@ -53,6 +55,7 @@ private:
     void confirmEntry();
     bool historyMayBeCreated();
     void saveRecord();
+    void tellChangedElsewhere();
     void tellKeptResults();
     void showState();
     QString prompt() const;
@@ -75,4 +78,7 @@ private:
     ListingModel *m_listingModel = nullptr;
     bool m_historyWasListed = false;
     bool m_announcingSave = false;
+    // The history as it was when the user began typing this draw, or when a
+    // box last told them of a change: a save onto anything else is refused.
+    std::optional<loto6::HistoryFingerprint> m_begunOn;
 };

@@ -1,7 +1,10 @@
 #include "ui/mainwindow.h"
 
 #include "analysis/keptcheck.h"
+#include "history/atomicfile.h"
 #include "history/bundledresults.h"
+#include "history/filewriter.h"
+#include "history/historytexts.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
 #include "predict/cyclemethod.h"
@@ -432,9 +435,10 @@ void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
     }
     m_toldUnreadable = true;
     if (status != loto6::ReadStatus::Missing) {
-        tellOnScreen(QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
-                                    "抽選結果のない状態で続けます。")
-                         .arg(historyFileText()));
+        tellOnScreen(
+            QStringLiteral("%1。\n%2\n抽選結果のない状態で続けます。")
+                .arg(QString::fromStdString(loto6::historyUnreadableText(status, m_historyFile)),
+                     historyFileText()));
         return;
     }
     // No history yet: a first start. The box offers the results that come along.
@@ -489,6 +493,9 @@ QString MainWindow::outgrownNoteOnce()
 
 void MainWindow::chooseAndImport()
 {
+    // The import begins here: a history changed while the dialog is open is
+    // not imported into blind.
+    m_importBegunOn = loto6::readFingerprint(m_historyFile);
     const QString file =
         m_prompter.chooseFile(this, QStringLiteral("過去の抽選結果を取り込む"),
                               {QStringLiteral("抽選結果ファイル (*.csv *.txt *.dat)"),
@@ -517,8 +524,13 @@ void MainWindow::importBundled()
 // The header and the table show the new draws behind the message already.
 void MainWindow::importResultFile(const QString &path)
 {
+    loto6::SystemFileWriter writer;
+    const std::optional<loto6::HistoryFingerprint> begunOn =
+        m_importBegunOn ? m_importBegunOn : loto6::readFingerprint(m_historyFile);
+    m_importBegunOn.reset();
     const loto6::ImportResult result =
-        loto6::importResults(std::filesystem::path(path.toStdU16String()), m_historyFile);
+        loto6::importResults(std::filesystem::path(path.toStdU16String()), m_historyFile, writer,
+                             loto6::HistoryLock::kWait, begunOn);
     QString text = QString::fromStdString(result.message);
     switch (result.status) {
     case loto6::ImportStatus::Imported:
@@ -536,6 +548,12 @@ void MainWindow::importResultFile(const QString &path)
         return;
     case loto6::ImportStatus::NothingNew:
         m_prompter.tell(this, text, Prompter::Icon::Information);
+        return;
+    case loto6::ImportStatus::Changed:
+        // The header and every window show the history as it is now.
+        loadTable();
+        m_prompter.tell(this, text);
+        emit historyChanged();
         return;
     case loto6::ImportStatus::Refused:
     case loto6::ImportStatus::WriteFailed:
@@ -661,14 +679,19 @@ void MainWindow::undoLastDraw()
         Prompter::Answer::Ok) {
         return;
     }
-    switch (loto6::removeLastRecord(m_historyFile, last)) {
+    const loto6::UndoOutcome undone = loto6::removeLastRecord(m_historyFile, last);
+    switch (undone.result) {
     case loto6::UndoResult::Ok:
         reloadHistory();
         emit historyChanged(); // the entry window lists the history again
         return;
     case loto6::UndoResult::Changed:
-        m_prompter.tell(this, QStringLiteral("履歴ファイルが変わったため、取り消しませんでした。\n"
-                                             "もう一度やり直して下さい。"));
+        reloadHistory();
+        emit historyChanged();
+        m_prompter.tell(
+            this, QString::fromStdString(loto6::changedElsewhereText(m_table.fileLineCount)) +
+                      QStringLiteral("\n何も取り消していません。確かめてから、もう一度やり直して"
+                                     "下さい。"));
         return;
     case loto6::UndoResult::Busy:
         m_prompter.tell(this, QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが"
@@ -677,9 +700,10 @@ void MainWindow::undoLastDraw()
         return;
     case loto6::UndoResult::Failed:
     case loto6::UndoResult::NothingToUndo:
-        m_prompter.tell(this, QStringLiteral("抽選結果を取り消せませんでした。\n%1\n"
-                                             "保存先を確かめて下さい。")
-                                  .arg(historyFileText()));
+        m_prompter.tell(
+            this, QStringLiteral("抽選結果を取り消せませんでした。\n%1\n%2")
+                      .arg(historyFileText(), QString::fromStdString(loto6::writeCauseText(
+                                                  undone.cause, m_historyFile, undone.error))));
         return;
     }
 }

@@ -17,6 +17,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -118,6 +119,8 @@ private:
     int m_cyclePeriod = 0;
     int m_lagDepth = 1;
     bool m_toldUnreadable = false; // the history could not be read: said once a run
+    // The history when the user chose ファイル > 過去の抽選結果を取り込む….
+    std::optional<loto6::HistoryFingerprint> m_importBegunOn;
     bool m_entryWasActive = false;
     bool m_ending = false;
     QMetaObject::Connection m_focusWatch;

@@ -66,7 +66,7 @@ private slots:
             << QStringLiteral("--draw と --all-draws は一緒に指定できません。\n");
         QTest::newRow("draw without a ticket")
             << QStringList{"--all-draws"} << 2 << QString()
-            << QStringLiteral("--draw と --all-draws は --check と一緒に指定して下さい。\n");
+            << QStringLiteral("--all-draws は --check と一緒に使って下さい。\n");
     }
 
     void output()

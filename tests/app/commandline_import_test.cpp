@@ -63,11 +63,10 @@ private slots:
             << QString() << QStringLiteral("'--import' の後の値が欠けています。\n") << first1197;
         QTest::newRow("usage: two files")
             << first1197 << csv << (import + QStringList{"--import", "{file}"}) << 2 << QString()
-            << QStringLiteral("--import で取り込むファイルは一つだけ指定して下さい。\n")
-            << first1197;
+            << QStringLiteral("--import は一度だけ指定して下さい。\n") << first1197;
         QTest::newRow("usage: with another action")
             << first1197 << csv << (import + QStringList{"--stats"}) << 2 << QString()
-            << QStringLiteral("--import はほかの操作と一緒に指定できません。\n") << first1197;
+            << QStringLiteral("--import と --stats は一緒に指定できません。\n") << first1197;
     }
 
     void import()
@@ -140,11 +139,11 @@ private slots:
             << differs;
         QTest::newRow("usage: with --import")
             << first1197 << (bundled + QStringList{"--import", "{bundled}"}) << 2 << QString()
-            << QStringLiteral("--import-bundled はほかの操作と一緒に指定できません。\n")
+            << QStringLiteral("--import-bundled と --import は一緒に指定できません。\n")
             << first1197;
         QTest::newRow("usage: with --stats")
             << first1197 << (bundled + QStringList{"--stats"}) << 2 << QString()
-            << QStringLiteral("--import-bundled はほかの操作と一緒に指定できません。\n")
+            << QStringLiteral("--import-bundled と --stats は一緒に指定できません。\n")
             << first1197;
     }
 

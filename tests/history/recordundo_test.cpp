@@ -53,7 +53,9 @@ TEST_P(UndoTest, RemovesExactlyTheLastLineAndKeepsABackup)
     EXPECT_EQ(fileBytes(loto6::backupFileFor(folder.history())), c.before);
     EXPECT_EQ(std::filesystem::status(folder.history()).permissions(),
               std::filesystem::perms(0640));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "loto.dat.tmp"));
+    for (const auto &entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "loto.dat.bak.tmp"));
 }
 
@@ -151,27 +153,32 @@ TEST_P(UndoFailure, LeavesTheHistoryAsItWas)
     FailingWriter writer(static_cast<std::size_t>(budget), failingSync);
     EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, writer), UndoResult::Failed);
     EXPECT_EQ(folder.readHistory(), before);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "loto.dat.tmp"));
+    for (const auto &entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
     // The retry then removes the one draw.
     ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Ok);
     EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n");
 }
 
+// A folder's sync comes once the file is in place (the backup's, 2, or the
+// history's, 4): its failure takes nothing back.
 TEST_F(UndoFixture, FolderSyncFailingAfterTheRenameStillCountsAsDone)
 {
-    folder.writeHistory("01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n");
-    const LastRecord last = loto6::findLastRecord(folder.history());
-    FailingWriter writer(1000, 4);
-    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, writer), UndoResult::Ok);
-    EXPECT_EQ(writer.syncs(), 4);
-    EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n");
+    for (const int failingSync : {2, 4}) {
+        folder.writeHistory("01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n");
+        const LastRecord last = loto6::findLastRecord(folder.history());
+        FailingWriter writer(1000, failingSync);
+        EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, writer), UndoResult::Ok);
+        EXPECT_EQ(writer.syncs(), 4);
+        EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n");
+    }
 }
 
 // 46 bytes of backup, then 23 of the new history; syncs: backup file, folder,
 // new history, folder.
 INSTANTIATE_TEST_SUITE_P(Steps, UndoFailure,
                          testing::Values(std::pair(0, 0), std::pair(20, 0), std::pair(46, 0),
-                                         std::pair(60, 0), std::pair(1000, 1), std::pair(1000, 2),
-                                         std::pair(1000, 3)));
+                                         std::pair(60, 0), std::pair(1000, 1), std::pair(1000, 3)));
 
 } // namespace

@@ -356,7 +356,8 @@ TEST_F(ImportFixture, UnreadableHistoryIsLeftAlone)
     const ImportResult result = importText(kCsv123);
     EXPECT_EQ(result.status, ImportStatus::Refused);
     EXPECT_EQ(result.message, "抽選結果を取り込めませんでした。\n" + folder.history().string() +
-                                  "\n履歴ファイルを読み込めませんでした");
+                                  "\n履歴ファイルを読み込めませんでした（フォルダーで、"
+                                  "ファイルではありません）");
     EXPECT_TRUE(std::filesystem::is_directory(folder.history()));
 }
 
@@ -429,8 +430,9 @@ TEST_P(FullDiskTest, LeavesTheHistoryAsItWas)
     writeFile(resultFile, kCsv123);
     const ImportResult result = importWithRoomFor(GetParam().room, resultFile, folder.history());
     EXPECT_EQ(result.status, ImportStatus::WriteFailed);
-    EXPECT_EQ(result.message,
-              kWriteFailed + folder.history().string() + "\n保存先を確かめて下さい。");
+    EXPECT_EQ(result.message, kWriteFailed + folder.history().string() +
+                                  "\nファイルの大きさの上限を超えるため、書き込めません: " +
+                                  folder.history().string());
     EXPECT_EQ(folder.readHistory(), stored);
 }
 

@@ -89,7 +89,7 @@ protected:
     WriteResult appendThrough(loto6::FileWriter &writer) const
     {
         const HistoryLock lock(folder.history());
-        return loto6::appendRecords(lock, {kRecord}, writer);
+        return loto6::appendRecords(lock, {kRecord}, writer).result;
     }
 
     // Byte for byte what it held, or still no file at all.
@@ -112,7 +112,8 @@ protected:
     Before m_before = Before::NoFile;
 };
 
-// The disk fills up after k bytes of the append.
+// The disk fills up after k bytes of the new content, which is the old
+// content and the record, written whole to a temporary file.
 class FullDiskAfterKBytes : public FailingAppend,
                             public testing::WithParamInterface<std::tuple<Before, int>>
 {
@@ -122,11 +123,10 @@ TEST_P(FullDiskAfterKBytes, LeavesTheFileAsItWasAndTheRetryAppendsOneRecord)
 {
     const auto [before, k] = GetParam();
     prepare(before);
-    const std::size_t appended =
-        contentsAfterOneRecord(before).size() - contentsBefore(before).value_or("").size();
+    const std::size_t written = contentsAfterOneRecord(before).size();
     FailingWriter writer(static_cast<std::size_t>(k));
     const WriteResult result = appendThrough(writer);
-    if (static_cast<std::size_t>(k) >= appended) {
+    if (static_cast<std::size_t>(k) >= written) {
         ASSERT_EQ(result, WriteResult::Ok);
         EXPECT_EQ(folder.readHistory(), contentsAfterOneRecord(before));
         return;
@@ -139,14 +139,13 @@ TEST_P(FullDiskAfterKBytes, LeavesTheFileAsItWasAndTheRetryAppendsOneRecord)
 INSTANTIATE_TEST_SUITE_P(Table, FullDiskAfterKBytes,
                          testing::Combine(testing::Values(Before::EndsInCrLf,
                                                           Before::NoFinalLineEnd, Before::NoFile),
-                                          testing::Range(0, static_cast<int>(kRecord.size()) + 5)),
+                                          testing::Range(0, 75)),
                          [](const testing::TestParamInfo<std::tuple<Before, int>> &info) {
                              return nameOf(std::get<0>(info.param)) + "_k" +
                                     std::to_string(std::get<1>(info.param));
                          });
 
-// Every byte written, then the file's sync (1) or, for a new file, the
-// folder's sync (2) fails.
+// Every byte written, then the sync of the temporary file fails.
 class SyncFails : public FailingAppend, public testing::WithParamInterface<std::tuple<Before, int>>
 {
 };
@@ -165,14 +164,15 @@ TEST_P(SyncFails, LeavesTheFileAsItWasAndTheRetryAppendsOneRecord)
 INSTANTIATE_TEST_SUITE_P(FileAndFolder, SyncFails,
                          testing::Values(std::tuple(Before::EndsInCrLf, 1),
                                          std::tuple(Before::NoFinalLineEnd, 1),
-                                         std::tuple(Before::NoFile, 1),
-                                         std::tuple(Before::NoFile, 2)),
+                                         std::tuple(Before::NoFile, 1)),
                          [](const testing::TestParamInfo<std::tuple<Before, int>> &info) {
                              return nameOf(std::get<0>(info.param)) +
                                     (std::get<1>(info.param) == 1 ? "_FileSync" : "_FolderSync");
                          });
 
-TEST(SafeAppend, SyncsTheFileAndTheFolderOfANewFile)
+// The new content's file, then the folder with its new name, for a new
+// history and for one that is there.
+TEST(SafeAppend, SyncsTheFileAndTheFolder)
 {
     TempFolder folder;
     FailingWriter writer(1000);
@@ -184,8 +184,25 @@ TEST(SafeAppend, SyncsTheFileAndTheFolderOfANewFile)
     FailingWriter again(1000);
     const HistoryLock lock(folder.history());
     ASSERT_EQ(loto6::appendRecords(lock, {kRecord, kRecord}, again), WriteResult::Ok);
-    EXPECT_EQ(again.syncs(), 1);
+    EXPECT_EQ(again.syncs(), 2);
     EXPECT_EQ(folder.readHistory(), kRecord + "\r\n" + kRecord + "\r\n" + kRecord + "\r\n");
+}
+
+// The folder's sync comes once the new content is in place: its failure
+// cannot take the save back, and a retry would save the draw twice.
+TEST(SafeAppend, AFailingFolderSyncAfterTheRenameStillSaves)
+{
+    for (const Before before : {Before::EndsInCrLf, Before::NoFile}) {
+        TempFolder folder;
+        if (const auto contents = contentsBefore(before)) {
+            folder.writeHistory(*contents);
+        }
+        FailingWriter writer(1000, 2);
+        const HistoryLock lock(folder.history());
+        EXPECT_EQ(loto6::appendRecords(lock, {kRecord}, writer), WriteResult::Ok);
+        EXPECT_TRUE(writer.syncFailed());
+        EXPECT_EQ(folder.readHistory(), contentsAfterOneRecord(before));
+    }
 }
 
 // A real write past the process's file size limit fails with EFBIG, as on a
@@ -268,7 +285,7 @@ WriteResult appendInPieces(const std::filesystem::path &file, const std::string 
 {
     FailingWriter inPieces(std::numeric_limits<std::size_t>::max(), 0, 5);
     const HistoryLock lock(file);
-    return loto6::appendRecords(lock, {record}, inPieces);
+    return loto6::appendRecords(lock, {record}, inPieces).result;
 }
 
 // Several processes save at the same moment onto a file whose last line lacks

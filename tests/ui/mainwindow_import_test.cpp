@@ -417,7 +417,8 @@ private slots:
         Session s;
         QVERIFY(QDir().mkdir(s.history()));
         s.open();
-        const QString told = QStringLiteral("履歴ファイルを読み込めませんでした。\n%1\n"
+        const QString told = QStringLiteral("履歴ファイルを読み込めませんでした（フォルダーで、"
+                                            "ファイルではありません）。\n%1\n"
                                             "抽選結果のない状態で続けます。")
                                  .arg(s.history());
         QCOMPARE(s.prompter.texts(), QStringList{told});

@@ -715,8 +715,9 @@ private slots:
         QTest::newRow("cancelled") << two << Prompter::Answer::Cancel << false << QString();
         QTest::newRow("changed while asked")
             << two << Prompter::Answer::Ok << true
-            << QStringLiteral("履歴ファイルが変わったため、取り消しませんでした。\n"
-                              "もう一度やり直して下さい。");
+            << QStringLiteral("履歴ファイルが、ほかで変更されていました。いま保存されている最新の"
+                              "回は第3回です。\n何も取り消していません。確かめてから、もう一度"
+                              "やり直して下さい。");
         QTest::newRow("a line that is no record")
             << QByteArray("01,02,03,04,05,06,07,\r\n5 32 11\r\n") << Prompter::Answer::Cancel
             << false << QString();
@@ -743,7 +744,11 @@ private slots:
         chooseUndo(s);
         QCOMPARE(readFile(s.history()), changeWhileAsked ? history + appended : history);
         QVERIFY(!QFile::exists(s.history() + ".bak"));
-        QCOMPARE(changed.size(), 0);
+        // A change found is shown at once, in every window.
+        QCOMPARE(changed.size(), changeWhileAsked ? 1 : 0);
+        if (changeWhileAsked) {
+            QCOMPARE(s.control<QLabel>("Label17")->text(), QStringLiteral("第4回　ロト６予想"));
+        }
         QCOMPARE(s.prompter.texts().size(), told.isEmpty() ? 1 : 2);
         const QStringList lines = QString::fromLatin1(history).split(QStringLiteral("\r\n"));
         QCOMPARE(s.prompter.texts().first(),

@@ -1,0 +1,23 @@
+// What the program says about its history file when a change or a reading
+// does not go through, in Japanese (UTF-8): the same words from the windows
+// and from the command line.
+#pragma once
+
+#include "history/textfile.h"
+
+#include <string>
+
+namespace loto6 {
+
+// The history was changed by someone else since the user began: which draw
+// is the newest now ("履歴ファイルが、ほかで変更されていました。…第2097回です。").
+std::string changedElsewhereText(int newestDraw);
+
+// Why a history that was not read could not be: not a file (a folder, a
+// FIFO, a device), larger than any history, or unreadable.
+std::string historyUnreadableText(const FileContents &read);
+// The same for a reader that gave only its status: what stands at the path
+// is looked at again.
+std::string historyUnreadableText(ReadStatus status, const std::filesystem::path &file);
+
+} // namespace loto6
