@@ -248,11 +248,12 @@ void CheckWindow::reloadKeptSets()
     const int chosen = m_keptSets->currentData().toInt();
     const loto6::KeptRead kept = loto6::readKeptTickets(loto6::keptTicketsPath(m_historyFile));
     m_keptSets->clear();
-    for (auto set = kept.sets.rbegin(); set != kept.sets.rend(); ++set) {
-        m_keptSets->addItem(
-            QStringLiteral("第%1回の買い目 %2口").arg(set->first).arg(set->second.size()),
-            set->first);
+    for (const auto &[drawNumber, tickets] : kept.sets) { // newest first
+        m_keptSets->insertItem(
+            0, QStringLiteral("第%1回の買い目 %2口").arg(drawNumber).arg(tickets.size()),
+            drawNumber);
     }
+    m_keptSets->setCurrentIndex(0);
     if (const int at = m_keptSets->findData(chosen); at >= 0) {
         m_keptSets->setCurrentIndex(at);
     }
