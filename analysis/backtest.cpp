@@ -1,6 +1,7 @@
 #include "analysis/backtest.h"
 
 #include "analysis/baseline.h"
+#include "analysis/referencecache.h"
 #include "analysis/seededrandom.h"
 #include "analysis/significance.h"
 #include "analysis/targetdraw.h"
@@ -79,7 +80,7 @@ private:
     void test(int index)
     {
         fillTable(index);
-        const Moment moment{m_table, m_fields};
+        const Moment moment{m_table, m_fields, &m_references};
         const TargetDraw target(drawFromLine(m_lines[index]));
         for (std::size_t row = 0; row < m_methods.size(); ++row) {
             std::optional<TargetChances> chances;
@@ -108,6 +109,7 @@ private:
     std::vector<std::vector<TargetChances>> m_rows;
     DrawTable m_table;
     FieldTable m_fields;
+    ReferenceCache m_references;
 };
 
 // The sums in draw order, so that they do not depend on which thread had

@@ -35,34 +35,28 @@ std::array<CarryChoice, 41> makeCarryChoices()
 
 const std::array<CarryChoice, 41> kCarryChoices = makeCarryChoices();
 
-// The carried numbers of one choice, and what the pool is left with.
-struct Carry
-{
-    std::array<int, 4> values{}; // as carried, repeats and non-numbers included
-    int size = 0;
-    int largest = 0;
-    std::array<int, 4> numbers{}; // the different ones of 1 to 43
-    int numberCount = 0;
-    int taken = 0;    // 6 - K pool numbers
-    int poolSize = 0; // 43 less the carried numbers
+using Carry = CarriedNumbers;
 
-    bool isNumber(int value) const { return value >= 1 && value <= kNumbers; }
-};
+bool isNumber(int value)
+{
+    return value >= 1 && value <= kNumbers;
+}
 
 Carry carryOf(const ReferenceRecord &reference, const CarryChoice &choice)
 {
     Carry carry;
+    carry.chance = choice.chance;
     carry.values[carry.size++] = reference[0];
     for (int field = 1; field <= 6; ++field) {
-        if ((choice.fields >> (field - 1)) & 1U) {
+        if (((choice.fields >> (field - 1)) & 1U) != 0U) {
             carry.values[carry.size++] = reference[static_cast<std::size_t>(field)];
         }
     }
     for (int i = 0; i < carry.size; ++i) {
         const int value = carry.values[i];
         carry.largest = std::max(carry.largest, value);
-        const auto end = carry.numbers.begin() + carry.numberCount;
-        if (carry.isNumber(value) && std::find(carry.numbers.begin(), end, value) == end) {
+        auto *const end = carry.numbers.begin() + carry.numberCount;
+        if (isNumber(value) && std::find(carry.numbers.begin(), end, value) == end) {
             carry.numbers[carry.numberCount++] = value;
         }
     }
@@ -82,8 +76,9 @@ int poolBelowLargest(const Carry &carry)
 
 // Adds one way of carrying, of chance w, to the shares; what every number of
 // 1 to 43 gains alike while in the pool goes to everyPool, added once at the end.
-void addShares(const Carry &carry, double w, Shares &shares, double &everyPool)
+void addShares(const Carry &carry, Shares &shares, double &everyPool)
 {
+    const double w = carry.chance;
     const double sets = binomialChance(carry.poolSize, carry.taken);
     for (int i = 0; i < carry.size; ++i) {
         shares[static_cast<std::size_t>(carry.values[i])] += w;
@@ -114,7 +109,7 @@ void addEveryPool(Shares &shares, double everyPool)
 
 // Adds one way of carrying, of chance w, to the joint chances of hits and
 // bonus against the target.
-void addOutcomes(const Carry &carry, double chance, const TargetDraw &target, HitsAndBonus &joint)
+void addOutcomes(const Carry &carry, const TargetDraw &target, HitsAndBonus &joint)
 {
     int mainValues = 0;
     int bonusValues = 0;
@@ -130,13 +125,13 @@ void addOutcomes(const Carry &carry, double chance, const TargetDraw &target, Hi
     const int removedOther = removed[static_cast<std::size_t>(NumberKind::Other)];
     const int removedMain = removed[static_cast<std::size_t>(NumberKind::Main)];
     const int removedBonus = removed[static_cast<std::size_t>(NumberKind::Bonus)];
-    const double w = chance / binomialChance(carry.poolSize, carry.taken);
+    const double w = carry.chance / binomialChance(carry.poolSize, carry.taken);
     const NumberKind largestKind = target.kind(carry.largest);
     const int m = carry.taken;
 
     // Every pool number below the largest carried value: that one is dropped.
     if (carry.largest >= 1) {
-        const bool largestIsNumber = carry.isNumber(carry.largest);
+        const bool largestIsNumber = isNumber(carry.largest);
         const auto below = [&](NumberKind kind, int removedOfKind) {
             if (!largestIsNumber) {
                 return target.count(kind) - removedOfKind;
@@ -174,36 +169,41 @@ void addOutcomes(const Carry &carry, double chance, const TargetDraw &target, Hi
 
 } // namespace
 
-Shares cycleShares(const ReferenceRecord &reference)
+PreparedReference::PreparedReference(const ReferenceRecord &reference) : m_record(reference)
 {
-    Shares shares{};
     double everyPool = 0.0;
-    for (const CarryChoice &choice : kCarryChoices) {
-        addShares(carryOf(reference, choice), choice.chance, shares, everyPool);
+    for (std::size_t i = 0; i < m_carries.size(); ++i) {
+        m_carries[i] = carryOf(reference, kCarryChoices[i]);
+        addShares(m_carries[i], m_shares, everyPool);
     }
-    addEveryPool(shares, everyPool);
-    return shares;
+    addEveryPool(m_shares, everyPool);
+    m_fairVariance = fairHitVariance(m_shares);
 }
 
-TargetChances cycleChances(const ReferenceRecord &reference, const TargetDraw &target)
+TargetChances PreparedReference::chancesAgainst(const TargetDraw &target) const
 {
     HitsAndBonus joint{};
-    Shares shares{};
-    double everyPool = 0.0;
-    for (const CarryChoice &choice : kCarryChoices) {
-        const Carry carry = carryOf(reference, choice);
-        addShares(carry, choice.chance, shares, everyPool);
-        addOutcomes(carry, choice.chance, target, joint);
+    for (const Carry &carry : m_carries) {
+        addOutcomes(carry, target, joint);
     }
-    addEveryPool(shares, everyPool);
     TargetChances chances;
     for (std::size_t h = 0; h < chances.hits.size(); ++h) {
         chances.hits[h] = joint[h][0] + joint[h][1];
     }
     chances.tiers = tiersOf(joint);
-    chances.deviation = deviationOf(shares, target);
-    chances.fairVariance = fairHitVariance(shares);
+    chances.deviation = deviationOf(m_shares, target);
+    chances.fairVariance = m_fairVariance;
     return chances;
+}
+
+Shares cycleShares(const ReferenceRecord &reference)
+{
+    return PreparedReference(reference).shares();
+}
+
+TargetChances cycleChances(const ReferenceRecord &reference, const TargetDraw &target)
+{
+    return PreparedReference(reference).chancesAgainst(target);
 }
 
 } // namespace loto6

@@ -25,7 +25,41 @@ class TargetDraw;
 
 using ReferenceRecord = std::array<int, 7>; // field values 0 to 99
 
-// How many times, on average, each value is among the six shown.
+// One of the 41 ways of carrying, of its chance 1 / (3 C(6, K)): the
+// carried values and what the pool is left with.
+struct CarriedNumbers
+{
+    double chance = 0.0;
+    std::array<int, 4> values{}; // as carried, repeats and non-numbers included
+    int size = 0;                // K + 1
+    int largest = 0;
+    std::array<int, 4> numbers{}; // the different ones of 1 to 43
+    int numberCount = 0;
+    int taken = 0;    // 6 - K pool numbers
+    int poolSize = 0; // 43 less the carried numbers
+};
+
+// A reference record prepared once for all the targets it serves: its ways
+// of carrying, its shares and the variance of the hits against a fair draw,
+// none of which depend on the target.
+class PreparedReference
+{
+public:
+    explicit PreparedReference(const ReferenceRecord &reference);
+
+    const ReferenceRecord &record() const { return m_record; }
+    // How many times, on average, each value is among the six shown.
+    const Shares &shares() const { return m_shares; }
+
+    TargetChances chancesAgainst(const TargetDraw &target) const;
+
+private:
+    ReferenceRecord m_record{};
+    std::array<CarriedNumbers, 41> m_carries{};
+    Shares m_shares{};
+    double m_fairVariance = 0.0;
+};
+
 Shares cycleShares(const ReferenceRecord &reference);
 
 // The chances against the target, with the shares for the z.

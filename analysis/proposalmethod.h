@@ -16,6 +16,7 @@ namespace loto6 {
 
 struct DrawTable;
 class RandomSource;
+class ReferenceCache;
 class TargetDraw;
 
 // The main window as it would have been with draw number table.nextDrawNumber()
@@ -26,6 +27,9 @@ struct Moment
     const DrawTable &table;
     // The table parsed as the elimination method parses it.
     const FieldTable &fields;
+    // Where the exact chances may keep prepared reference records across
+    // the targets one thread works on; none when null.
+    ReferenceCache *references = nullptr;
 };
 
 class ProposalMethod

@@ -1,6 +1,7 @@
 #include "analysis/standardmethods.h"
 
 #include "analysis/cyclechances.h"
+#include "analysis/referencecache.h"
 #include "history/drawhistory.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
@@ -74,8 +75,12 @@ std::optional<TargetChances> CycleRow::chances(const Moment &moment, const Targe
     if (m_period == 0 || slot < 0 || slot >= kTableSlots) {
         return std::nullopt; // as cyclePick: no period, or one longer than the history
     }
-    const FieldRow &fields = moment.fields[static_cast<std::size_t>(slot)];
-    return cycleChances(ReferenceRecord(fields), target);
+    const ReferenceRecord reference(moment.fields[static_cast<std::size_t>(slot)]);
+    if (moment.references == nullptr) {
+        return cycleChances(reference, target);
+    }
+    const int line = moment.table.fileLineCount - m_period; // the reference's line in the file
+    return moment.references->prepared(line, reference).chancesAgainst(target);
 }
 
 MethodList standardMethods()

@@ -90,7 +90,8 @@ private:
     std::array<NumberKind, kValues> m_kinds{};
     // m_below[kind][c]: numbers 1 to c - 1 of that kind, c from 0 to 44.
     std::array<std::array<int, kNumbers + 2>, 3> m_below{};
-    mutable std::array<std::unique_ptr<Tail>, 5 * 2 * 5 * 3> m_tails;
+    // One per removedMain (5), removedBonus (2), removedOther (5) and chosen (3).
+    mutable std::array<std::unique_ptr<Tail>, std::size_t{5} * 2 * 5 * 3> m_tails;
 };
 
 } // namespace loto6

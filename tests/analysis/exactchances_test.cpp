@@ -1,7 +1,9 @@
 // The exact chances against sampled runs of the real methods, against the
 // hypergeometric, and against their own invariants.
+#include "analysis/backtest.h"
 #include "analysis/baseline.h"
 #include "analysis/cyclechances.h"
+#include "analysis/referencecache.h"
 #include "analysis/seededrandom.h"
 #include "analysis/standardmethods.h"
 #include "analysis/targetchances.h"
@@ -69,6 +71,7 @@ Tally sampleCycle(const loto6::DrawTable &table, int period, const loto6::Draw &
     constexpr int kThreads = 4;
     std::array<Tally, kThreads> parts{};
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int i = 0; i < kThreads; ++i) {
         threads.emplace_back([&, i] {
             parts[i] = sampleCycle(table, period, draw, i * runs / kThreads, runs / kThreads);
@@ -109,7 +112,7 @@ TEST_P(CycleAgainstSampled, WithinSamplingError)
     constexpr int kRuns = 24000;
     const loto6::DrawTable table = tableOf(c.lines);
     const loto6::FieldTable fields = loto6::parseFieldTable(table);
-    const loto6::Moment moment{table, fields};
+    const loto6::Moment moment{table, fields, nullptr};
     const loto6::Draw draw = loto6::drawFromLine(c.target);
     const loto6::TargetDraw target(draw);
     const std::optional<loto6::TargetChances> exact =
@@ -205,6 +208,53 @@ TEST(CycleChances, ChancesAndSharesAgreeOnAnyRecord)
         EXPECT_NEAR(chances.expectedHits(), expected, 1e-12);
         EXPECT_NEAR(chances.deviation, expected - 36.0 / 43.0, 1e-12);
         EXPECT_NEAR(chances.tiers[1] + chances.tiers[2], chances.hits[5], 1e-15);
+    }
+}
+
+// Kept preparations are handed out only for the same line and record.
+TEST(ReferenceCache, GivesWhatAFreshPreparationGives)
+{
+    const loto6::ReferenceRecord first{12, 3, 27, 41, 8, 19, 33};
+    const loto6::ReferenceRecord second{0, 7, 7, 99, 21, 0, 43};
+    const loto6::TargetDraw target(loto6::drawFromLine(recordLine({3, 8, 12, 19, 27, 36, 41})));
+    loto6::ReferenceCache cache;
+    const auto same = [&](const loto6::PreparedReference &prepared,
+                          const loto6::ReferenceRecord &record) {
+        EXPECT_EQ(prepared.record(), record);
+        const loto6::TargetChances kept = prepared.chancesAgainst(target);
+        const loto6::TargetChances fresh = loto6::cycleChances(record, target);
+        EXPECT_EQ(kept.hits, fresh.hits);
+        EXPECT_EQ(kept.tiers, fresh.tiers);
+        EXPECT_EQ(kept.deviation, fresh.deviation);
+        EXPECT_EQ(kept.fairVariance, fresh.fairVariance);
+    };
+    same(cache.prepared(5, first), first);
+    same(cache.prepared(5, second), second); // the same line read anew
+    same(cache.prepared(37, first), first);  // another line in the same slot
+    same(cache.prepared(5, second), second);
+}
+
+// The back-test's cycle rows, which keep their references, give for every
+// target what the reference line `period` draws back gives afresh.
+TEST(CycleChances, BacktestRowsAreTheReferencesChances)
+{
+    const auto read = loto6::readHistoryLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
+    ASSERT_EQ(read.status, loto6::ReadStatus::Ok);
+    const std::vector<std::string> lines(read.lines.begin(), read.lines.begin() + 90);
+    const auto result = loto6::runBacktest(lines);
+    ASSERT_TRUE(result);
+    for (int period = 2; period <= 20; period += 6) {
+        const loto6::RowResult &row = result->rows[static_cast<std::size_t>(period) + 2];
+        ASSERT_EQ(row.name, "周期法 " + std::to_string(period));
+        for (const loto6::TargetChances &kept : row.perTarget) {
+            const int line = kept.drawNumber - 1 - period;
+            const loto6::Draw reference = loto6::drawFromLine(lines[line]);
+            loto6::ReferenceRecord record{};
+            std::copy(reference.main.begin(), reference.main.end(), record.begin());
+            record[6] = reference.bonus;
+            const loto6::TargetDraw target(loto6::drawFromLine(lines[kept.drawNumber - 1]));
+            EXPECT_EQ(kept.hits, loto6::cycleChances(record, target).hits) << kept.drawNumber;
+        }
     }
 }
 

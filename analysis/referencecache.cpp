@@ -1,0 +1,16 @@
+#include "analysis/referencecache.h"
+
+namespace loto6 {
+
+const PreparedReference &ReferenceCache::prepared(int line, const ReferenceRecord &record)
+{
+    const auto slot = static_cast<std::size_t>(line < 0 ? -line : line) % kSlots;
+    std::optional<PreparedReference> &kept = m_slots[slot];
+    if (!kept || m_lines[slot] != line || kept->record() != record) {
+        kept.emplace(record);
+        m_lines[slot] = line;
+    }
+    return *kept;
+}
+
+} // namespace loto6
