@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int kDeadline = 10000; // ms, for a count on a busy machine
+constexpr int kDeadline = 60000; // ms, for a count under the sanitizers on a busy machine
 
 // Draw 3, the newest, is 05 12 33 40 41 42 with the bonus 22.
 constexpr const char *kHistory = "01,02,03,04,05,06,07,\r\n"
