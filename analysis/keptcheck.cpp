@@ -19,15 +19,6 @@ std::size_t tierIndex(Tier tier)
     return static_cast<std::size_t>(tier) - static_cast<std::size_t>(Tier::First);
 }
 
-std::string grouped(long long value)
-{
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ",");
-    }
-    return (value < 0 ? "-" : "") + digits;
-}
-
 } // namespace
 
 int KeptSetResult::winningTickets() const
@@ -161,11 +152,6 @@ std::string keptTotalsText(const KeptTotals &totals)
                 "口は当せん金に入っていません）";
     }
     return text;
-}
-
-std::string yenText(long long yen)
-{
-    return grouped(yen) + "円";
 }
 
 } // namespace loto6

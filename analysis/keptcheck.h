@@ -5,6 +5,7 @@
 #pragma once
 
 #include "analysis/keptticketsfile.h"
+#include "analysis/payout.h"
 #include "analysis/prize.h"
 #include "history/drawdetails.h"
 
@@ -72,8 +73,5 @@ KeptTotals keptTotals(const KeptSets &sets, const std::vector<Draw> &draws,
 
 // "購入額 2,000円　当せん金 1,000円　収支 -1,000円", then what the figures leave out.
 std::string keptTotalsText(const KeptTotals &totals);
-
-// "1,234,567円", "-1,000円"
-std::string yenText(long long yen);
 
 } // namespace loto6

@@ -74,7 +74,7 @@ int AllDrawsCheck::winsOf(Tier tier) const
     return tier == Tier::None ? 0 : wins[slotOf(tier)];
 }
 
-DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw)
+DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw, const DrawDetails *details)
 {
     DrawCheck check;
     check.numbers = ticket;
@@ -83,13 +83,16 @@ DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw)
                  [&draw](int n) { return draw.contains(n); });
     check.bonusMatched = std::find(ticket.begin(), ticket.end(), draw.bonus) != ticket.end();
     check.tier = tierOf(ticket, draw);
+    check.payout = payoutOf(check.tier, details);
     return check;
 }
 
-AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw> &draws)
+AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw> &draws,
+                                   const DetailsByDraw &details)
 {
     AllDrawsCheck check;
     check.numbers = ticket;
+    check.drawsChecked = static_cast<int>(draws.size());
     std::sort(check.numbers.begin(), check.numbers.end());
     const std::uint64_t mask = maskOf(check.numbers);
     for (std::size_t i = 0; i < draws.size(); ++i) {
@@ -102,6 +105,12 @@ AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw>
             continue;
         }
         ++check.wins[slotOf(tier)];
+        const Payout payout = payoutOf(tier, detailsOf(details, static_cast<int>(i) + 1));
+        if (payout.kind == Payout::Kind::Paid) {
+            check.won += payout.yen;
+        } else {
+            ++check.unknownPrizes;
+        }
         if (isBetter(tier, check.bestTier)) {
             check.bestTier = tier;
             check.bestDraws.clear();
@@ -118,11 +127,16 @@ std::string ticketText(const Ticket &ticket)
     return joinedTwoDigits(ticket);
 }
 
-std::string drawCheckLine(const DrawCheck &check, int drawNumber)
+std::string drawCheckLine(const DrawCheck &check, int drawNumber, const DrawDetails *details)
 {
+    std::string prize = "賞金不明";
+    if (check.payout.kind != Payout::Kind::Unknown) {
+        prize = plainYenText(check.payout.yen);
+    }
     return ticketText(check.numbers) + "\t第" + std::to_string(drawNumber) + "回\t一致 " +
            std::to_string(check.hits()) + '\t' + std::string(tierName(check.tier)) + '\t' +
-           joinedTwoDigits(check.matched);
+           joinedTwoDigits(check.matched) + '\t' + prize + '\t' +
+           (details != nullptr ? isoDate(details->date) : std::string());
 }
 
 std::string allDrawsCheckLine(const AllDrawsCheck &check)
@@ -130,6 +144,10 @@ std::string allDrawsCheckLine(const AllDrawsCheck &check)
     std::string line = ticketText(check.numbers);
     for (const Tier tier : {Tier::First, Tier::Second, Tier::Third, Tier::Fourth, Tier::Fifth}) {
         line += '\t' + std::string(tierName(tier)) + ' ' + std::to_string(check.winsOf(tier));
+    }
+    line += "\t当せん金 " + plainYenText(check.won) + "\t購入額 " + plainYenText(check.cost());
+    if (check.unknownPrizes > 0) {
+        line += "\t賞金不明 " + std::to_string(check.unknownPrizes) + "回";
     }
     return line;
 }

@@ -1,11 +1,17 @@
 // A ticket against the stored draws: against one draw (the numbers it
-// matched and its prize tier) or against every draw (how often it would have
-// won each tier), and both as the command line prints them.
+// matched, its prize tier and what that paid in that draw) or against every
+// draw (how often it would have won each tier, what it would have won in yen
+// and what the tickets would have cost), and both as the command line prints
+// them. The amounts are those published for each draw (analysis/payout.h);
+// wins whose amount is unknown are counted apart and left out of the sums.
 #pragma once
 
+#include "analysis/payout.h"
 #include "analysis/prize.h"
+#include "history/drawdetails.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +25,7 @@ struct DrawCheck
     std::vector<int> matched;  // the ticket's numbers among the draw's main numbers, ascending
     bool bonusMatched = false; // the ticket holds the draw's bonus number
     Tier tier = Tier::None;
+    Payout payout;
 
     int hits() const { return static_cast<int>(matched.size()); }
 };
@@ -29,22 +36,35 @@ struct AllDrawsCheck
     std::array<int, 5> wins{}; // wins[0] 1等 to wins[4] 5等
     Tier bestTier = Tier::None;
     std::vector<int> bestDraws; // draw numbers of the best tier, oldest first
+    int drawsChecked = 0;
+    std::int64_t won = 0;  // yen, over the wins whose amount is known
+    int unknownPrizes = 0; // wins whose amount is not known
 
     int winsOf(Tier tier) const;
+    // One ticket for each draw checked.
+    std::int64_t cost() const { return std::int64_t{kTicketPriceYen} * drawsChecked; }
+    std::int64_t balance() const { return won - cost(); }
 };
 
-DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw);
+// `details` of the draw, nullptr when it has none.
+DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw,
+                           const DrawDetails *details = nullptr);
 
-// draws[i] is draw number i + 1.
-AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw> &draws);
+// draws[i] is draw number i + 1; details as history/drawdetails.h places
+// them (shorter or empty: the later draws have none).
+AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw> &draws,
+                                   const DetailsByDraw &details = {});
 
 // "01,05,12,22,33,40"
 std::string ticketText(const Ticket &ticket);
 
-// "01,05,12,22,33,40\t第N回\t一致 3\t5等\t05,12,33"
-std::string drawCheckLine(const DrawCheck &check, int drawNumber);
+// "01,05,12,22,33,40\t第N回\t一致 3\t5等\t05,12,33\t1000円\t2026-04-27": the
+// payout ("0円" for no prize, "賞金不明" when unknown), then the draw's date
+// (empty when the draw has no details).
+std::string drawCheckLine(const DrawCheck &check, int drawNumber, const DrawDetails *details);
 
-// "01,05,12,22,33,40\t1等 0\t2等 0\t3等 1\t4等 9\t5等 47"
+// "01,05,12,22,33,40\t1等 0\t2等 0\t3等 1\t4等 9\t5等 47\t当せん金 N円\t購入額 N円",
+// then "\t賞金不明 k回" when k wins had no known amount.
 std::string allDrawsCheckLine(const AllDrawsCheck &check);
 
 } // namespace loto6

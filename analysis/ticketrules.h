@@ -7,6 +7,7 @@
 // takes the past 1等 combinations that pass the other rules off at the end.
 #pragma once
 
+#include "analysis/payout.h"
 #include "analysis/prize.h"
 
 #include <cstdint>
@@ -18,7 +19,6 @@ namespace loto6 {
 struct Draw;
 
 inline constexpr std::uint64_t kAllCombinations = 6096454; // C(43, 6)
-inline constexpr int kTicketPriceYen = 200;                // one ticket (一口)
 
 struct CountRange
 {

@@ -412,6 +412,11 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
         return refuse(err, Status::Refused, QStringLiteral("保存されている抽選結果がありません。"));
     }
 
+    const loto6::DetailsRead details = loto6::readDrawDetails(historyFile, draws);
+    for (const std::string &message : details.messages) {
+        err << QString::fromStdString(message) << '\n';
+    }
+
     Status status = Status::Ok;
     for (const QString &numbers : m_parser.values(m_check)) {
         const auto parsed = loto6::parseTicketLine(numbers.toStdString());
@@ -422,10 +427,13 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
             continue;
         }
         const auto &ticket = std::get<loto6::Ticket>(parsed);
+        const loto6::DrawDetails *drawDetails = loto6::detailsOf(details.details, drawNumber);
         const std::string line =
-            allDraws ? loto6::allDrawsCheckLine(loto6::checkAgainstAllDraws(ticket, draws))
-                     : loto6::drawCheckLine(loto6::checkAgainstDraw(ticket, draws[drawNumber - 1]),
-                                            drawNumber);
+            allDraws ? loto6::allDrawsCheckLine(
+                           loto6::checkAgainstAllDraws(ticket, draws, details.details))
+                     : loto6::drawCheckLine(
+                           loto6::checkAgainstDraw(ticket, draws[drawNumber - 1], drawDetails),
+                           drawNumber, drawDetails);
         out << QString::fromStdString(line) << '\n';
     }
     return static_cast<int>(status);

@@ -19,6 +19,11 @@ QString numbersText(const loto6::Ticket &ticket)
     return numbers.join(QLatin1Char(' '));
 }
 
+QString yen(long long amount)
+{
+    return QString::fromStdString(loto6::yenText(amount));
+}
+
 } // namespace
 
 QString AllDrawsCheckModel::bestText(const loto6::AllDrawsCheck &check, int shown)
@@ -64,6 +69,9 @@ QVariant AllDrawsCheckModel::data(const QModelIndex &index, int role) const
     const Row &row = m_rows[static_cast<std::size_t>(index.row())];
     const int column = index.column();
     if (role == Qt::TextAlignmentRole) {
+        if (column >= WonColumn && column <= BalanceColumn) {
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        }
         return column == BestColumn ? QVariant() : QVariant(Qt::AlignCenter);
     }
     if (role == Qt::ToolTipRole && column == BestColumn) {
@@ -72,10 +80,19 @@ QVariant AllDrawsCheckModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
         return {};
     }
-    if (column >= FirstTierColumn && column < BestColumn) {
+    if (column >= FirstTierColumn && column < WonColumn) {
         return row.check.winsOf(kTiers[static_cast<std::size_t>(column - FirstTierColumn)]);
     }
     switch (column) {
+    case WonColumn:
+        return yen(row.check.won);
+    case CostColumn:
+        return yen(row.check.cost());
+    case BalanceColumn:
+        return yen(row.check.balance());
+    case UnknownColumn:
+        return row.check.unknownPrizes > 0 ? QStringLiteral("%1回").arg(row.check.unknownPrizes)
+                                           : QString();
     case LineColumn:
         return QStringLiteral("%1行目").arg(row.lineNumber);
     case NumbersColumn:
@@ -92,7 +109,7 @@ QVariant AllDrawsCheckModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    if (section >= FirstTierColumn && section < BestColumn) {
+    if (section >= FirstTierColumn && section < WonColumn) {
         return QString::fromUtf8(
             loto6::tierName(kTiers[static_cast<std::size_t>(section - FirstTierColumn)]));
     }
@@ -101,6 +118,14 @@ QVariant AllDrawsCheckModel::headerData(int section, Qt::Orientation orientation
         return QStringLiteral("行");
     case NumbersColumn:
         return QStringLiteral("数字");
+    case WonColumn:
+        return QStringLiteral("当せん金");
+    case CostColumn:
+        return QStringLiteral("購入額");
+    case BalanceColumn:
+        return QStringLiteral("収支");
+    case UnknownColumn:
+        return QStringLiteral("賞金不明");
     case BestColumn:
         return QStringLiteral("最高の当せん");
     default:

@@ -1,5 +1,8 @@
 // Each ticket line against every stored draw, one row a line: the numbers,
-// how many times each tier would have been won, and the best results.
+// how many times each tier would have been won, what that would have paid at
+// the published amounts (当せん金), what the tickets would have cost
+// (購入額, one for each draw), the balance (収支), how many wins had no known
+// amount and were left out (賞金不明), and the best results.
 #pragma once
 
 #include "analysis/ticketcheck.h"
@@ -21,7 +24,11 @@ public:
         LineColumn,
         NumbersColumn,
         FirstTierColumn, // 1等, then 2等 to 5等
-        BestColumn = FirstTierColumn + 5,
+        WonColumn = FirstTierColumn + 5,
+        CostColumn,
+        BalanceColumn,
+        UnknownColumn,
+        BestColumn,
         ColumnCount
     };
 

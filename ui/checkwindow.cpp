@@ -2,6 +2,7 @@
 
 #include "analysis/keptticketsfile.h"
 #include "analysis/ticketcheck.h"
+#include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "ui/alldrawscheckmodel.h"
 #include "ui/drawcheckmodel.h"
@@ -118,6 +119,10 @@ void CheckWindow::createControls()
     m_drawNumbers = new QLabel(this);
     m_drawNumbers->setObjectName(QStringLiteral("drawNumbers"));
     m_drawNumbers->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_detailsNote = new QLabel(this);
+    m_detailsNote->setObjectName(QStringLiteral("detailsNote"));
+    m_detailsNote->setWordWrap(true);
+    m_detailsNote->setTextFormat(Qt::PlainText);
 
     m_drawModel = new DrawCheckModel(this);
     m_results =
@@ -127,6 +132,7 @@ void CheckWindow::createControls()
     m_allDrawsButton->setObjectName(QStringLiteral("checkAllDraws"));
     m_allDrawsNote = new QLabel(this);
     m_allDrawsNote->setObjectName(QStringLiteral("allDrawsNote"));
+    m_allDrawsNote->setWordWrap(true);
     m_allDrawsModel = new AllDrawsCheckModel(this);
     m_allDrawsResults = resultTable(m_allDrawsModel, QStringLiteral("allDrawsResults"),
                                     QStringLiteral("全ての回との照合"), this);
@@ -157,6 +163,7 @@ void CheckWindow::layOutControls()
     column->addWidget(m_refused);
     column->addSpacing(6);
     column->addLayout(drawRow);
+    column->addWidget(m_detailsNote);
     column->addWidget(m_results, 3);
     column->addSpacing(6);
     column->addLayout(allDrawsRow);
@@ -190,6 +197,9 @@ void CheckWindow::reloadHistory()
     const loto6::HistoryLines history = loto6::readHistoryLines(m_historyFile);
     m_historyRead = history.status == loto6::ReadStatus::Ok;
     m_draws = loto6::drawsFromLines(history.lines);
+    loto6::DetailsRead details = loto6::readDrawDetails(m_historyFile, m_draws);
+    m_details = std::move(details.details);
+    showDetailsNote(details.messages);
 
     const int newest = storedDraws();
     {
@@ -288,21 +298,30 @@ void CheckWindow::showChosenDraw()
     } else if (m_draws.empty()) {
         m_drawNumbers->setText(QStringLiteral("保存されている抽選結果がありません。"));
     } else {
-        const auto index = static_cast<std::size_t>(m_drawNumber->value() - 1);
-        m_drawNumbers->setText(drawText(m_draws[index]));
+        const int number = m_drawNumber->value();
+        const loto6::DrawDetails *details = loto6::detailsOf(m_details, number);
+        const QString date =
+            details != nullptr
+                ? QString::fromStdString(loto6::japaneseDate(details->date)) + QStringLiteral("　")
+                : QString();
+        m_drawNumbers->setText(date + drawText(m_draws[static_cast<std::size_t>(number - 1)]));
     }
 }
 
 void CheckWindow::checkAgainstChosenDraw()
 {
     std::vector<DrawCheckModel::Row> rows;
+    const loto6::DrawDetails *details = loto6::detailsOf(m_details, m_drawNumber->value());
     if (!m_draws.empty()) {
         const loto6::Draw &draw = m_draws[static_cast<std::size_t>(m_drawNumber->value() - 1)];
         for (const loto6::TicketLine &line : m_parsed.tickets) {
-            rows.push_back({line.lineNumber, loto6::checkAgainstDraw(line.numbers, draw)});
+            rows.push_back({line.lineNumber, loto6::checkAgainstDraw(line.numbers, draw, details)});
         }
     }
-    m_drawModel->setRows(std::move(rows));
+    m_drawModel->setRows(
+        std::move(rows),
+        details != nullptr ? QString::fromStdString(loto6::japaneseDate(details->date)) : QString(),
+        details != nullptr);
     m_results->resizeColumnsToContents();
 }
 
@@ -310,14 +329,17 @@ void CheckWindow::checkAgainstAllDraws()
 {
     std::vector<AllDrawsCheckModel::Row> rows;
     for (const loto6::TicketLine &line : m_parsed.tickets) {
-        rows.push_back({line.lineNumber, loto6::checkAgainstAllDraws(line.numbers, m_draws)});
+        rows.push_back(
+            {line.lineNumber, loto6::checkAgainstAllDraws(line.numbers, m_draws, m_details)});
     }
     m_allDrawsModel->setRows(std::move(rows));
     m_allDrawsResults->resizeColumnsToContents();
     m_allDrawsNote->setText(
         m_parsed.tickets.empty()
             ? QStringLiteral("確認する数字がありません。")
-            : QStringLiteral("保存されている第1回から第%1回までの%1回と照らしました。")
+            : QStringLiteral("保存されている第1回から第%1回までの%1回と照らしました"
+                             "（購入額は１回200円）。賞金不明: その回にその等級の当せんが"
+                             "なく金額が公表されていない当せんで、当せん金に入れていません。")
                   .arg(storedDraws()));
 }
 
@@ -329,4 +351,14 @@ void CheckWindow::showRefusedLines()
     }
     m_refused->setText(messages.join(QLatin1Char('\n')));
     m_refused->setVisible(!messages.isEmpty());
+}
+
+void CheckWindow::showDetailsNote(const std::vector<std::string> &messages)
+{
+    QStringList lines;
+    for (const std::string &message : messages) {
+        lines << QString::fromStdString(message);
+    }
+    m_detailsNote->setText(lines.join(QLatin1Char('\n')));
+    m_detailsNote->setVisible(!lines.isEmpty());
 }

@@ -2,13 +2,15 @@
 // from the main window's proposals), checked against one stored draw, with
 // the matches and the prize tier, or against every stored draw. Lines that
 // are no ticket are listed with the reason, and the others are still checked.
-// The window reads the whole history file and reads it again when told that
-// the history changed.
+// The window reads the whole history file, and the details file beside it
+// for the dates and the prizes, and reads them again when told that the
+// history changed.
 #pragma once
 
 #include "analysis/prize.h"
 #include "analysis/ticketparser.h"
 #include "history/draw.h"
+#include "history/drawdetails.h"
 
 #include <QWidget>
 #include <filesystem>
@@ -60,10 +62,12 @@ private:
     void checkAgainstAllDraws();
     void showRefusedLines();
     void openKeptSet();
+    void showDetailsNote(const std::vector<std::string> &messages);
 
     std::filesystem::path m_historyFile;
     ProposalSource m_proposals;
     std::vector<loto6::Draw> m_draws;
+    loto6::DetailsByDraw m_details;
     bool m_historyRead = false;
     loto6::ParsedTickets m_parsed;
 
@@ -80,6 +84,7 @@ private:
     QLabel *m_drawCaption = nullptr;
     QSpinBox *m_drawNumber = nullptr;
     QLabel *m_drawNumbers = nullptr;
+    QLabel *m_detailsNote = nullptr;
     QTableView *m_results = nullptr;
     QPushButton *m_allDrawsButton = nullptr;
     QLabel *m_allDrawsNote = nullptr;

@@ -25,11 +25,22 @@ bool isMatched(const loto6::DrawCheck &check, int number)
 
 } // namespace
 
-void DrawCheckModel::setRows(std::vector<Row> rows)
+void DrawCheckModel::setRows(std::vector<Row> rows, QString date, bool detailsKnown)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_date = std::move(date);
+    m_detailsKnown = detailsKnown;
     endResetModel();
+}
+
+QString DrawCheckModel::tierText(const loto6::DrawCheck &check) const
+{
+    QString tier = QString::fromUtf8(loto6::tierName(check.tier));
+    if (!m_detailsKnown || check.tier == loto6::Tier::None) {
+        return tier;
+    }
+    return tier + QStringLiteral("　") + QString::fromStdString(loto6::payoutText(check.payout));
 }
 
 int DrawCheckModel::rowCount(const QModelIndex &parent) const
@@ -66,7 +77,9 @@ QVariant DrawCheckModel::data(const QModelIndex &index, int role) const
     case MatchedColumn:
         return matchedText(row.check.matched);
     case TierColumn:
-        return QString::fromUtf8(loto6::tierName(row.check.tier));
+        return tierText(row.check);
+    case DateColumn:
+        return m_date;
     default:
         return {};
     }
@@ -117,7 +130,9 @@ QVariant DrawCheckModel::headerData(int section, Qt::Orientation orientation, in
     case MatchedColumn:
         return QStringLiteral("一致した数字");
     case TierColumn:
-        return QStringLiteral("等級");
+        return QStringLiteral("等級と当せん金");
+    case DateColumn:
+        return QStringLiteral("抽せん日");
     default:
         return {};
     }

@@ -1,6 +1,9 @@
 // Each ticket line against the chosen draw, one row a line: the line number,
 // the six numbers (the matched ones bold and coloured, and named in the
-// accessible text), the count of matches, the matched numbers and the tier.
+// accessible text), the count of matches, the matched numbers, the tier with
+// the prize per ticket that tier paid in that draw ("4等　8,100円",
+// "1等　賞金不明" when nobody won it then; the tier alone when the draw has no
+// details) and the draw's date.
 #pragma once
 
 #include "analysis/ticketcheck.h"
@@ -24,12 +27,15 @@ public:
         HitsColumn = FirstNumberColumn + 6,
         MatchedColumn,
         TierColumn,
+        DateColumn,
         ColumnCount
     };
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setRows(std::vector<Row> rows);
+    // `date` of the draw, empty when it is not known; `detailsKnown` when the
+    // draw has its details (else no prize is shown).
+    void setRows(std::vector<Row> rows, QString date = {}, bool detailsKnown = false);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -39,5 +45,9 @@ public:
 private:
     static QVariant numberData(const loto6::DrawCheck &check, int number, int role);
 
+    QString tierText(const loto6::DrawCheck &check) const;
+
     std::vector<Row> m_rows;
+    QString m_date;
+    bool m_detailsKnown = false;
 };

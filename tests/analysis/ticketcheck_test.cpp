@@ -34,39 +34,40 @@ TEST_P(AgainstOneDraw, MatchesTierAndLine)
 {
     const loto6::DrawCheck check = loto6::checkAgainstDraw(GetParam().ticket, kDraw);
     EXPECT_EQ(check.tier, GetParam().tier);
-    EXPECT_EQ(loto6::drawCheckLine(check, 1234), GetParam().line);
+    EXPECT_EQ(loto6::drawCheckLine(check, 1234, nullptr), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tickets, AgainstOneDraw,
-    testing::Values(DrawCase{"Six",
-                             {3, 11, 19, 27, 35, 43},
-                             loto6::Tier::First,
-                             "03,11,19,27,35,43\t第1234回\t一致 6\t1等\t03,11,19,27,35,43"},
-                    DrawCase{"FiveAndTheBonus",
-                             {7, 35, 27, 19, 11, 3},
-                             loto6::Tier::Second,
-                             "03,07,11,19,27,35\t第1234回\t一致 5\t2等\t03,11,19,27,35"},
-                    DrawCase{"FiveWithoutTheBonus",
-                             {3, 11, 19, 27, 35, 8},
-                             loto6::Tier::Third,
-                             "03,08,11,19,27,35\t第1234回\t一致 5\t3等\t03,11,19,27,35"},
-                    DrawCase{"FourAndTheBonus",
-                             {3, 11, 19, 27, 7, 8},
-                             loto6::Tier::Fourth,
-                             "03,07,08,11,19,27\t第1234回\t一致 4\t4等\t03,11,19,27"},
-                    DrawCase{"Three",
-                             {1, 2, 43, 11, 19, 40},
-                             loto6::Tier::Fifth,
-                             "01,02,11,19,40,43\t第1234回\t一致 3\t5等\t11,19,43"},
-                    DrawCase{"TwoAndTheBonus",
-                             {1, 2, 3, 7, 43, 40},
-                             loto6::Tier::None,
-                             "01,02,03,07,40,43\t第1234回\t一致 2\tはずれ\t03,43"},
-                    DrawCase{"None",
-                             {1, 2, 4, 5, 6, 8},
-                             loto6::Tier::None,
-                             "01,02,04,05,06,08\t第1234回\t一致 0\tはずれ\t"}),
+    testing::Values(
+        DrawCase{"Six",
+                 {3, 11, 19, 27, 35, 43},
+                 loto6::Tier::First,
+                 "03,11,19,27,35,43\t第1234回\t一致 6\t1等\t03,11,19,27,35,43\t賞金不明\t"},
+        DrawCase{"FiveAndTheBonus",
+                 {7, 35, 27, 19, 11, 3},
+                 loto6::Tier::Second,
+                 "03,07,11,19,27,35\t第1234回\t一致 5\t2等\t03,11,19,27,35\t賞金不明\t"},
+        DrawCase{"FiveWithoutTheBonus",
+                 {3, 11, 19, 27, 35, 8},
+                 loto6::Tier::Third,
+                 "03,08,11,19,27,35\t第1234回\t一致 5\t3等\t03,11,19,27,35\t賞金不明\t"},
+        DrawCase{"FourAndTheBonus",
+                 {3, 11, 19, 27, 7, 8},
+                 loto6::Tier::Fourth,
+                 "03,07,08,11,19,27\t第1234回\t一致 4\t4等\t03,11,19,27\t賞金不明\t"},
+        DrawCase{"Three",
+                 {1, 2, 43, 11, 19, 40},
+                 loto6::Tier::Fifth,
+                 "01,02,11,19,40,43\t第1234回\t一致 3\t5等\t11,19,43\t賞金不明\t"},
+        DrawCase{"TwoAndTheBonus",
+                 {1, 2, 3, 7, 43, 40},
+                 loto6::Tier::None,
+                 "01,02,03,07,40,43\t第1234回\t一致 2\tはずれ\t03,43\t0円\t"},
+        DrawCase{"None",
+                 {1, 2, 4, 5, 6, 8},
+                 loto6::Tier::None,
+                 "01,02,04,05,06,08\t第1234回\t一致 0\tはずれ\t\t0円\t"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AgainstOneDraw, TellsWhetherTheTicketHoldsTheBonus)
@@ -85,7 +86,8 @@ TEST(AgainstAllDraws, CountsEveryTierAndNamesTheBestDraws)
 {
     const loto6::AllDrawsCheck check = loto6::checkAgainstAllDraws({6, 5, 4, 3, 2, 1}, kHistory);
     EXPECT_EQ(loto6::allDrawsCheckLine(check),
-              "01,02,03,04,05,06\t1等 2\t2等 1\t3等 1\t4等 1\t5等 1");
+              "01,02,03,04,05,06\t1等 2\t2等 1\t3等 1\t4等 1\t5等 1\t当せん金 0円\t購入額 1400円"
+              "\t賞金不明 6回");
     EXPECT_EQ(check.bestTier, loto6::Tier::First);
     EXPECT_EQ(check.bestDraws, (std::vector<int>{3, 5}));
 }
@@ -94,7 +96,8 @@ TEST(AgainstAllDraws, BestOfAFewSmallWins)
 {
     const loto6::AllDrawsCheck check = loto6::checkAgainstAllDraws({1, 2, 3, 30, 31, 32}, kHistory);
     EXPECT_EQ(loto6::allDrawsCheckLine(check),
-              "01,02,03,30,31,32\t1等 0\t2等 0\t3等 0\t4等 0\t5等 6");
+              "01,02,03,30,31,32\t1等 0\t2等 0\t3等 0\t4等 0\t5等 6\t当せん金 0円\t購入額 1400円"
+              "\t賞金不明 6回");
     EXPECT_EQ(check.bestTier, loto6::Tier::Fifth);
     EXPECT_EQ(check.bestDraws, (std::vector<int>{1, 2, 3, 4, 5, 7}));
 }
@@ -104,9 +107,140 @@ TEST(AgainstAllDraws, NeverWon)
     const loto6::AllDrawsCheck check =
         loto6::checkAgainstAllDraws({30, 31, 32, 33, 34, 35}, kHistory);
     EXPECT_EQ(loto6::allDrawsCheckLine(check),
-              "30,31,32,33,34,35\t1等 0\t2等 0\t3等 0\t4等 0\t5等 0");
+              "30,31,32,33,34,35\t1等 0\t2等 0\t3等 0\t4等 0\t5等 0\t当せん金 0円\t購入額 1400円");
     EXPECT_EQ(check.bestTier, loto6::Tier::None);
     EXPECT_TRUE(check.bestDraws.empty());
+}
+
+// ---- In yen ------------------------------------------------------------------
+
+// Details with the given amounts; a tier without an amount had no winner.
+loto6::DrawDetails detailsWith(int number, const loto6::Draw &draw,
+                               const std::array<std::int64_t, 5> &prizes)
+{
+    loto6::DrawDetails details;
+    details.drawNumber = number;
+    details.draw = draw;
+    details.date = {2026, 4, 20 + number};
+    for (std::size_t k = 0; k < prizes.size(); ++k) {
+        details.prizes[k] = prizes[k];
+        details.winners[k] = prizes[k] > 0 ? 3 : 0;
+    }
+    return details;
+}
+
+// Draw 3 had no 1等 winner; draw 4 has no details at all.
+loto6::DetailsByDraw historyDetails()
+{
+    loto6::DetailsByDraw details(kHistory.size());
+    details[0] = detailsWith(1, kHistory[0], {0, 9000000, 300000, 8000, 1000});
+    details[1] = detailsWith(2, kHistory[1], {0, 10000000, 300000, 8000, 1000});
+    details[2] = detailsWith(3, kHistory[2], {0, 10000000, 300000, 8000, 1000});
+    details[4] = detailsWith(5, kHistory[4], {200000000, 10000000, 300000, 8000, 1000});
+    details[5] = detailsWith(6, kHistory[5], {200000000, 10000000, 300000, 8000, 1000});
+    details[6] = detailsWith(7, kHistory[6], {0, 0, 300000, 8000, 1000});
+    return details;
+}
+
+TEST(AgainstAllDraws, TotalsTheKnownAmountsAndCountsTheUnknownOnes)
+{
+    const loto6::AllDrawsCheck check =
+        loto6::checkAgainstAllDraws({6, 5, 4, 3, 2, 1}, kHistory, historyDetails());
+    // 5等 in 1 (1,000), 2等 in 2 (10,000,000), 1等 in 3 (nobody won it: unknown),
+    // 4等 in 4 (no details: unknown), 1等 in 5 (200,000,000), 3等 in 7 (300,000).
+    EXPECT_EQ(check.won, 1000 + 10000000 + 200000000 + 300000);
+    EXPECT_EQ(check.cost(), 7 * 200);
+    EXPECT_EQ(check.balance(), 210301000 - 1400);
+    EXPECT_EQ(check.unknownPrizes, 2);
+    EXPECT_EQ(loto6::allDrawsCheckLine(check),
+              "01,02,03,04,05,06\t1等 2\t2等 1\t3等 1\t4等 1\t5等 1\t当せん金 210301000円"
+              "\t購入額 1400円\t賞金不明 2回");
+}
+
+TEST(AgainstAllDraws, NothingUnknownIsNotMentioned)
+{
+    const loto6::AllDrawsCheck check =
+        loto6::checkAgainstAllDraws({1, 2, 3, 30, 31, 32}, kHistory, historyDetails());
+    // 5等 in every draw but 6, at 1,000 each; draw 4's amount is unknown.
+    EXPECT_EQ(check.won, 5000);
+    EXPECT_EQ(check.unknownPrizes, 1);
+    const loto6::AllDrawsCheck never =
+        loto6::checkAgainstAllDraws({30, 31, 32, 33, 34, 35}, kHistory, historyDetails());
+    EXPECT_EQ(loto6::allDrawsCheckLine(never),
+              "30,31,32,33,34,35\t1等 0\t2等 0\t3等 0\t4等 0\t5等 0\t当せん金 0円\t購入額 1400円");
+}
+
+struct PaidCase
+{
+    const char *name;
+    int drawNumber; // of kHistory
+    loto6::Ticket ticket;
+    bool withDetails;
+    std::string line;
+};
+
+void PrintTo(const PaidCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class PaidInOneDraw : public testing::TestWithParam<PaidCase>
+{
+};
+
+TEST_P(PaidInOneDraw, GivesThePrizeAndTheDate)
+{
+    const PaidCase &c = GetParam();
+    const loto6::DetailsByDraw all = historyDetails();
+    const loto6::DrawDetails *details =
+        c.withDetails ? loto6::detailsOf(all, c.drawNumber) : nullptr;
+    const loto6::DrawCheck check = loto6::checkAgainstDraw(
+        c.ticket, kHistory[static_cast<std::size_t>(c.drawNumber) - 1], details);
+    EXPECT_EQ(loto6::drawCheckLine(check, c.drawNumber, details), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tickets, PaidInOneDraw,
+    testing::Values(
+        PaidCase{"Paid",
+                 2,
+                 {1, 2, 3, 4, 5, 6},
+                 true,
+                 "01,02,03,04,05,06\t第2回\t一致 5\t2等\t01,02,03,04,05\t10000000円\t2026-04-22"},
+        PaidCase{"NobodyWonTheTier",
+                 3,
+                 {1, 2, 3, 4, 5, 6},
+                 true,
+                 "01,02,03,04,05,06\t第3回\t一致 6\t1等\t01,02,03,04,05,06\t賞金不明\t2026-04-23"},
+        PaidCase{"NoPrize",
+                 6,
+                 {1, 2, 3, 4, 5, 6},
+                 true,
+                 "01,02,03,04,05,06\t第6回\t一致 0\tはずれ\t\t0円\t2026-04-26"},
+        PaidCase{"NoDetails",
+                 4,
+                 {1, 2, 3, 4, 5, 6},
+                 false,
+                 "01,02,03,04,05,06\t第4回\t一致 4\t4等\t01,02,03,04\t賞金不明\t"},
+        PaidCase{"NoDetailsNoPrize",
+                 6,
+                 {1, 2, 3, 4, 5, 6},
+                 false,
+                 "01,02,03,04,05,06\t第6回\t一致 0\tはずれ\t\t0円\t"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Yen, GroupsThousandsForTheWindowsAndNotForTheCommandLine)
+{
+    EXPECT_EQ(loto6::yenText(0), "0円");
+    EXPECT_EQ(loto6::yenText(999), "999円");
+    EXPECT_EQ(loto6::yenText(8100), "8,100円");
+    EXPECT_EQ(loto6::yenText(600000000), "600,000,000円");
+    EXPECT_EQ(loto6::yenText(-1200), "-1,200円");
+    EXPECT_EQ(loto6::plainYenText(600000000), "600000000円");
+    EXPECT_EQ(loto6::plainYenText(-1200), "-1200円");
+    EXPECT_EQ(loto6::payoutText({loto6::Payout::Kind::Paid, 8100}), "8,100円");
+    EXPECT_EQ(loto6::payoutText({loto6::Payout::Kind::Unknown, 0}), "賞金不明");
+    EXPECT_EQ(loto6::payoutText({}), "");
 }
 
 } // namespace

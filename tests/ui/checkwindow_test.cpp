@@ -30,14 +30,19 @@ constexpr const char *kHistory = "01,02,03,04,05,06,07,\r\n"
 // A check window over a history folder of its own.
 struct Session
 {
-    explicit Session(const QByteArray &history, CheckWindow::ProposalSource proposals = {})
+    explicit Session(const QByteArray &history, CheckWindow::ProposalSource proposals = {},
+                     const QByteArray &details = {})
     {
         writeFile(file(), history);
+        if (!details.isNull()) {
+            writeFile(detailsFile(), details);
+        }
         window = std::make_unique<CheckWindow>(file().toStdString(), std::move(proposals));
         showWindow(window.get());
     }
 
     QString file() const { return dir.filePath(QStringLiteral("loto.dat")); }
+    QString detailsFile() const { return dir.filePath(QStringLiteral("loto-details.csv")); }
 
     template<typename W = QWidget> W *control(const char *name) const
     {
@@ -86,6 +91,12 @@ struct Session
     std::unique_ptr<CheckWindow> window;
 };
 
+// Where the yen columns of 全ての回で確認 are.
+namespace AllDrawsCheckColumns {
+constexpr int kWon = 7;
+constexpr int kUnknown = 10;
+} // namespace AllDrawsCheckColumns
+
 // Numbers cells of one result row: "n" plain, "[n]" bold and coloured with
 // "n 一致" as its accessible text.
 QString markedNumbers(const Session &s, int row)
@@ -104,6 +115,13 @@ QString markedNumbers(const Session &s, int row)
     }
     return cells.join(' ');
 }
+
+// The details of draws 1 and 3 of kHistory; nobody won 2等 in draw 3.
+constexpr const char *kDetails =
+    "開催回,日付,第1数字,第2数字,第3数字,第4数字,第5数字,第6数字,BONUS数字,1等口数,2等口数,"
+    "3等口数,4等口数,5等口数,1等賞金,2等賞金,3等賞金,4等賞金,5等賞金,キャリーオーバー\r\n"
+    "1,2026/4/20,1,2,3,4,5,6,7,0,1,10,100,1000,0,9000000,300000,8100,1000,123\r\n"
+    "3,2026/4/27,5,12,33,40,41,42,22,1,0,10,100,1000,200000000,0,300000,8100,1000,0\r\n";
 
 } // namespace
 
@@ -219,20 +237,97 @@ private slots:
         QCOMPARE(s.results("allDrawsResults")->rowCount(), 3);
         const auto row = [&s](int r) {
             QStringList cells;
-            for (int column = 0; column < 8; ++column) {
+            for (int column = 0; column < 12; ++column) {
                 cells << s.cell(r, column, "allDrawsResults");
             }
             return cells.join('|');
         };
-        QCOMPARE(row(0), QStringLiteral("1行目|1 2 3 4 5 42|0|0|1|0|0|3等 第1回"));
-        QCOMPARE(row(1), QStringLiteral("2行目|1 2 3 12 41 42|0|0|0|0|2|5等 第1回, 第3回"));
-        QCOMPARE(row(2), QStringLiteral("3行目|20 21 23 24 25 26|0|0|0|0|0|なし"));
-        QCOMPARE(s.control<QLabel>("allDrawsNote")->text(),
-                 QStringLiteral("保存されている第1回から第3回までの3回と照らしました。"));
+        // No details: every win's amount is unknown.
+        QCOMPARE(row(0), QStringLiteral("1行目|1 2 3 4 5 42|0|0|1|0|0|0円|600円|-600円|1回|"
+                                        "3等 第1回"));
+        QCOMPARE(row(1), QStringLiteral("2行目|1 2 3 12 41 42|0|0|0|0|2|0円|600円|-600円|2回|"
+                                        "5等 第1回, 第3回"));
+        QCOMPARE(row(2),
+                 QStringLiteral("3行目|20 21 23 24 25 26|0|0|0|0|0|0円|600円|-600円||なし"));
+        QVERIFY(s.control<QLabel>("allDrawsNote")
+                    ->text()
+                    .startsWith(
+                        QStringLiteral("保存されている第1回から第3回までの3回と照らしました")));
 
         // The results belong to the lines they were asked for.
         QTest::keyClicks(s.control("lines"), "1 2 3 4 5 6");
         QCOMPARE(s.results("allDrawsResults")->rowCount(), 0);
+    }
+
+    void prizesAndDates_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<QString>("tier");
+        QTest::addColumn<QString>("date");
+
+        QTest::newRow("4等 in draw 3") << "1 5 12 22 33 40" << 3 << "4等　8,100円"
+                                       << "2026年4月27日";
+        QTest::newRow("2等 that nobody won") << "5 12 33 40 41 22" << 3 << "2等　賞金不明"
+                                             << "2026年4月27日";
+        QTest::newRow("no prize") << "1 5 12 22 33 40" << 1 << "はずれ"
+                                  << "2026年4月20日";
+        QTest::newRow("a draw without details") << "10 11 12 1 2 3" << 2 << "5等"
+                                                << "";
+    }
+
+    void prizesAndDates()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, draw);
+        QFETCH(QString, tier);
+        QFETCH(QString, date);
+        Session s(kHistory, {}, kDetails);
+        s.type({line});
+        s.control<QSpinBox>("drawNumber")->setValue(draw);
+        QCOMPARE(s.cell(0, 9), tier);
+        QCOMPARE(s.cell(0, 10), date);
+        const QString numbers = s.control<QLabel>("drawNumbers")->text();
+        QVERIFY2(date.isEmpty() ? numbers.startsWith(QStringLiteral("本数字"))
+                                : numbers.startsWith(date + QStringLiteral("　本数字")),
+                 qPrintable(numbers));
+        QVERIFY(!s.control<QLabel>("detailsNote")->isVisible());
+    }
+
+    // Worked out by hand: 1 2 3 4 5 6 wins 1等 in draw 1 (nobody won it:
+    // unknown); 5 12 33 40 41 22 wins 2等 in draw 3 (nobody won it: unknown);
+    // 1 5 12 22 33 40 wins 4等 in draw 3 (8,100円); 10 11 12 1 2 3 wins 5等 in
+    // draw 1 (1,000円) and in draw 2 (no details: unknown). Three draws, 600円.
+    void everyDrawInYen()
+    {
+        Session s(kHistory, {}, kDetails);
+        s.type({"1 2 3 4 5 6", "5 12 33 40 41 22", "1 5 12 22 33 40", "10 11 12 1 2 3"});
+        s.click("checkAllDraws");
+        const auto yen = [&s](int r) {
+            QStringList cells;
+            for (int column = AllDrawsCheckColumns::kWon; column <= AllDrawsCheckColumns::kUnknown;
+                 ++column) {
+                cells << s.cell(r, column, "allDrawsResults");
+            }
+            return cells.join('|');
+        };
+        QCOMPARE(yen(0), QStringLiteral("0円|600円|-600円|1回"));
+        QCOMPARE(yen(1), QStringLiteral("0円|600円|-600円|1回"));
+        QCOMPARE(yen(2), QStringLiteral("8,100円|600円|7,500円|"));
+        QCOMPARE(yen(3), QStringLiteral("1,000円|600円|400円|1回"));
+    }
+
+    void damagedDetailsAreSetAsideAndTheDrawsStillChecked()
+    {
+        Session s(kHistory, {}, QByteArray("not a details file\r\n"));
+        auto *note = s.control<QLabel>("detailsNote");
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().contains(s.detailsFile() + QStringLiteral(".bad")),
+                 qPrintable(note->text()));
+        QVERIFY(!QFile::exists(s.detailsFile()));
+        s.type({"1 5 12 22 33 40"});
+        QCOMPARE(s.cell(0, 9), QStringLiteral("4等"));
+        QCOMPARE(s.cell(0, 10), QString());
     }
 
     void proposalsCopiedFromTheMainWindow()
@@ -346,7 +441,8 @@ private slots:
 
     void looksRight()
     {
-        Session s(realData("loto6-real-2097.dat"));
+        // The real draws with their published details.
+        Session s(realData("loto6-real-2097.dat"), {}, realData("loto6-real-2097.csv"));
         QCOMPARE(s.window->windowTitle(), QStringLiteral("当せん確認"));
         QCOMPARE(s.control<QSpinBox>("drawNumber")->value(), 2097);
         s.type({"3 20 24 27 34 42", "1 5 12 22 33 40", "０３，２０，２４，２７，３４，３７",
