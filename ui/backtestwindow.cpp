@@ -7,6 +7,7 @@
 #include "ui/backtestmodel.h"
 #include "ui/chartscale.h"
 #include "ui/layouttable.h"
+#include "ui/toolwindow.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -58,7 +59,7 @@ BacktestWindow::BacktestWindow(std::filesystem::path historyFile, SavePathAsker 
     createControls();
     layOutControls();
     connectControls();
-    resize(1280, 940);
+    toolwindow::placeOnFirstShow(this, QSize(1280, 940));
 }
 
 BacktestWindow::~BacktestWindow()
@@ -168,6 +169,14 @@ void BacktestWindow::createControls()
     m_saveButton = named(new QPushButton(QStringLiteral("CSVで保存…")), "saveCsv");
     m_saveButton->setEnabled(false);
     m_status = named(new QLabel, "status");
+    // Escape stops a run first, and closes the window only when none runs.
+    m_closeButton = toolwindow::addCloseButton(this, [this] {
+        if (!isRunning()) {
+            return false;
+        }
+        cancelRun();
+        return true;
+    });
 }
 
 void BacktestWindow::layOutControls()
@@ -198,6 +207,7 @@ void BacktestWindow::layOutControls()
     auto *saveRow = new QHBoxLayout;
     saveRow->addWidget(m_saveButton);
     saveRow->addWidget(m_status, 1);
+    saveRow->addWidget(m_closeButton);
 
     auto *column = new QVBoxLayout(this);
     column->addLayout(runRow);
@@ -210,6 +220,7 @@ void BacktestWindow::layOutControls()
     setTabOrder(m_runButton, m_cancelButton);
     setTabOrder(m_cancelButton, m_table);
     setTabOrder(m_table, m_saveButton);
+    setTabOrder(m_saveButton, m_closeButton);
 }
 
 void BacktestWindow::connectControls()

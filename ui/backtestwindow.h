@@ -92,4 +92,5 @@ private:
     QBarSet *m_chanceBars = nullptr;
     QPushButton *m_saveButton = nullptr;
     QLabel *m_status = nullptr;
+    QPushButton *m_closeButton = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "ui/alldrawscheckmodel.h"
 #include "ui/drawcheckmodel.h"
 #include "ui/layouttable.h"
+#include "ui/toolwindow.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -76,7 +77,7 @@ CheckWindow::CheckWindow(std::filesystem::path historyFile, ProposalSource propo
     createControls();
     layOutControls();
     connectControls();
-    resize(760, 640);
+    toolwindow::placeOnFirstShow(this, QSize(760, 640));
     showRefusedLines();
     reloadHistory();
 }
@@ -85,6 +86,7 @@ CheckWindow::~CheckWindow() = default;
 
 void CheckWindow::createControls()
 {
+    m_closeButton = toolwindow::addCloseButton(this);
     m_lines = new QPlainTextEdit(this);
     m_lines->setObjectName(QStringLiteral("lines"));
     m_lines->setAccessibleName(QStringLiteral("確認する数字"));
@@ -168,6 +170,10 @@ void CheckWindow::layOutControls()
     column->addSpacing(6);
     column->addLayout(allDrawsRow);
     column->addWidget(m_allDrawsResults, 3);
+    auto *closeRow = new QHBoxLayout;
+    closeRow->addStretch(1);
+    closeRow->addWidget(m_closeButton);
+    column->addLayout(closeRow);
 
     setTabOrder(m_lines, m_copyButton);
     setTabOrder(m_copyButton, m_keptSets);
@@ -176,6 +182,7 @@ void CheckWindow::layOutControls()
     setTabOrder(m_drawNumber, m_results);
     setTabOrder(m_results, m_allDrawsButton);
     setTabOrder(m_allDrawsButton, m_allDrawsResults);
+    setTabOrder(m_allDrawsResults, m_closeButton);
 }
 
 void CheckWindow::connectControls()

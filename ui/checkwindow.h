@@ -87,6 +87,7 @@ private:
     QLabel *m_detailsNote = nullptr;
     QTableView *m_results = nullptr;
     QPushButton *m_allDrawsButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
     QLabel *m_allDrawsNote = nullptr;
     QTableView *m_allDrawsResults = nullptr;
 };

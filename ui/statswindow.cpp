@@ -6,6 +6,7 @@
 #include "ui/layouttable.h"
 #include "ui/numberstatsmodel.h"
 #include "ui/statscolours.h"
+#include "ui/toolwindow.h"
 
 #include <QBarSet>
 #include <QButtonGroup>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -75,10 +77,18 @@ StatsWindow::StatsWindow(std::filesystem::path historyFile, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->addWidget(createSpanChooser());
     column->addWidget(splitter, 1);
+    auto *closeRow = new QHBoxLayout;
+    closeRow->addStretch(1);
+    QPushButton *close = toolwindow::addCloseButton(this);
+    closeRow->addWidget(close);
+    column->addLayout(closeRow);
+    // The spans, the table, 閉じる; the chart is only to look at.
+    setTabOrder(m_spans->buttons().constLast(), m_table);
+    setTabOrder(m_table, close);
 
     reloadHistory();
     fitTableWidth();
-    resize(1100, 680);
+    toolwindow::placeOnFirstShow(this, QSize(1100, 680));
 }
 
 QWidget *StatsWindow::createSpanChooser()
@@ -113,6 +123,7 @@ QTableView *StatsWindow::createTable()
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false); // Tab goes on to the next control; arrows move
     m_table->setAlternatingRowColors(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(false);
@@ -177,7 +188,8 @@ QChartView *StatsWindow::createChart()
     auto *view = new QChartView(m_chart, this);
     view->setObjectName(QStringLiteral("chart"));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(640, 340); // narrower, the numbers under the bars would not fit
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setMinimumSize(520, 300); // narrower, the numbers under the bars would not fit
     return view;
 }
 

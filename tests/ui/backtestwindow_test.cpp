@@ -382,13 +382,13 @@ private slots:
 
         QStringList reached;
         s.control("sampled")->setFocus();
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 5; ++k) {
             reached << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         // キャンセル is disabled after the run, and so is the seed while
         // 抽選をまねる is not ticked, so Tab passes them by.
-        QCOMPARE(reached.join(' '), QStringLiteral("sampled run results saveCsv"));
+        QCOMPARE(reached.join(' '), QStringLiteral("sampled run results saveCsv close"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("sampled"));
 
         const int tableHeight = s.table()->height();

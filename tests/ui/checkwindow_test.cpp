@@ -454,12 +454,12 @@ private slots:
         // Tab reaches every control, in order, and comes round again.
         QStringList reached;
         s.control("lines")->setFocus();
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < 7; ++k) {
             reached << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(reached.join(' '), QStringLiteral("lines copyProposals drawNumber results "
-                                                   "checkAllDraws allDrawsResults"));
+                                                   "checkAllDraws allDrawsResults close"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lines"));
 
         // Resizable: the tables take the room.

@@ -309,22 +309,27 @@ private slots:
                  QStringLiteral("第1回から第2097回までの2097回分"));
         QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
         QCOMPARE(controlsWithoutJapaneseFace(s.window.get()), QStringList());
-        // The window can be made smaller and larger.
-        QVERIFY(s.window->minimumSize().width() < s.window->width());
+        // The window can be made larger, and smaller down to what a 1024 x 768
+        // screen holds.
+        QVERIFY(s.window->minimumSize().width() < 1000);
         QVERIFY(s.window->maximumSize().width() > s.window->width());
 
         QVERIFY(s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/statswindow.png")));
 
-        // Tab reaches the four spans (as one group) and the table.
+        // Tab goes from the spans (one group) to the table, on out of it to
+        // 閉じる and round to the spans again, both ways.
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
-        s.control(QStringLiteral("spanAll"))->setFocus();
-        QSet<QString> reached;
-        for (int i = 0; i < 6; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            reached << QApplication::focusWidget()->objectName();
+        for (const Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+            s.control(QStringLiteral("spanAll"))->setFocus();
+            QStringList reached;
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, direction);
+                reached << QApplication::focusWidget()->objectName();
+            }
+            QCOMPARE(reached.join(' '), direction == Qt::NoModifier
+                                            ? QStringLiteral("table close spanAll")
+                                            : QStringLiteral("close table spanAll"));
         }
-        QVERIFY2(reached.contains(QStringLiteral("table")),
-                 qPrintable(QStringList(reached.values()).join(' ')));
     }
 };
 
