@@ -263,7 +263,8 @@ void CheckWindow::showTickets(const std::vector<loto6::Ticket> &tickets, int dra
 void CheckWindow::reloadKeptSets()
 {
     const int chosen = m_keptSets->currentData().toInt();
-    const loto6::KeptRead kept = loto6::readKeptTickets(loto6::keptTicketsPath(m_session.historyFile()));
+    const loto6::KeptRead kept =
+        loto6::readKeptTickets(loto6::keptTicketsPath(m_session.historyFile()));
     m_keptSets->clear();
     for (const auto &[drawNumber, tickets] : kept.sets) { // newest first
         m_keptSets->insertItem(
@@ -282,7 +283,8 @@ void CheckWindow::reloadKeptSets()
 void CheckWindow::openKeptSet()
 {
     const int drawNumber = m_keptSets->currentData().toInt();
-    const loto6::KeptRead kept = loto6::readKeptTickets(loto6::keptTicketsPath(m_session.historyFile()));
+    const loto6::KeptRead kept =
+        loto6::readKeptTickets(loto6::keptTicketsPath(m_session.historyFile()));
     if (const auto set = kept.sets.find(drawNumber); set != kept.sets.end()) {
         showTickets(set->second, drawNumber);
     }

@@ -94,9 +94,6 @@ signals:
     // Tickets were added to the kept-tickets file.
     void ticketsKept();
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void createControls();
     QWidget *makePage();
