@@ -205,15 +205,26 @@ TEST(Backtest, ExactRandomPickIsTheHypergeometricWithZZero)
 
 // Sampled over many seeds, each row's counts average to the exact table's,
 // within the sampling error worked out from the exact chances themselves.
+// The history repeats three real draws, so that for the periods 3, 6, ... the
+// reference is the target itself and every carried number is a hit: the
+// hits then follow closely how many numbers the method carries.
 TEST(Backtest, SampledMeanOverManySeedsAgreesWithTheExactTable)
 {
-    const auto lines = realLines(24);
-    const auto exact = loto6::runBacktest(lines);
+    const auto real = realLines(3);
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < 24; ++i) {
+        lines.push_back(real[i % 3]);
+    }
+    // 神頼み and three periods, one of them not a multiple of 3.
+    const loto6::MethodList all = loto6::standardMethods();
+    loto6::BacktestOptions options;
+    options.methods = {all[0], all[4], all[5], all[8]};
+    const auto exact = loto6::runBacktest(lines, options);
     ASSERT_TRUE(exact);
-    constexpr int kSeeds = 300;
+    ASSERT_EQ(exact->rows[2].name, "周期法 3");
+    constexpr int kSeeds = 1500;
     std::vector<std::array<double, 7>> hitSums(exact->rows.size());
     std::vector<double> deviationSums(exact->rows.size());
-    loto6::BacktestOptions options;
     options.mode = loto6::BacktestMode::Sampled;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         options.seed = static_cast<std::uint64_t>(seed);
@@ -245,6 +256,22 @@ TEST(Backtest, SampledMeanOverManySeedsAgreesWithTheExactTable)
                 worst = std::max(worst, std::fabs(mean - e.hitCounts[k]) / error);
             }
         }
+    }
+    // The z's numerator too: sampled, each target's deviation is its hits
+    // less 36/43, whose mean over the seeds is the exact expected hits less 36/43.
+    for (std::size_t row = 0; row < exact->rows.size(); ++row) {
+        const loto6::RowResult &e = exact->rows[row];
+        double variance = 0;
+        for (const loto6::TargetChances &t : e.perTarget) {
+            double square = 0;
+            for (std::size_t k = 0; k < 7; ++k) {
+                square += static_cast<double>(k * k) * t.hits[k];
+            }
+            variance += square - t.expectedHits() * t.expectedHits();
+        }
+        EXPECT_NEAR(deviationSums[row] / kSeeds, e.deviationSum,
+                    4.5 * std::sqrt(variance / kSeeds) + 1e-9)
+            << e.name;
     }
     std::printf("sampled mean of %d seeds against the exact table: largest gap %.2f standard "
                 "errors over %zu cells\n",
@@ -344,6 +371,11 @@ TEST(Significance, TwoSidedPAndHolm)
     EXPECT_NEAR(adjusted[2], 0.04, 1e-15);
     EXPECT_NEAR(adjusted[3], 0.06, 1e-15);
     EXPECT_EQ(loto6::holmAdjusted({0.4, 0.6}), (std::vector<double>{0.8, 0.8}));
+    // 0.045 alone would become 0.045, below the 0.08 of the smaller 0.04.
+    const std::vector<double> stepped = loto6::holmAdjusted({0.045, 0.01, 0.04});
+    EXPECT_NEAR(stepped[0], 0.08, 1e-15);
+    EXPECT_NEAR(stepped[1], 0.03, 1e-15);
+    EXPECT_NEAR(stepped[2], 0.08, 1e-15);
 }
 
 // The back-test adjusts its rows' p-values together.
