@@ -10,6 +10,7 @@
 #include "ui/checkwindow.h"
 #include "ui/drawcheckmodel.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 #include "ui/numberstatsmodel.h"
 #include "ui/statswindow.h"
@@ -136,12 +137,14 @@ private slots:
     {
         QApplication::setPalette(darkPalette());
         writeLines(dir.filePath(QStringLiteral("loto.dat")), realLines(300));
+        session = std::make_unique<HistorySession>(
+            dir.filePath(QStringLiteral("loto.dat")).toStdString());
     }
 
     void mainWindowsEliminationList()
     {
         ScriptedPrompter prompter;
-        MainWindow window(history(), prompter);
+        MainWindow window(*session, prompter);
         showWindow(&window);
         QTest::mouseClick(findControl(&window, QStringLiteral("Command1")), Qt::LeftButton);
         QTest::mouseClick(findControl(&window, QStringLiteral("Command5")), Qt::LeftButton);
@@ -156,7 +159,7 @@ private slots:
     void entryWindowsOkKey()
     {
         ScriptedPrompter prompter;
-        EntryWindow window(history(), prompter);
+        EntryWindow window(*session, prompter);
         showWindow(&window);
         auto *ok = findControl<QPushButton>(&window, QStringLiteral("command4"));
         const QRect face = ok->rect().adjusted(6, 6, -6, -6);
@@ -174,7 +177,7 @@ private slots:
 
     void statsWindowsTintedRows()
     {
-        StatsWindow window(history());
+        StatsWindow window(*session);
         showWindow(&window);
         auto *table = findControl<QTableView>(&window, QStringLiteral("table"));
         const QAbstractItemModel *rows = table->model();
@@ -197,7 +200,7 @@ private slots:
 
     void checkWindowsMatchesAndRefusals()
     {
-        CheckWindow window(history(), {});
+        CheckWindow window(*session, {});
         showWindow(&window);
         // Draw 300 of the real draws is checked by default; a line of its
         // numbers matches all six, and a line that is no ticket is refused.
@@ -222,16 +225,15 @@ private slots:
 
     void backtestWindowPicture()
     {
-        BacktestWindow window(history());
+        BacktestWindow window(*session);
         showWindow(&window);
         QVERIFY(QTest::qWaitFor([&window] { return !window.isRunning(); }, 60000));
         save(&window, "backtestwindow");
     }
 
 private:
-    std::string history() const { return dir.filePath(QStringLiteral("loto.dat")).toStdString(); }
-
     QTemporaryDir dir;
+    std::unique_ptr<HistorySession> session;
 };
 
 QTEST_MAIN(DarkPaletteTest)
