@@ -5,6 +5,7 @@
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -36,7 +37,8 @@ struct Session
         if (subfolder.isEmpty()) {
             writeFile(historyFile(), history);
         }
-        window = std::make_unique<EntryWindow>(historyFile().toStdString(), prompter);
+        session = std::make_unique<HistorySession>(historyFile().toStdString());
+        window = std::make_unique<EntryWindow>(*session, prompter);
         open();
     }
 
@@ -100,6 +102,7 @@ struct Session
     QTemporaryDir dir;
     QString folder;
     ScriptedPrompter prompter;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<EntryWindow> window;
 };
 
@@ -241,7 +244,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("loto.dat")));
         ScriptedPrompter prompter;
-        EntryWindow window(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        EntryWindow window(session, prompter);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(prompter.asked.size(), 1);
@@ -350,7 +354,7 @@ private slots:
         // A file where the history's folder should be: the folder cannot be made.
         Session s({}, QStringLiteral("not-a-folder"));
         writeFile(s.folder, "x");
-        const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
+        const QSignalSpy saved(s.session.get(), &HistorySession::changed);
         s.press(kFullDraw);
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(saved.size(), 0);
@@ -371,7 +375,7 @@ private slots:
     void vanishedHistoryIsCreatedOnlyWhenAsked()
     {
         Session s("01,02,03,04,05,06,07,\r\n");
-        const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
+        const QSignalSpy saved(s.session.get(), &HistorySession::changed);
         s.press(kFullDraw);
         QVERIFY(QFile::remove(s.historyFile()));
         s.prompter.answers = {Prompter::Answer::Cancel};
@@ -676,7 +680,8 @@ private slots:
     {
         QTemporaryDir dir;
         ScriptedPrompter prompter;
-        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto *results = main.findChild<QPushButton *>(QStringLiteral("Command2"));
@@ -700,7 +705,8 @@ private slots:
         QTemporaryDir dir;
         writeLines(dir.filePath(QStringLiteral("loto.dat")), wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         auto *header = main.findChild<QLabel *>(QStringLiteral("Label17"));
@@ -710,7 +716,7 @@ private slots:
                           Qt::LeftButton);
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
-        const QSignalSpy changed(&main, &MainWindow::historyChanged);
+        const QSignalSpy changed(&session, &HistorySession::changed);
         const QSignalSpy listingsRead(
             entry->findChild<QListView *>(QStringLiteral("Text1"))->model(),
             &QAbstractItemModel::modelReset);
@@ -720,8 +726,9 @@ private slots:
             QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
                               Qt::LeftButton);
         }
-        QCOMPARE(header->text(), QStringLiteral("第126回　ロト６予想"));
-        QCOMPARE(listingsRead.size(), 1); // once after the save, not again for its news
+        // The save is news to every window at once, this one's listing included.
+        QCOMPARE(header->text(), QStringLiteral("第127回　ロト６予想"));
+        QCOMPARE(listingsRead.size(), 1);
         QCOMPARE(changed.size(), 1);
 
         main.activateWindow();

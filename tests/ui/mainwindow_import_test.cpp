@@ -8,6 +8,7 @@
 #include "support/scriptedprompter.h"
 #include "support/tempsettings.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
@@ -62,9 +63,10 @@ struct Session
 
     void open(Prompter *other = nullptr)
     {
-        window = std::make_unique<MainWindow>(history().toStdString(), other ? *other : prompter);
+        session = std::make_unique<HistorySession>(history().toStdString());
+        window = std::make_unique<MainWindow>(*session, other ? *other : prompter);
         window->setBundledResults(bundled.toStdString());
-        spy = std::make_unique<QSignalSpy>(window.get(), &MainWindow::historyChanged);
+        spy = std::make_unique<QSignalSpy>(session.get(), &HistorySession::changed);
         showWindow(window.get());
         QCoreApplication::processEvents(); // the boxes that wait for the window
     }
@@ -85,6 +87,7 @@ struct Session
     QTemporaryDir dir;
     QString bundled; // the bundled results the window is given; none when empty
     ScriptedPrompter prompter;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<QSignalSpy> spy;
 };
@@ -445,7 +448,8 @@ private slots:
         for (const QString &path :
              {first.history(), first.dir.path() + QStringLiteral("/./loto.dat")}) {
             ScriptedPrompter again;
-            const MainWindow window(path.toStdString(), again);
+            HistorySession session(path.toStdString());
+            const MainWindow window(session, again);
             QCOMPARE(again.texts(), QStringList());
         }
 
