@@ -46,7 +46,11 @@ std::filesystem::path historyPath(const std::filesystem::path &folder)
 HistoryLines readHistoryLines(const std::filesystem::path &file)
 {
     const FileContents read = readWholeFile(file, kLargestHistory);
-    return {read.status, splitLines(withoutByteOrderMark(read.bytes))};
+    const std::string_view contents = withoutByteOrderMark(read.bytes);
+    if (lineCountOf(contents) > kMostHistoryLines) {
+        return {ReadStatus::TooLarge, {}};
+    }
+    return {read.status, splitLines(contents)};
 }
 
 void fillTable(const HistoryListing &listing, DrawTable &table)

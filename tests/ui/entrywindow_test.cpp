@@ -1,3 +1,4 @@
+#include "history/drawhistory.h"
 #include "history/historylock.h"
 #include "support/controls.h"
 #include "support/files.h"
@@ -23,6 +24,9 @@
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -347,6 +351,87 @@ private slots:
         QVERIFY(!s.enabled(QStringLiteral("Command1")));
         QVERIFY(s.keypadEnabled());
         QVERIFY(s.prompter.asked.isEmpty());
+    }
+
+    // Another copy of the program changes the history while a draw is typed
+    // here: nothing is saved blind. The listing may be refreshed silently
+    // meanwhile; that does not count as telling the user.
+    void staleSaveIsRefused_data()
+    {
+        QTest::addColumn<QString>("typedBefore"); // keys pressed before the change
+        QTest::addColumn<bool>("refreshedSilently");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("changed before typing began") << QString() << false << false;
+        QTest::newRow("changed while typing") << QStringLiteral("5K32K") << false << true;
+        QTest::newRow("changed while typing, listing refreshed")
+            << QStringLiteral("5K32K") << true << true;
+        QTest::newRow("changed once complete") << kFullDraw << true << true;
+    }
+
+    void staleSaveIsRefused()
+    {
+        QFETCH(QString, typedBefore);
+        QFETCH(bool, refreshedSilently);
+        QFETCH(bool, refused);
+        Session s("01,02,03,04,05,06,07,\r\n");
+        s.press(typedBefore);
+        // Elsewhere: two draws saved by another copy of the program.
+        for (const char *record : {"08,09,10,11,12,13,14,", "15,16,17,18,19,20,21,"}) {
+            QCOMPARE(loto6::appendRecord(s.historyFile().toStdString(), record),
+                     loto6::WriteResult::Ok);
+        }
+        const QByteArray elsewhere = readFile(s.historyFile());
+        if (refreshedSilently) {
+            QVERIFY(s.session->reread()); // lists the new state, telling nobody
+        }
+        s.press(kFullDraw.mid(typedBefore.size()));
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        if (!refused) {
+            QVERIFY(s.prompter.asked.isEmpty());
+            QCOMPARE(readFile(s.historyFile()), elsewhere + "05,32,11,40,07,23,18,\r\n");
+            return;
+        }
+        const QString told = QStringLiteral(
+            "履歴ファイルが、ほかで変更されていました。いま保存されている最新の回は第3回です。\n"
+            "入力した抽選結果は、まだ保存していません。このまま保存するときは、もう一度"
+            "「データー入力」を押して下さい。");
+        QCOMPARE(s.prompter.texts(), QStringList{told});
+        QCOMPARE(readFile(s.historyFile()), elsewhere);
+        QVERIFY(s.listing().startsWith(QStringLiteral("第3回　15,16,17,18,19,20,21,\n")));
+        QCOMPARE(s.filledSlots(), (QStringList{"05", "32", "11", "40", "07", "23", "18"}));
+        QCOMPARE(s.prompt(), kPressSave);
+        QVERIFY(s.enabled(QStringLiteral("Command1")));
+
+        // Told now: pressed again, the draw is saved as the 4th.
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(s.prompter.texts(), QStringList{told});
+        QCOMPARE(readFile(s.historyFile()), elsewhere + "05,32,11,40,07,23,18,\r\n");
+        QVERIFY(s.listing().startsWith(QStringLiteral("第4回　05,32,11,40,07,23,18,\n")));
+    }
+
+    // Why a save failed is named: here the process may write no file beyond
+    // 30 bytes (a real limit of the system, met as a full disk is met).
+    void failedSaveNamesTheCause()
+    {
+        Session s("01,02,03,04,05,06,07,\r\n");
+        s.press(kFullDraw);
+        rlimit before = {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{30, before.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+        const QString told =
+            QStringLiteral(
+                "抽選結果を保存できませんでした。\n%1\nファイルの大きさの上限を超えるため、"
+                "書き込めません: %1\n直してから、もう一度「データー入力」を押して下さい。")
+                .arg(s.historyFile());
+        QCOMPARE(s.prompter.texts(), QStringList{told});
+        QCOMPARE(readFile(s.historyFile()), QByteArray("01,02,03,04,05,06,07,\r\n"));
+        QCOMPARE(QDir(s.folder).entryList(QDir::Files), (QStringList{"loto.dat", "loto.dat.lock"}));
+        QVERIFY(s.enabled(QStringLiteral("Command1")));
     }
 
     void failedSaveKeepsTheRecord()
