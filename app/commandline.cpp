@@ -17,6 +17,7 @@
 #include "history/drawhistory.h"
 #include "history/historytexts.h"
 #include "history/resultimport.h"
+#include "ui/historymessages.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -57,9 +58,7 @@ std::optional<loto6::HistoryLines> readHistoryFor(const std::filesystem::path &h
     loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
     if (history.status != loto6::ReadStatus::Ok) {
         refuse(err, CommandLine::Status::Refused,
-               QStringLiteral("%1: %2").arg(QString::fromStdString(loto6::historyUnreadableText(
-                                                history.status, historyFile)),
-                                            fromPath(historyFile)));
+               historymessages::unreadableLine(history.status, historyFile));
         return std::nullopt;
     }
     return history;

@@ -1,6 +1,7 @@
 #include "app/argumenttext.h"
 #include "app/commandline.h"
 #include "app/historylocation.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
@@ -89,7 +90,9 @@ int runWindows(int argc, char **argv, const CommandLine &commandLine)
     translateTheToolkit(translator);
 
     MessageBoxPrompter prompter;
-    MainWindow window(historyFile(commandLine), prompter);
+    // One history for every window, read and watched for the whole run.
+    HistorySession session(historyFile(commandLine));
+    MainWindow window(session, prompter);
     window.show();
     return QApplication::exec();
 }

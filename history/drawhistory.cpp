@@ -46,23 +46,32 @@ std::filesystem::path historyPath(const std::filesystem::path &folder)
 HistoryLines readHistoryLines(const std::filesystem::path &file)
 {
     const FileContents read = readWholeFile(file, kLargestHistory);
-    return {read.status, splitLines(withoutByteOrderMark(read.bytes))};
+    const std::string_view contents = withoutByteOrderMark(read.bytes);
+    if (lineCountOf(contents) > kMostHistoryLines) {
+        return {ReadStatus::TooLarge, {}};
+    }
+    return {read.status, splitLines(contents)};
 }
 
-ReadStatus loadHistory(const std::filesystem::path &file, DrawTable &table)
+void fillTable(const HistoryListing &listing, DrawTable &table)
 {
     // Only the newest lines become strings, however long the file is.
-    const HistoryListing read = HistoryListing::read(file);
-    const std::size_t total = read.lineCount();
+    const std::size_t total = listing.lineCount();
     const std::size_t kept = std::min<std::size_t>(total, kTableSlots);
     for (std::size_t slot = 0; slot < kept; ++slot) {
-        table.drawLines[slot] = read.line(total - kept + slot);
+        table.drawLines[slot] = listing.line(total - kept + slot);
     }
     std::fill(table.drawLines.begin() + static_cast<std::ptrdiff_t>(kept), table.drawLines.end(),
               std::string{});
     table.drawCount = static_cast<int>(kept);
     table.fileLineCount =
         static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max()));
+}
+
+ReadStatus loadHistory(const std::filesystem::path &file, DrawTable &table)
+{
+    const HistoryListing read = HistoryListing::read(file);
+    fillTable(read, table);
     return read.status();
 }
 

@@ -46,6 +46,11 @@ std::filesystem::path historyPath(const std::filesystem::path &folder);
 // The file's lines, read and split as history/textfile.h says.
 HistoryLines readHistoryLines(const std::filesystem::path &file);
 
+class HistoryListing;
+
+// Replaces the table by the listing's lines (its newest kTableSlots).
+void fillTable(const HistoryListing &listing, DrawTable &table);
+
 // Replaces the table by the file's lines. On failure the table is left empty.
 ReadStatus loadHistory(const std::filesystem::path &file, DrawTable &table);
 

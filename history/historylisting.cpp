@@ -31,6 +31,10 @@ void HistoryListing::indexLines()
     // Counted first, so the index is never copied while it grows.
     std::size_t lines = 0;
     forEachLine(contents, [&lines](std::size_t, std::size_t) { ++lines; });
+    if (lines > kMostHistoryLines) {
+        m_status = ReadStatus::TooLarge;
+        return;
+    }
     if (lines == 0) {
         return;
     }

@@ -29,6 +29,8 @@ public:
     std::size_t lineCount() const { return m_starts.empty() ? 0 : m_starts.size() - 1; }
     // Line i of the file (from 0), without its line end.
     std::string_view line(std::size_t i) const;
+    // The file's bytes as read, a byte-order mark included.
+    std::string_view bytes() const { return m_bytes; }
     // Where line i starts in the contents as given (a byte-order mark counted).
     std::size_t lineStartInBytes(std::size_t i) const { return m_offset + m_starts[i]; }
 

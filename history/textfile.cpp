@@ -170,6 +170,13 @@ std::size_t LineEndFinder::find(char c, std::size_t from) const
               : m_contents.size();
 }
 
+std::size_t lineCountOf(std::string_view contents)
+{
+    std::size_t lines = 0;
+    forEachLine(contents, [&lines](std::size_t, std::size_t) { ++lines; });
+    return lines;
+}
+
 std::vector<std::string> splitLines(std::string_view contents)
 {
     std::vector<std::string> lines;

@@ -6,6 +6,8 @@
 #include "history/drawhistory.h"
 #include "ui/backtestmodel.h"
 #include "ui/chartscale.h"
+#include "ui/historymessages.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/toolwindow.h"
 
@@ -46,9 +48,8 @@ QString askWithDialog(QWidget *parent, const QString &suggested)
 
 } // namespace
 
-BacktestWindow::BacktestWindow(std::filesystem::path historyFile, SavePathAsker askSavePath,
-                               QWidget *parent)
-    : QWidget(parent), m_historyFile(std::move(historyFile)),
+BacktestWindow::BacktestWindow(HistorySession &session, SavePathAsker askSavePath, QWidget *parent)
+    : QWidget(parent), m_session(session),
       m_askSavePath(askSavePath ? std::move(askSavePath) : SavePathAsker(askWithDialog))
 {
     setObjectName(QStringLiteral("backtestWindow"));
@@ -230,6 +231,7 @@ void BacktestWindow::connectControls()
     connect(m_cancelButton, &QPushButton::clicked, this, &BacktestWindow::cancelRun);
     connect(m_saveButton, &QPushButton::clicked, this, &BacktestWindow::saveCsv);
     connect(&m_progressTimer, &QTimer::timeout, this, &BacktestWindow::showProgress);
+    connect(&m_session, &HistorySession::changed, this, &BacktestWindow::historyChanged);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &BacktestWindow::showSelectedRow);
     m_progressTimer.setInterval(kProgressInterval);
@@ -262,12 +264,12 @@ void BacktestWindow::startRun()
     if (isRunning()) {
         return;
     }
-    const loto6::HistoryLines history = loto6::readHistoryLines(m_historyFile);
-    if (history.status != loto6::ReadStatus::Ok) {
-        m_status->setText(QStringLiteral("履歴ファイルを読み込めませんでした: %1")
-                              .arg(QString::fromStdU16String(m_historyFile.u16string())));
+    if (m_session.status() != loto6::ReadStatus::Ok) {
+        m_status->setText(
+            historymessages::unreadableLine(m_session.status(), m_session.historyFile()));
         return;
     }
+    const loto6::HistoryLines history{loto6::ReadStatus::Ok, m_session.lines()};
     loto6::BacktestOptions options;
     options.mode =
         m_sampled->isChecked() ? loto6::BacktestMode::Sampled : loto6::BacktestMode::Exact;

@@ -19,6 +19,7 @@ struct BacktestResult;
 } // namespace loto6
 
 class BacktestModel;
+class HistorySession;
 class QBarSet;
 class QCheckBox;
 class QChart;
@@ -39,20 +40,19 @@ public:
     // Asks where to save the CSV file; an empty answer saves nothing.
     using SavePathAsker = std::function<QString(QWidget *parent, const QString &suggested)>;
 
-    explicit BacktestWindow(std::filesystem::path historyFile, SavePathAsker askSavePath = {},
+    explicit BacktestWindow(HistorySession &session, SavePathAsker askSavePath = {},
                             QWidget *parent = nullptr);
     ~BacktestWindow() override;
 
     bool isRunning() const { return m_worker != nullptr; }
 
-    // The history file changed: the results are dropped, and computed again
-    // now when the window is shown, else when it is shown next.
-    void historyChanged();
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The history changed: the results are dropped, and computed again now
+    // when the window is shown, else when it is shown next.
+    void historyChanged();
     void createControls();
     void layOutControls();
     void connectControls();
@@ -65,7 +65,7 @@ private:
     void showSelectedRow();
     void saveCsv();
 
-    std::filesystem::path m_historyFile;
+    HistorySession &m_session;
     SavePathAsker m_askSavePath;
 
     QThread *m_worker = nullptr;

@@ -5,6 +5,8 @@
 #include "history/drawhistory.h"
 #include "ui/alldrawscheckmodel.h"
 #include "ui/drawcheckmodel.h"
+#include "ui/historymessages.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/toolwindow.h"
 
@@ -63,10 +65,8 @@ QLabel *captionFor(const QString &text, QWidget *buddy, QWidget *parent)
 
 } // namespace
 
-CheckWindow::CheckWindow(std::filesystem::path historyFile, ProposalSource proposals,
-                         QWidget *parent)
-    : QWidget(parent, Qt::Window), m_historyFile(std::move(historyFile)),
-      m_proposals(std::move(proposals))
+CheckWindow::CheckWindow(HistorySession &session, ProposalSource proposals, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_session(session), m_proposals(std::move(proposals))
 {
     setObjectName(QStringLiteral("CheckWindow"));
     setWindowTitle(QStringLiteral("当せん確認"));
@@ -183,16 +183,16 @@ void CheckWindow::connectControls()
         checkAgainstChosenDraw();
     });
     connect(m_allDrawsButton, &QPushButton::clicked, this, &CheckWindow::checkAgainstAllDraws);
+    connect(&m_session, &HistorySession::changed, this, &CheckWindow::reloadHistory);
 }
 
 void CheckWindow::reloadHistory()
 {
     const int oldNewest = storedDraws();
     const bool followNewest = m_drawNumber->value() == oldNewest;
-    const loto6::HistoryLines history = loto6::readHistoryLines(m_historyFile);
-    m_historyRead = history.status == loto6::ReadStatus::Ok;
-    m_draws = loto6::drawsFromLines(history.lines);
-    loto6::DetailsRead details = loto6::readDrawDetails(m_historyFile, m_draws);
+    m_historyRead = m_session.status() == loto6::ReadStatus::Ok;
+    m_draws = m_session.draws();
+    loto6::DetailsRead details = loto6::readDrawDetails(m_session.historyFile(), m_draws);
     m_details = std::move(details.details);
     showDetailsNote(details.messages);
 
@@ -260,7 +260,8 @@ void CheckWindow::linesChanged()
 void CheckWindow::showChosenDraw()
 {
     if (!m_historyRead) {
-        m_drawNumbers->setText(QStringLiteral("履歴ファイルを読み込めませんでした。"));
+        m_drawNumbers->setText(
+            historymessages::unreadableShort(m_session.status(), m_session.historyFile()));
     } else if (m_draws.empty()) {
         m_drawNumbers->setText(QStringLiteral("保存されている抽選結果がありません。"));
     } else {

@@ -2,9 +2,9 @@
 // from the main window's proposals), checked against one stored draw, with
 // the matches and the prize tier, or against every stored draw. Lines that
 // are no ticket are listed with the reason, and the others are still checked.
-// The window reads the whole history file, and the details file beside it
-// for the dates and the prizes, and reads them again when told that the
-// history changed.
+// The window checks against the draws of the history session, with the
+// details file beside the history for the dates and the prizes, and follows
+// them whenever the session says the history changed.
 #pragma once
 
 #include "analysis/prize.h"
@@ -18,6 +18,7 @@
 #include <vector>
 
 class AllDrawsCheckModel;
+class HistorySession;
 class DrawCheckModel;
 class QLabel;
 class QPlainTextEdit;
@@ -33,13 +34,9 @@ public:
     // The rows of the main window that hold a proposal, for "予想を写す".
     using ProposalSource = std::function<std::vector<loto6::Ticket>()>;
 
-    explicit CheckWindow(std::filesystem::path historyFile, ProposalSource proposals,
+    explicit CheckWindow(HistorySession &session, ProposalSource proposals,
                          QWidget *parent = nullptr);
     ~CheckWindow() override;
-
-    // Reads the history file again. When the newest draw was chosen, the new
-    // newest one is.
-    void reloadHistory();
 
     int storedDraws() const { return static_cast<int>(m_draws.size()); }
 
@@ -48,6 +45,9 @@ public:
     void showTickets(const std::vector<loto6::Ticket> &tickets, int drawNumber);
 
 private:
+    // Takes the session's draws again. When the newest draw was chosen, the
+    // new newest one is.
+    void reloadHistory();
     void createControls();
     void layOutControls();
     void connectControls();
@@ -60,7 +60,7 @@ private:
     void showRefusedLines();
     void showDetailsNote(const std::vector<std::string> &messages);
 
-    std::filesystem::path m_historyFile;
+    HistorySession &m_session;
     ProposalSource m_proposals;
     std::vector<loto6::Draw> m_draws;
     loto6::DetailsByDraw m_details;

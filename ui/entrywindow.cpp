@@ -4,6 +4,8 @@
 #include "history/atomicfile.h"
 #include "history/drawhistory.h"
 #include "history/historytexts.h"
+#include "ui/historymessages.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/listingmodel.h"
 #include "ui/prompter.h"
@@ -66,8 +68,8 @@ constexpr int kClientHeight = 5595;
 
 } // namespace
 
-EntryWindow::EntryWindow(std::filesystem::path historyFile, Prompter &prompter, QWidget *parent)
-    : QWidget(parent), m_historyFile(std::move(historyFile)), m_prompter(prompter)
+EntryWindow::EntryWindow(HistorySession &session, Prompter &prompter, QWidget *parent)
+    : QWidget(parent), m_session(session), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowIcon(layout::programIcon());
@@ -124,6 +126,7 @@ void EntryWindow::connectControls()
     connect(m_okKey, &QPushButton::clicked, this, &EntryWindow::confirmEntry);
     connect(m_saveButton, &QPushButton::clicked, this, &EntryWindow::saveRecord);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(&m_session, &HistorySession::changed, this, &EntryWindow::refreshListing);
 }
 
 void EntryWindow::setTabOrder()
@@ -168,9 +171,13 @@ void EntryWindow::hideEvent(QHideEvent *event)
     }
 }
 
+// Opening the window reads the history anew; a change found lists it through
+// refreshListing already.
 void EntryWindow::startAfresh()
 {
-    showListing();
+    if (!m_session.reread()) {
+        showListing();
+    }
     m_record = loto6::RecordEntry();
     m_begunOn.reset();
     showState();
@@ -179,22 +186,20 @@ void EntryWindow::startAfresh()
 
 void EntryWindow::refreshListing()
 {
-    if (isVisible() && !m_announcingSave) {
+    if (isVisible()) {
         showListing();
     }
 }
 
 void EntryWindow::showListing()
 {
-    const loto6::ReadStatus status = m_listingModel->reload(m_historyFile);
+    m_listingModel->show(m_session.sharedListing());
+    const loto6::ReadStatus status = m_session.status();
     m_historyWasListed = status == loto6::ReadStatus::Ok;
     fitListingFont();
     if (status != loto6::ReadStatus::Ok && status != loto6::ReadStatus::Missing) {
         // The listing is also made while the window is being shown.
-        const QString text =
-            QStringLiteral("%1。\n%2")
-                .arg(QString::fromStdString(loto6::historyUnreadableText(status, m_historyFile)),
-                     QString::fromUtf8(m_historyFile.c_str()));
+        const QString text = historymessages::unreadable(status, m_session.historyFile());
         Prompter::whenOnScreen(this, [this, text] { m_prompter.tell(this, text); });
     }
 }
@@ -233,7 +238,7 @@ void EntryWindow::pressDigit(int digit)
     const bool nothingTyped = m_record.entryCount() == 0 && m_record.entry().empty() &&
                               m_record.phase() == loto6::RecordEntry::Phase::MainNumber;
     if (nothingTyped && !m_begunOn) {
-        m_begunOn = loto6::readFingerprint(m_historyFile);
+        m_begunOn = loto6::readFingerprint(m_session.historyFile());
     }
     if (m_record.pressDigit(digit) == loto6::RecordEntry::Refusal::TooLarge) {
         m_prompter.tell(this, QStringLiteral("入力が間違っていませんか？"), Prompter::Icon::None);
@@ -276,16 +281,14 @@ void EntryWindow::confirmEntry()
 bool EntryWindow::historyMayBeCreated()
 {
     std::error_code error;
-    if (!m_historyWasListed || std::filesystem::exists(m_historyFile, error) || error) {
+    if (!m_historyWasListed || std::filesystem::exists(m_session.historyFile(), error) || error) {
         return true;
     }
-    const bool create = m_prompter.ask(this,
-                                       QStringLiteral("履歴ファイルが見つかりません。"
-                                                      "新しい履歴ファイルを作って保存しますか？"),
-                                       Prompter::Icon::Exclamation,
-                                       Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
+    const bool create =
+        m_prompter.ask(this, historymessages::missingCreateQuestion(), Prompter::Icon::Exclamation,
+                       Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
     if (create) {
-        m_begunOn = loto6::readFingerprint(m_historyFile); // the box told of the change
+        m_begunOn = loto6::readFingerprint(m_session.historyFile()); // the box told of the change
     }
     return create;
 }
@@ -296,60 +299,52 @@ void EntryWindow::saveRecord()
         return;
     }
     const loto6::WriteOutcome written =
-        loto6::appendRecord(m_historyFile, m_record.pendingRecord(), m_begunOn);
+        loto6::appendRecord(m_session.historyFile(), m_record.pendingRecord(), m_begunOn);
     switch (written.result) {
     case loto6::WriteResult::Ok:
         break;
     case loto6::WriteResult::Busy:
-        m_prompter.tell(this, QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが"
-                                             "使っています。\n"
-                                             "しばらくしてから、もう一度「データー入力」を"
-                                             "押して下さい。"));
+        m_prompter.tell(this, historymessages::busy(QStringLiteral(
+                                  "しばらくしてから、もう一度「データー入力」を押して下さい。")));
         return;
     case loto6::WriteResult::Changed:
         tellChangedElsewhere();
         return;
     case loto6::WriteResult::Failed:
-        m_prompter.tell(this, QStringLiteral("抽選結果を保存できませんでした。\n%1\n%2\n"
-                                             "直してから、もう一度「データー入力」を押して下さい。")
-                                  .arg(QString::fromUtf8(m_historyFile.c_str()),
-                                       QString::fromStdString(loto6::writeCauseText(
-                                           written.cause, m_historyFile, written.error))));
+        m_prompter.tell(
+            this, historymessages::saveFailed(
+                      m_session.historyFile(),
+                      loto6::writeCauseText(written.cause, m_session.historyFile(), written.error),
+                      QStringLiteral("直してから、もう一度「データー入力」を押して下さい。")));
         return;
     }
     m_begunOn.reset();
-    showListing();
+    // Every window hears of the save now, this one's listing included.
+    m_session.reread();
     m_record.startNextDraw();
     showState();
     m_digitKeys[0]->setFocus();
     tellKeptResults();
-    // Listed just now: the refresh that the news of this save brings back is
-    // not needed (a long history takes a while to list).
-    m_announcingSave = true;
-    emit recordSaved();
-    m_announcingSave = false;
 }
 
 // Nothing was saved: the listing shows the history as it is now, and the
 // typed draw stays, to be saved by pressing データー入力 again.
 void EntryWindow::tellChangedElsewhere()
 {
-    showListing();
-    m_begunOn = loto6::readFingerprint(m_historyFile);
+    if (!m_session.reread()) { // a change found lists it through refreshListing
+        showListing();
+    }
+    m_begunOn = loto6::readFingerprint(m_session.historyFile());
     const int newest = m_listingModel->rowCount();
-    m_prompter.tell(this,
-                    QString::fromStdString(loto6::changedElsewhereText(newest)) +
-                        QStringLiteral("\n入力した抽選結果は、まだ保存していません。このまま"
-                                       "保存するときは、もう一度「データー入力」を押して下さい。"),
-                    Prompter::Icon::Exclamation);
+    m_prompter.tell(this, historymessages::changedBeforeSave(newest), Prompter::Icon::Exclamation);
 }
 
 // The tickets kept for the draw just saved are checked at once.
 void EntryWindow::tellKeptResults()
 {
     // The draw just appended is the history's last line.
-    const int saved = static_cast<int>(loto6::readHistoryLines(m_historyFile).lines.size());
-    const std::string kept = loto6::keptResultsAfterSaving(m_historyFile, saved, saved);
+    const int saved = static_cast<int>(m_session.listing().lineCount());
+    const std::string kept = loto6::keptResultsAfterSaving(m_session.historyFile(), saved, saved);
     if (!kept.empty()) {
         m_prompter.tell(this,
                         QStringLiteral("第%1回の抽選結果を保存しました。\n%2")

@@ -1,6 +1,7 @@
 // The result entry window: lists the stored draws newest first and takes a new
 // draw number by number through an on-screen keypad (or the keyboard), then
-// appends it to the history file.
+// appends it to the history file. It lists what the history session read and
+// lists it again whenever the session says the history changed.
 #pragma once
 
 #include "history/historyfingerprint.h"
@@ -16,6 +17,7 @@ class QLabel;
 class QListView;
 class QPushButton;
 class ListingModel;
+class HistorySession;
 class Prompter;
 
 class EntryWindow : public QWidget
@@ -23,18 +25,9 @@ class EntryWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit EntryWindow(std::filesystem::path historyFile, Prompter &prompter,
-                         QWidget *parent = nullptr);
+    explicit EntryWindow(HistorySession &session, Prompter &prompter, QWidget *parent = nullptr);
 
     const loto6::RecordEntry &recordEntry() const { return m_record; }
-
-    // Lists the history file again when it was changed elsewhere (an import);
-    // the draw being typed stays as it is.
-    void refreshListing();
-
-signals:
-    // A draw was appended to the history file.
-    void recordSaved();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -48,6 +41,9 @@ private:
     void describeForScreenReaders();
     void startAfresh();
     void showListing();
+    // The history changed (here or anywhere else): listed again while the
+    // window is open; the draw being typed stays as it is.
+    void refreshListing();
     void fitListingFont();
 
     void pressDigit(int digit);
@@ -60,7 +56,7 @@ private:
     void showState();
     QString prompt() const;
 
-    std::filesystem::path m_historyFile;
+    HistorySession &m_session;
     Prompter &m_prompter;
     loto6::RecordEntry m_record;
 
@@ -77,7 +73,6 @@ private:
     QListView *m_listing = nullptr;
     ListingModel *m_listingModel = nullptr;
     bool m_historyWasListed = false;
-    bool m_announcingSave = false;
     // The history as it was when the user began typing this draw, or when a
     // box last told them of a change: a save onto anything else is refused.
     std::optional<loto6::HistoryFingerprint> m_begunOn;

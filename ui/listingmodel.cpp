@@ -5,20 +5,22 @@
 #include <algorithm>
 #include <limits>
 
-ListingModel::ListingModel(QObject *parent) : QAbstractListModel(parent) {}
+ListingModel::ListingModel(QObject *parent)
+    : QAbstractListModel(parent), m_shown(std::make_shared<const loto6::HistoryListing>())
+{
+}
 
-loto6::ReadStatus ListingModel::reload(const std::filesystem::path &historyFile)
+void ListingModel::show(std::shared_ptr<const loto6::HistoryListing> listing)
 {
     beginResetModel();
-    m_listing = loto6::HistoryListing::read(historyFile);
+    m_shown = listing ? std::move(listing) : std::make_shared<const loto6::HistoryListing>();
     endResetModel();
-    return m_listing.status();
 }
 
 void ListingModel::clear()
 {
     beginResetModel();
-    m_listing = loto6::HistoryListing();
+    m_shown = std::make_shared<const loto6::HistoryListing>();
     endResetModel();
 }
 
@@ -29,7 +31,7 @@ int ListingModel::rowCount(const QModelIndex &parent) const
     }
     // A view counts its rows in int; lines past that are not listed.
     return static_cast<int>(
-        std::min<std::size_t>(m_listing.lineCount(), std::numeric_limits<int>::max()));
+        std::min<std::size_t>(listing().lineCount(), std::numeric_limits<int>::max()));
 }
 
 QVariant ListingModel::data(const QModelIndex &index, int role) const
@@ -43,8 +45,8 @@ QVariant ListingModel::data(const QModelIndex &index, int role) const
 // Row 0 is the newest draw, the file's last line.
 QString ListingModel::rowText(int row) const
 {
-    const std::size_t number = m_listing.lineCount() - static_cast<std::size_t>(row);
-    return shownLine(number, m_listing.line(number - 1));
+    const std::size_t number = listing().lineCount() - static_cast<std::size_t>(row);
+    return shownLine(number, listing().line(number - 1));
 }
 
 QString ListingModel::shownLine(std::size_t number, std::string_view line)
@@ -77,9 +79,9 @@ int ListingModel::longestRow() const
     int longest = -1;
     std::size_t longestLength = 0;
     for (int row = 0; row < rowCount(); ++row) {
-        const std::size_t number = m_listing.lineCount() - static_cast<std::size_t>(row);
+        const std::size_t number = listing().lineCount() - static_cast<std::size_t>(row);
         const std::size_t length =
-            std::min<std::size_t>(m_listing.line(number - 1).size(), kShownCharacters + 1);
+            std::min<std::size_t>(listing().line(number - 1).size(), kShownCharacters + 1);
         if (longest < 0 || length > longestLength) {
             longest = row;
             longestLength = length;

@@ -8,6 +8,7 @@
 #include "history/historylisting.h"
 
 #include <QAbstractListModel>
+#include <memory>
 
 class ListingModel : public QAbstractListModel
 {
@@ -18,8 +19,8 @@ public:
 
     explicit ListingModel(QObject *parent = nullptr);
 
-    // Reads the file anew and shows what it holds now.
-    loto6::ReadStatus reload(const std::filesystem::path &historyFile);
+    // Shows that reading of the history (kept while shown).
+    void show(std::shared_ptr<const loto6::HistoryListing> listing);
     void clear();
 
     // "第N回　" and the line as a listing shows it (cut when far too long).
@@ -41,5 +42,6 @@ public:
 private:
     QString rowText(int row) const;
 
-    loto6::HistoryListing m_listing;
+    std::shared_ptr<const loto6::HistoryListing> m_shown;
+    const loto6::HistoryListing &listing() const { return *m_shown; }
 };

@@ -14,11 +14,14 @@
 #include "ui/checkwindow.h"
 #include "ui/entrywindow.h"
 #include "ui/filedroptarget.h"
+#include "ui/historymessages.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/listingmodel.h"
 #include "ui/prompter.h"
 #include "ui/statswindow.h"
 #include "ui/ticketwindow.h"
+#include "ui/windowset.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -133,12 +136,13 @@ template<typename Row> void showNumbers(const Row &labels, const auto &numbers)
 
 } // namespace
 
-MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
+MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
                        std::unique_ptr<loto6::RandomSource> random, QWidget *parent)
-    : QWidget(parent), m_historyFile(std::move(historyFile)), m_prompter(prompter),
+    : QWidget(parent), m_session(session), m_prompter(prompter),
       m_random(random ? std::move(random)
                       : std::make_unique<loto6::ClockSeededRandom>(
-                            loto6::ClockSeededRandom::clockSeed()))
+                            loto6::ClockSeededRandom::clockSeed())),
+      m_windows(std::make_unique<WindowSet>(session, prompter, [this] { return proposals(); }))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(layout::programIcon());
@@ -172,6 +176,7 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
     setBundledResults(loto6::findBundledResults(
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())));
 
+    connect(&m_session, &HistorySession::changed, this, &MainWindow::onHistoryChanged);
     reloadHistory();
 }
 
@@ -180,7 +185,32 @@ MainWindow::MainWindow(std::filesystem::path historyFile, Prompter &prompter,
 MainWindow::~MainWindow()
 {
     disconnect(m_focusWatch);
-    m_entryWindow.reset();
+    m_windows.reset();
+}
+
+EntryWindow *MainWindow::entryWindow() const
+{
+    return m_windows->existingEntryWindow();
+}
+
+CheckWindow *MainWindow::checkWindow() const
+{
+    return m_windows->existingCheckWindow();
+}
+
+BacktestWindow *MainWindow::backtestWindow() const
+{
+    return m_windows->existingBacktestWindow();
+}
+
+StatsWindow *MainWindow::statsWindow() const
+{
+    return m_windows->existingStatsWindow();
+}
+
+TicketWindow *MainWindow::ticketWindow() const
+{
+    return m_windows->existingTicketWindow();
 }
 
 std::span<const layout::Control> MainWindow::controlTable()
@@ -254,7 +284,7 @@ void MainWindow::tellOnScreen(const QString &text)
 
 QString MainWindow::historyFileText() const
 {
-    return QString::fromStdU16String(m_historyFile.u16string());
+    return m_session.historyFileText();
 }
 
 void MainWindow::showHelp()
@@ -409,8 +439,14 @@ void MainWindow::keepOptionTabStopOnTheSelected()
     update();
 }
 
+// At the start and on coming back from the entry window: the file is read
+// again (a change found goes through onHistoryChanged first).
 void MainWindow::reloadHistory()
 {
+    m_session.reread();
+    if (m_eliminating) {
+        return; // the table is taken again once the method is done
+    }
     const loto6::ReadStatus status = loadTable();
     if (status == loto6::ReadStatus::Ok) {
         tellOutgrownOnce();
@@ -421,10 +457,34 @@ void MainWindow::reloadHistory()
 
 loto6::ReadStatus MainWindow::loadTable()
 {
-    const loto6::ReadStatus status = loto6::loadHistory(m_historyFile, m_table);
+    m_session.fillTable(m_table);
     m_header->setText(headerText(m_table.nextDrawNumber()));
     m_undoAction->setEnabled(m_table.fileLineCount > 0);
-    return status;
+    return m_session.status();
+}
+
+void MainWindow::onHistoryChanged()
+{
+    if (m_eliminating) {
+        m_changeWaiting = true;
+        return;
+    }
+    m_changeWaiting = false;
+    const loto6::ReadStatus status = loadTable();
+    clearResults();
+    if (status != loto6::ReadStatus::Ok) {
+        tellUnreadableOnce(status);
+    }
+}
+
+void MainWindow::clearResults()
+{
+    for (const std::array<QLabel *, 6> *row : {&m_randomRow, &m_eliminationRow, &m_cycleRow}) {
+        for (QLabel *label : *row) {
+            label->clear();
+        }
+    }
+    m_eliminationList->clear();
 }
 
 // Once a run: coming back from the entry window without a save does not say it again.
@@ -435,10 +495,7 @@ void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
     }
     m_toldUnreadable = true;
     if (status != loto6::ReadStatus::Missing) {
-        tellOnScreen(
-            QStringLiteral("%1。\n%2\n抽選結果のない状態で続けます。")
-                .arg(QString::fromStdString(loto6::historyUnreadableText(status, m_historyFile)),
-                     historyFileText()));
+        tellOnScreen(historymessages::unreadableGoingOn(status, m_session.historyFile()));
         return;
     }
     // No history yet: a first start. The box offers the results that come along.
@@ -475,7 +532,7 @@ QString MainWindow::outgrownNoteOnce()
         return {};
     }
     const QString file = QString::fromStdU16String(
-        std::filesystem::absolute(m_historyFile).lexically_normal().u16string());
+        std::filesystem::absolute(m_session.historyFile()).lexically_normal().u16string());
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("loto6"),
                        QStringLiteral("loto6"));
     const QString key = QStringLiteral("historiesToldOutgrown");
@@ -495,7 +552,7 @@ void MainWindow::chooseAndImport()
 {
     // The import begins here: a history changed while the dialog is open is
     // not imported into blind.
-    m_importBegunOn = loto6::readFingerprint(m_historyFile);
+    m_importBegunOn = loto6::readFingerprint(m_session.historyFile());
     const QString file =
         m_prompter.chooseFile(this, QStringLiteral("過去の抽選結果を取り込む"),
                               {QStringLiteral("抽選結果ファイル (*.csv *.txt *.dat)"),
@@ -526,17 +583,17 @@ void MainWindow::importResultFile(const QString &path)
 {
     loto6::SystemFileWriter writer;
     const std::optional<loto6::HistoryFingerprint> begunOn =
-        m_importBegunOn ? m_importBegunOn : loto6::readFingerprint(m_historyFile);
+        m_importBegunOn ? m_importBegunOn : loto6::readFingerprint(m_session.historyFile());
     m_importBegunOn.reset();
     const loto6::ImportResult result =
-        loto6::importResults(std::filesystem::path(path.toStdU16String()), m_historyFile, writer,
-                             loto6::HistoryLock::kWait, begunOn);
+        loto6::importResults(std::filesystem::path(path.toStdU16String()), m_session.historyFile(),
+                             writer, loto6::HistoryLock::kWait, begunOn);
     QString text = QString::fromStdString(result.message);
     switch (result.status) {
     case loto6::ImportStatus::Imported:
-        loadTable();
-        if (const std::string kept =
-                loto6::keptResultsAfterSaving(m_historyFile, result.firstNew, result.lastNew);
+        m_session.reread(); // every window follows, this one's header included
+        if (const std::string kept = loto6::keptResultsAfterSaving(m_session.historyFile(),
+                                                                   result.firstNew, result.lastNew);
             !kept.empty()) {
             text += QStringLiteral("\n\n") + QString::fromStdString(kept);
         }
@@ -544,16 +601,13 @@ void MainWindow::importResultFile(const QString &path)
             text += QStringLiteral("\n\n") + note;
         }
         m_prompter.tell(this, text, Prompter::Icon::Information);
-        emit historyChanged();
         return;
     case loto6::ImportStatus::NothingNew:
         m_prompter.tell(this, text, Prompter::Icon::Information);
         return;
     case loto6::ImportStatus::Changed:
-        // The header and every window show the history as it is now.
-        loadTable();
+        m_session.reread(); // the header and every window show the history as it is now
         m_prompter.tell(this, text);
-        emit historyChanged();
         return;
     case loto6::ImportStatus::Refused:
     case loto6::ImportStatus::WriteFailed:
@@ -571,7 +625,7 @@ void MainWindow::onFocusWindowChanged(QWindow *window)
         return;
     }
     const bool fromEntry = m_entryWasActive;
-    m_entryWasActive = m_entryWindow && window == m_entryWindow->windowHandle();
+    m_entryWasActive = entryWindow() != nullptr && window == entryWindow()->windowHandle();
     if (fromEntry && window == windowHandle()) {
         reloadHistory();
     }
@@ -613,8 +667,10 @@ void MainWindow::pickByElimination()
         QCoreApplication::processEvents();
         return !m_ending;
     };
+    m_eliminating = true;
     const std::optional<loto6::EliminationResult> result =
         loto6::runElimination(m_table, m_lagDepth, keepGoing);
+    m_eliminating = false;
     if (!result) {
         return; // the program is ending
     }
@@ -622,6 +678,9 @@ void MainWindow::pickByElimination()
     m_eliminationList->setPlainText(QString::fromStdString(result->list));
     showNumbers(m_eliminationRow, result->picks);
     setEliminationLocked(false);
+    if (m_changeWaiting) {
+        onHistoryChanged(); // the picks were for the history before the change
+    }
 }
 
 void MainWindow::setEliminationLocked(bool locked)
@@ -651,26 +710,18 @@ void MainWindow::chooseAllLags()
 
 void MainWindow::openEntryWindow()
 {
-    if (!m_entryWindow) {
-        m_entryWindow = std::make_unique<EntryWindow>(m_historyFile, m_prompter);
-        connect(m_entryWindow.get(), &EntryWindow::recordSaved, this, &MainWindow::historyChanged);
-        connect(this, &MainWindow::historyChanged, m_entryWindow.get(),
-                &EntryWindow::refreshListing);
-    }
-    m_entryWindow->show();
-    m_entryWindow->raise();
-    m_entryWindow->activateWindow();
+    WindowSet::bringUp(m_windows->entryWindow());
 }
 
 // Shows the last line of the history, and removes it once confirmed.
 void MainWindow::undoLastDraw()
 {
-    const loto6::LastRecord last = loto6::findLastRecord(m_historyFile);
+    const loto6::LastRecord last = loto6::findLastRecord(m_session.historyFile());
     if (last.status != loto6::LastRecord::Status::Found) {
         m_prompter.tell(this, last.status == loto6::LastRecord::Status::NothingToUndo
                                   ? QStringLiteral("取り消す抽選結果がありません。")
-                                  : QStringLiteral("履歴ファイルを読み込めませんでした。\n%1")
-                                        .arg(historyFileText()));
+                                  : historymessages::unreadable(loto6::ReadStatus::Unreadable,
+                                                                m_session.historyFile()));
         return;
     }
     const QString question = QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n%1")
@@ -679,45 +730,31 @@ void MainWindow::undoLastDraw()
         Prompter::Answer::Ok) {
         return;
     }
-    const loto6::UndoOutcome undone = loto6::removeLastRecord(m_historyFile, last);
+    const loto6::UndoOutcome undone = loto6::removeLastRecord(m_session.historyFile(), last);
     switch (undone.result) {
     case loto6::UndoResult::Ok:
-        reloadHistory();
-        emit historyChanged(); // the entry window lists the history again
+        m_session.reread(); // every window follows
         return;
     case loto6::UndoResult::Changed:
-        reloadHistory();
-        emit historyChanged();
-        m_prompter.tell(
-            this, QString::fromStdString(loto6::changedElsewhereText(m_table.fileLineCount)) +
-                      QStringLiteral("\n何も取り消していません。確かめてから、もう一度やり直して"
-                                     "下さい。"));
+        m_session.reread(); // every window shows the history as it is now
+        m_prompter.tell(this, historymessages::changedBeforeUndo(m_table.fileLineCount));
         return;
     case loto6::UndoResult::Busy:
-        m_prompter.tell(this, QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが"
-                                             "使っています。\n"
-                                             "しばらくしてから、もう一度やり直して下さい。"));
+        m_prompter.tell(this, historymessages::busyRetryLater());
         return;
     case loto6::UndoResult::Failed:
     case loto6::UndoResult::NothingToUndo:
         m_prompter.tell(
-            this, QStringLiteral("抽選結果を取り消せませんでした。\n%1\n%2")
-                      .arg(historyFileText(), QString::fromStdString(loto6::writeCauseText(
-                                                  undone.cause, m_historyFile, undone.error))));
+            this, historymessages::undoFailed(
+                      m_session.historyFile(),
+                      loto6::writeCauseText(undone.cause, m_session.historyFile(), undone.error)));
         return;
     }
 }
 
 void MainWindow::openStatsWindow()
 {
-    if (!m_statsWindow) {
-        m_statsWindow = std::make_unique<StatsWindow>(m_historyFile);
-        connect(this, &MainWindow::historyChanged, m_statsWindow.get(),
-                &StatsWindow::reloadHistory);
-    }
-    m_statsWindow->show();
-    m_statsWindow->raise();
-    m_statsWindow->activateWindow();
+    WindowSet::bringUp(m_windows->statsWindow());
 }
 
 void MainWindow::endProgram()
@@ -729,44 +766,17 @@ void MainWindow::endProgram()
 
 void MainWindow::openCheckWindow()
 {
-    if (!m_checkWindow) {
-        m_checkWindow =
-            std::make_unique<CheckWindow>(m_historyFile, [this] { return proposals(); });
-        connect(this, &MainWindow::historyChanged, m_checkWindow.get(),
-                &CheckWindow::reloadHistory);
-    }
-    m_checkWindow->show();
-    m_checkWindow->raise();
-    m_checkWindow->activateWindow();
+    WindowSet::bringUp(m_windows->checkWindow());
 }
 
 void MainWindow::openTicketWindow()
 {
-    if (!m_ticketWindow) {
-        m_ticketWindow = std::make_unique<TicketWindow>(m_historyFile, m_prompter);
-        m_ticketWindow->setCheckOpener(
-            [this](int drawNumber, const std::vector<loto6::Ticket> &tickets) {
-                openCheckWindow();
-                m_checkWindow->showTickets(tickets, drawNumber);
-            });
-        connect(this, &MainWindow::historyChanged, m_ticketWindow.get(),
-                &TicketWindow::reloadHistory);
-    }
-    m_ticketWindow->show();
-    m_ticketWindow->raise();
-    m_ticketWindow->activateWindow();
+    WindowSet::bringUp(m_windows->ticketWindow());
 }
 
 void MainWindow::openBacktestWindow()
 {
-    if (!m_backtestWindow) {
-        m_backtestWindow = std::make_unique<BacktestWindow>(m_historyFile);
-        connect(this, &MainWindow::historyChanged, m_backtestWindow.get(),
-                &BacktestWindow::historyChanged);
-    }
-    m_backtestWindow->show();
-    m_backtestWindow->raise();
-    m_backtestWindow->activateWindow();
+    WindowSet::bringUp(m_windows->backtestWindow());
 }
 
 std::vector<loto6::Ticket> MainWindow::proposals() const

@@ -1,10 +1,14 @@
-// The program has two windows on top of a plain core:
-//   history/  the history file loto.dat, the draw table and the entry keypad
+// The program's windows sit on top of a plain core:
+//   history/  the history file loto.dat, its reading, the draw table, the
+//             entry keypad and the game's rules
 //   predict/  the shared random source and the three ways of proposing numbers
-//   ui/       MainWindow (this one) and EntryWindow, which only read their
-//             controls, call the core and write the results back
+//   analysis/ the back-test, the statistics, the prizes and the tickets
+//   ui/       MainWindow (this one) and the windows it opens through its
+//             WindowSet, all given the one HistorySession of the run
 // The main window owns the draw table and the two settings the methods use:
-// the cycle period from the drop-down and the lag depth from the options.
+// the cycle period from the drop-down and the lag depth from the options. The
+// table follows the session: whoever changes the history, the table and the
+// header are taken again and the proposals on screen are cleared.
 #pragma once
 
 #include "analysis/prize.h"
@@ -35,8 +39,10 @@ class BacktestWindow;
 class EntryWindow;
 class FileDropTarget;
 class StatsWindow;
+class HistorySession;
 class TicketWindow;
 class Prompter;
+class WindowSet;
 
 class MainWindow : public QWidget
 {
@@ -44,7 +50,9 @@ class MainWindow : public QWidget
 
 public:
     // Without a random source of its own the window seeds one from the clock.
-    explicit MainWindow(std::filesystem::path historyFile, Prompter &prompter,
+    // The session is the history shared with every window; the other windows
+    // are made once each, when first opened, through a WindowSet.
+    explicit MainWindow(HistorySession &session, Prompter &prompter,
                         std::unique_ptr<loto6::RandomSource> random = nullptr,
                         QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -52,13 +60,13 @@ public:
     const loto6::DrawTable &drawTable() const { return m_table; }
     int lagDepth() const { return m_lagDepth; }
     int cyclePeriod() const { return m_cyclePeriod; }
-    EntryWindow *entryWindow() const { return m_entryWindow.get(); }
-    CheckWindow *checkWindow() const { return m_checkWindow.get(); }
-    BacktestWindow *backtestWindow() const { return m_backtestWindow.get(); }
+    EntryWindow *entryWindow() const;
+    CheckWindow *checkWindow() const;
+    BacktestWindow *backtestWindow() const;
     // The rows that hold a proposal: random pick, elimination, cycle method.
     std::vector<loto6::Ticket> proposals() const;
-    StatsWindow *statsWindow() const { return m_statsWindow.get(); }
-    TicketWindow *ticketWindow() const { return m_ticketWindow.get(); }
+    StatsWindow *statsWindow() const;
+    TicketWindow *ticketWindow() const;
 
     // The bundled results (history/bundledresults.h); found beside the
     // executable or in ../share/loto6 unless set. Empty: there are none.
@@ -66,10 +74,6 @@ public:
 
     // The form's controls, in twips from the top left of the area below the menu bar.
     static std::span<const layout::Control> controlTable();
-
-signals:
-    // The history file was changed from inside the program.
-    void historyChanged();
 
 private:
     void createMenus();
@@ -85,6 +89,10 @@ private:
     void describeForScreenReaders();
     void keepOptionTabStopOnTheSelected();
     void reloadHistory();
+    // Whoever changed the history: the table and the header follow, and the
+    // proposals made for the previous next draw are cleared.
+    void onHistoryChanged();
+    void clearResults();
     loto6::ReadStatus loadTable();
     void tellUnreadableOnce(loto6::ReadStatus status);
     void tellOutgrownOnce();
@@ -110,7 +118,7 @@ private:
     void openTicketWindow();
     void endProgram();
 
-    std::filesystem::path m_historyFile;
+    HistorySession &m_session;
     std::filesystem::path m_bundledResults;
     Prompter &m_prompter;
     std::unique_ptr<loto6::RandomSource> m_random;
@@ -123,12 +131,10 @@ private:
     std::optional<loto6::HistoryFingerprint> m_importBegunOn;
     bool m_entryWasActive = false;
     bool m_ending = false;
+    bool m_eliminating = false;   // the method reads the table while it runs
+    bool m_changeWaiting = false; // the history changed meanwhile
     QMetaObject::Connection m_focusWatch;
-    std::unique_ptr<EntryWindow> m_entryWindow;
-    std::unique_ptr<CheckWindow> m_checkWindow;
-    std::unique_ptr<BacktestWindow> m_backtestWindow;
-    std::unique_ptr<StatsWindow> m_statsWindow;
-    std::unique_ptr<TicketWindow> m_ticketWindow;
+    std::unique_ptr<WindowSet> m_windows;
 
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;

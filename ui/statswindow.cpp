@@ -3,6 +3,8 @@
 #include "analysis/numberstats.h"
 #include "history/drawhistory.h"
 #include "ui/chartscale.h"
+#include "ui/historymessages.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/numberstatsmodel.h"
 #include "ui/statscolours.h"
@@ -45,8 +47,8 @@ QString spanCaption(int span)
 
 } // namespace
 
-StatsWindow::StatsWindow(std::filesystem::path historyFile, QWidget *parent)
-    : QWidget(parent), m_historyFile(std::move(historyFile)), m_span(loto6::kWholeHistory),
+StatsWindow::StatsWindow(HistorySession &session, QWidget *parent)
+    : QWidget(parent), m_session(session), m_span(loto6::kWholeHistory),
       m_model(new NumberStatsModel(this)), m_sorted(new QSortFilterProxyModel(this))
 {
     setObjectName(QStringLiteral("StatsWindow"));
@@ -86,6 +88,7 @@ StatsWindow::StatsWindow(std::filesystem::path historyFile, QWidget *parent)
     setTabOrder(m_spans->buttons().constLast(), m_table);
     setTabOrder(m_table, close);
 
+    connect(&m_session, &HistorySession::changed, this, &StatsWindow::reloadHistory);
     reloadHistory();
     fitTableWidth();
     toolwindow::placeOnFirstShow(this, QSize(1100, 680));
@@ -204,9 +207,8 @@ void StatsWindow::fitTableWidth()
 
 void StatsWindow::reloadHistory()
 {
-    const loto6::HistoryLines history = loto6::readHistoryLines(m_historyFile);
-    m_readFailed = history.status != loto6::ReadStatus::Ok;
-    m_draws = loto6::drawsFromLines(history.lines);
+    m_readFailed = m_session.status() != loto6::ReadStatus::Ok;
+    m_draws = m_session.draws();
     showStatistics();
 }
 
@@ -267,8 +269,7 @@ QString StatsWindow::summaryText() const
 {
     const loto6::NumberStatistics &statistics = m_model->statistics();
     if (m_readFailed) {
-        return QStringLiteral("履歴ファイルを読み込めませんでした: %1")
-            .arg(QString::fromStdU16String(m_historyFile.u16string()));
+        return historymessages::unreadableLine(m_session.status(), m_session.historyFile());
     }
     if (statistics.span == 0) {
         return QStringLiteral("抽選結果がまだないため数えられませんが、"

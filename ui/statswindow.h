@@ -23,6 +23,7 @@ class QLineSeries;
 class QSortFilterProxyModel;
 class QTableView;
 class QValueAxis;
+class HistorySession;
 class NumberStatsModel;
 
 class StatsWindow : public QWidget
@@ -30,17 +31,16 @@ class StatsWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit StatsWindow(std::filesystem::path historyFile, QWidget *parent = nullptr);
+    explicit StatsWindow(HistorySession &session, QWidget *parent = nullptr);
 
     // The span in force: 50, 100, 601 or loto6::kWholeHistory.
     int span() const { return m_span; }
     const NumberStatsModel &model() const { return *m_model; }
 
-    // Connected to the main window's historyChanged(). Reads the history file again and shows the
-    // figures for the span in force.
-    void reloadHistory();
-
 private:
+    // The session's draws, taken again whenever they change, and the figures
+    // for the span in force.
+    void reloadHistory();
     QWidget *createSpanChooser();
     QTableView *createTable();
     QChartView *createChart();
@@ -51,7 +51,7 @@ private:
     QString spanText() const;
     QString summaryText() const;
 
-    std::filesystem::path m_historyFile;
+    HistorySession &m_session;
     std::vector<loto6::Draw> m_draws;
     bool m_readFailed = false;
     int m_span = 0;

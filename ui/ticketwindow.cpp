@@ -8,6 +8,7 @@
 #include "history/drawhistory.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
 #include "ui/ticketprintout.h"
@@ -104,10 +105,10 @@ QString tierSummary(const loto6::KeptSetResult &result)
 
 } // namespace
 
-TicketWindow::TicketWindow(std::filesystem::path historyFile, Prompter &prompter,
+TicketWindow::TicketWindow(HistorySession &session, Prompter &prompter,
                            std::unique_ptr<loto6::RandomSource> random, QWidget *parent)
-    : QWidget(parent), m_historyFile(std::move(historyFile)),
-      m_keptFile(loto6::keptTicketsPath(m_historyFile)), m_prompter(prompter),
+    : QWidget(parent), m_session(session),
+      m_keptFile(loto6::keptTicketsPath(session.historyFile())), m_prompter(prompter),
       m_random(random ? std::move(random)
                       : std::make_unique<loto6::ClockSeededRandom>(
                             loto6::ClockSeededRandom::clockSeed())),
@@ -118,6 +119,7 @@ TicketWindow::TicketWindow(std::filesystem::path historyFile, Prompter &prompter
     createControls();
     addBuiltInSources();
     connectControls();
+    connect(&m_session, &HistorySession::changed, this, &TicketWindow::reloadHistory);
     reloadHistory();
     showTickets();
     resize(900, 680);
@@ -363,11 +365,11 @@ void TicketWindow::keyPressEvent(QKeyEvent *event)
 
 void TicketWindow::reloadHistory()
 {
-    const loto6::HistoryLines history = loto6::readHistoryLines(m_historyFile);
-    m_historyLines =
-        history.status == loto6::ReadStatus::Ok ? history.lines : std::vector<std::string>{};
+    m_historyLines = m_session.status() == loto6::ReadStatus::Ok ? m_session.lines()
+                                                                 : std::vector<std::string>{};
     m_draws = loto6::drawsFromLines(m_historyLines);
-    m_prizes = loto6::prizeLookupFrom(loto6::readDrawDetails(m_historyFile, m_draws).details);
+    m_prizes =
+        loto6::prizeLookupFrom(loto6::readDrawDetails(m_session.historyFile(), m_draws).details);
     m_drawCaption->setText(QStringLiteral("第%1回の買い目").arg(nextDrawNumber()));
     const loto6::KeptRead kept = loto6::readKeptTickets(m_keptFile);
     m_kept = kept.sets;
@@ -510,7 +512,7 @@ TicketWindow::SourceResult TicketWindow::randomTickets(int count, const loto6::T
 TicketWindow::SourceResult TicketWindow::cycleTickets(int count, const loto6::TicketFilter &filter)
 {
     loto6::DrawTable table;
-    loto6::loadHistory(m_historyFile, table);
+    m_session.fillTable(table);
     const int period = m_cyclePeriod->value();
     if (table.drawCount < period) {
         return {{},
@@ -536,7 +538,7 @@ TicketWindow::SourceResult TicketWindow::cycleTickets(int count, const loto6::Ti
 TicketWindow::SourceResult TicketWindow::eliminationTicket(const loto6::TicketFilter &filter)
 {
     loto6::DrawTable table;
-    loto6::loadHistory(m_historyFile, table);
+    m_session.fillTable(table);
     if (table.drawCount < 2) {
         return {{}, QStringLiteral("消去法には2回分以上の抽選結果が要ります。")};
     }
@@ -591,7 +593,8 @@ QString TicketWindow::ticketsText() const
 
 void TicketWindow::keepTickets()
 {
-    const loto6::KeepOutcome kept = loto6::keepTickets(m_historyFile, m_ticketsDraw, m_tickets);
+    const loto6::KeepOutcome kept =
+        loto6::keepTickets(m_session.historyFile(), m_ticketsDraw, m_tickets);
     const QString file = QString::fromStdU16String(m_keptFile.u16string());
     const QString problem = QString::fromStdString(kept.problem);
     switch (kept.status) {

@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+class HistorySession;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -61,7 +62,7 @@ public:
     using CheckOpener = std::function<void(int drawNumber, const std::vector<loto6::Ticket> &)>;
 
     // Without a random source of its own the window seeds one from the clock.
-    explicit TicketWindow(std::filesystem::path historyFile, Prompter &prompter,
+    explicit TicketWindow(HistorySession &session, Prompter &prompter,
                           std::unique_ptr<loto6::RandomSource> random = nullptr,
                           QWidget *parent = nullptr);
     ~TicketWindow() override;
@@ -74,7 +75,8 @@ public:
     void setPrintAsker(PrintAsker asker) { m_askPrint = std::move(asker); }
     void setCheckOpener(CheckOpener opener) { m_openCheck = std::move(opener); }
 
-    // Reads the history and the kept tickets again (a draw was saved or imported).
+    // Takes the session's draws and reads the kept tickets again (whenever the
+    // session says the history changed).
     void reloadHistory();
 
     const std::vector<loto6::Ticket> &tickets() const { return m_tickets; }
@@ -123,7 +125,7 @@ private:
     SourceResult eliminationTicket(const loto6::TicketFilter &filter);
     SourceResult typedTickets(const loto6::TicketFilter &filter) const;
 
-    std::filesystem::path m_historyFile;
+    HistorySession &m_session;
     std::filesystem::path m_keptFile;
     Prompter &m_prompter;
     std::unique_ptr<loto6::RandomSource> m_random;

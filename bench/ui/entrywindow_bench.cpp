@@ -5,6 +5,7 @@
 // and how far it rose above the process's size just before the opening (Qt
 // started, fonts loaded, one small window shown already).
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
@@ -48,7 +49,8 @@ long peakResidentKb()
 
 void openWindow(const std::filesystem::path &history, AlwaysOk &prompter)
 {
-    EntryWindow window(history, prompter);
+    HistorySession session(history);
+    EntryWindow window(session, prompter);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "entry window not shown\n");

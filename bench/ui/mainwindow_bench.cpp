@@ -1,5 +1,6 @@
 // From the click on "消去法予想" to the finished list in the real main window,
 // on a full table of 601 draws with every lag, on Qt's offscreen platform.
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
 
@@ -30,7 +31,8 @@ void BM_EliminationClickToList(benchmark::State &state)
     QFile::copy(QStringLiteral(LOTO6_DATA_DIR "/loto6-real-1197.dat"),
                 dir.filePath(QStringLiteral("loto.dat")));
     AlwaysOk prompter;
-    MainWindow window(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+    HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+    MainWindow window(session, prompter);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("window not shown");

@@ -37,6 +37,8 @@ class HistoryLocationTest : public QObject
 private slots:
     void versionNamesTheHistoryInUse_data();
     void versionNamesTheHistoryInUse();
+    void withoutAHomeFolder_data();
+    void withoutAHomeFolder();
 };
 
 void HistoryLocationTest::versionNamesTheHistoryInUse_data()
@@ -94,6 +96,45 @@ void HistoryLocationTest::versionNamesTheHistoryInUse()
     QCOMPARE(lines.at(2), root + '/' + detailsBeside(expected));
     // Telling where the history is creates no folder.
     QCOMPARE(QFileInfo::exists(root + QStringLiteral("/data/loto6")), inDataFolder);
+}
+
+void HistoryLocationTest::withoutAHomeFolder_data()
+{
+    QTest::addColumn<bool>("homeEmpty");   // set but empty, else unset
+    QTest::addColumn<QString>("dataHome"); // XDG_DATA_HOME, unset when empty
+    QTest::newRow("HOME unset") << false << QString();
+    QTest::newRow("HOME empty") << true << QString();
+    QTest::newRow("HOME unset, a relative XDG_DATA_HOME") << false << QStringLiteral("data");
+}
+
+// No data folder can be worked out: the history beside the program, never a
+// path made from an empty home folder ("//.local/share/loto6/loto.dat").
+void HistoryLocationTest::withoutAHomeFolder()
+{
+    QFETCH(bool, homeEmpty);
+    QFETCH(QString, dataHome);
+    const QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString root = QDir(temporary.path()).canonicalPath();
+    const QString executable = root + QStringLiteral("/bin/loto6");
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/bin")));
+    QVERIFY(QFile::copy(QStringLiteral(LOTO6_EXECUTABLE), executable));
+
+    QProcessEnvironment environment = environmentWithoutDisplay();
+    environment.remove(QStringLiteral("HOME"));
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    if (homeEmpty) {
+        environment.insert(QStringLiteral("HOME"), QString());
+    }
+    if (!dataHome.isEmpty()) {
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    }
+    const ProgramRun run = runProgram({QStringLiteral("--version")}, executable, environment);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split('\n');
+    QVERIFY2(lines.size() >= 3, qPrintable(run.out));
+    QCOMPARE(lines.at(1), root + QStringLiteral("/bin/loto.dat"));
+    QVERIFY(!run.out.contains(QStringLiteral("//")));
 }
 
 QTEST_GUILESS_MAIN(HistoryLocationTest)

@@ -38,6 +38,9 @@ public:
     QString chooseFile(QWidget *, const QString &title, const QStringList &nameFilters) override
     {
         fileRequests.append({title, nameFilters});
+        if (whileChoosing) {
+            whileChoosing();
+        }
         return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
     }
 
@@ -74,4 +77,5 @@ public:
     QStringList chosenFiles; // given in turn; none chosen once they run out
     // Runs while each box is open, as a user or another program might act.
     std::function<void()> whileAsking;
+    std::function<void()> whileChoosing; // runs while the file dialog would be open
 };

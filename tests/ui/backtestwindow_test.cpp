@@ -9,6 +9,7 @@
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
 #include "ui/backtestwindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -40,11 +41,12 @@ struct Session
     explicit Session(std::size_t draws) : lines(realLines(draws))
     {
         writeLines(history(), lines);
-        window = std::make_unique<BacktestWindow>(history().toStdString(),
-                                                  [this](QWidget *, const QString &suggested) {
-                                                      suggestedName = suggested;
-                                                      return savePath;
-                                                  });
+        session = std::make_unique<HistorySession>(history().toStdString());
+        window =
+            std::make_unique<BacktestWindow>(*session, [this](QWidget *, const QString &suggested) {
+                suggestedName = suggested;
+                return savePath;
+            });
         showWindow(window.get());
     }
 
@@ -97,6 +99,7 @@ struct Session
     std::vector<std::string> lines;
     QString savePath;
     QString suggestedName;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<BacktestWindow> window;
 };
 
@@ -322,7 +325,7 @@ private slots:
         s.window->hide();
         s.lines = realLines(41);
         writeLines(s.history(), s.lines);
-        s.window->historyChanged();
+        s.session->reread();
         QCOMPARE(s.table()->model()->rowCount(), 0);
         QVERIFY(!s.window->isRunning());
         s.window->show();
@@ -340,7 +343,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
         writeLines(file, realLines(30));
         ScriptedPrompter prompter;
-        MainWindow main(file.toStdString(), prompter);
+        HistorySession session(file.toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QAction *entry = nullptr;
@@ -363,8 +367,7 @@ private slots:
                           Qt::LeftButton);
         QVERIFY(!main.proposals().empty());
 
-        writeLines(file, realLines(31));
-        emit main.historyChanged();
+        writeLines(file, realLines(31)); // seen by the session's watch on the file
         QTRY_COMPARE_WITH_TIMEOUT(
             span->text(), QStringLiteral("第1回〜第31回、30回分で検証（厳密に計算）"), 60000);
     }

@@ -5,6 +5,7 @@
 #include "support/windowchecks.h"
 #include "ui/checkwindow.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 
 #include <QAbstractItemModel>
@@ -37,7 +38,8 @@ struct Session
         if (!details.isNull()) {
             writeFile(detailsFile(), details);
         }
-        window = std::make_unique<CheckWindow>(file().toStdString(), std::move(proposals));
+        session = std::make_unique<HistorySession>(file().toStdString());
+        window = std::make_unique<CheckWindow>(*session, std::move(proposals));
         showWindow(window.get());
     }
 
@@ -88,6 +90,7 @@ struct Session
     }
 
     QTemporaryDir dir;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<CheckWindow> window;
 };
 
@@ -249,10 +252,10 @@ private slots:
                                         "5等 第1回, 第3回"));
         QCOMPARE(row(2),
                  QStringLiteral("3行目|20 21 23 24 25 26|0|0|0|0|0|0円|600円|-600円||なし"));
-        QVERIFY(s.control<QLabel>("allDrawsNote")
-                    ->text()
-                    .startsWith(
-                        QStringLiteral("保存されている第1回から第3回までの3回と照らしました")));
+        QVERIFY(
+            s.control<QLabel>("allDrawsNote")
+                ->text()
+                .startsWith(QStringLiteral("保存されている第1回から第3回までの3回と照らしました")));
 
         // The results belong to the lines they were asked for.
         QTest::keyClicks(s.control("lines"), "1 2 3 4 5 6");
@@ -335,7 +338,8 @@ private slots:
         QTemporaryDir dir;
         writeLines(dir.filePath(QStringLiteral("loto.dat")), wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command1")),
@@ -389,7 +393,8 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("loto.dat")), kHistory);
         ScriptedPrompter prompter;
-        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         openThroughTheMenu(main);
@@ -432,7 +437,8 @@ private slots:
     void missingHistory()
     {
         QTemporaryDir dir;
-        CheckWindow window(dir.filePath(QStringLiteral("none.dat")).toStdString(), {});
+        HistorySession session(dir.filePath(QStringLiteral("none.dat")).toStdString());
+        CheckWindow window(session, {});
         window.show();
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("drawNumbers"))->text(),
                  QStringLiteral("履歴ファイルを読み込めませんでした。"));

@@ -1,3 +1,4 @@
+#include "history/drawhistory.h"
 #include "history/historylock.h"
 #include "support/controls.h"
 #include "support/files.h"
@@ -5,6 +6,7 @@
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -22,6 +24,9 @@
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -36,7 +41,8 @@ struct Session
         if (subfolder.isEmpty()) {
             writeFile(historyFile(), history);
         }
-        window = std::make_unique<EntryWindow>(historyFile().toStdString(), prompter);
+        session = std::make_unique<HistorySession>(historyFile().toStdString());
+        window = std::make_unique<EntryWindow>(*session, prompter);
         open();
     }
 
@@ -100,6 +106,7 @@ struct Session
     QTemporaryDir dir;
     QString folder;
     ScriptedPrompter prompter;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<EntryWindow> window;
 };
 
@@ -241,7 +248,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("loto.dat")));
         ScriptedPrompter prompter;
-        EntryWindow window(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        EntryWindow window(session, prompter);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(prompter.asked.size(), 1);
@@ -345,12 +353,93 @@ private slots:
         QVERIFY(s.prompter.asked.isEmpty());
     }
 
+    // Another copy of the program changes the history while a draw is typed
+    // here: nothing is saved blind. The listing may be refreshed silently
+    // meanwhile; that does not count as telling the user.
+    void staleSaveIsRefused_data()
+    {
+        QTest::addColumn<QString>("typedBefore"); // keys pressed before the change
+        QTest::addColumn<bool>("refreshedSilently");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("changed before typing began") << QString() << false << false;
+        QTest::newRow("changed while typing") << QStringLiteral("5K32K") << false << true;
+        QTest::newRow("changed while typing, listing refreshed")
+            << QStringLiteral("5K32K") << true << true;
+        QTest::newRow("changed once complete") << kFullDraw << true << true;
+    }
+
+    void staleSaveIsRefused()
+    {
+        QFETCH(QString, typedBefore);
+        QFETCH(bool, refreshedSilently);
+        QFETCH(bool, refused);
+        Session s("01,02,03,04,05,06,07,\r\n");
+        s.press(typedBefore);
+        // Elsewhere: two draws saved by another copy of the program.
+        for (const char *record : {"08,09,10,11,12,13,14,", "15,16,17,18,19,20,21,"}) {
+            QCOMPARE(loto6::appendRecord(s.historyFile().toStdString(), record),
+                     loto6::WriteResult::Ok);
+        }
+        const QByteArray elsewhere = readFile(s.historyFile());
+        if (refreshedSilently) {
+            QVERIFY(s.session->reread()); // lists the new state, telling nobody
+        }
+        s.press(kFullDraw.mid(typedBefore.size()));
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        if (!refused) {
+            QVERIFY(s.prompter.asked.isEmpty());
+            QCOMPARE(readFile(s.historyFile()), elsewhere + "05,32,11,40,07,23,18,\r\n");
+            return;
+        }
+        const QString told = QStringLiteral(
+            "履歴ファイルが、ほかで変更されていました。いま保存されている最新の回は第3回です。\n"
+            "入力した抽選結果は、まだ保存していません。このまま保存するときは、もう一度"
+            "「データー入力」を押して下さい。");
+        QCOMPARE(s.prompter.texts(), QStringList{told});
+        QCOMPARE(readFile(s.historyFile()), elsewhere);
+        QVERIFY(s.listing().startsWith(QStringLiteral("第3回　15,16,17,18,19,20,21,\n")));
+        QCOMPARE(s.filledSlots(), (QStringList{"05", "32", "11", "40", "07", "23", "18"}));
+        QCOMPARE(s.prompt(), kPressSave);
+        QVERIFY(s.enabled(QStringLiteral("Command1")));
+
+        // Told now: pressed again, the draw is saved as the 4th.
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(s.prompter.texts(), QStringList{told});
+        QCOMPARE(readFile(s.historyFile()), elsewhere + "05,32,11,40,07,23,18,\r\n");
+        QVERIFY(s.listing().startsWith(QStringLiteral("第4回　05,32,11,40,07,23,18,\n")));
+    }
+
+    // Why a save failed is named: here the process may write no file beyond
+    // 30 bytes (a real limit of the system, met as a full disk is met).
+    void failedSaveNamesTheCause()
+    {
+        Session s("01,02,03,04,05,06,07,\r\n");
+        s.press(kFullDraw);
+        rlimit before = {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{30, before.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+        const QString told =
+            QStringLiteral(
+                "抽選結果を保存できませんでした。\n%1\nファイルの大きさの上限を超えるため、"
+                "書き込めません: %1\n直してから、もう一度「データー入力」を押して下さい。")
+                .arg(s.historyFile());
+        QCOMPARE(s.prompter.texts(), QStringList{told});
+        QCOMPARE(readFile(s.historyFile()), QByteArray("01,02,03,04,05,06,07,\r\n"));
+        QCOMPARE(QDir(s.folder).entryList(QDir::Files), (QStringList{"loto.dat", "loto.dat.lock"}));
+        QVERIFY(s.enabled(QStringLiteral("Command1")));
+    }
+
     void failedSaveKeepsTheRecord()
     {
         // A file where the history's folder should be: the folder cannot be made.
         Session s({}, QStringLiteral("not-a-folder"));
         writeFile(s.folder, "x");
-        const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
+        const QSignalSpy saved(s.session.get(), &HistorySession::changed);
         s.press(kFullDraw);
         QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(saved.size(), 0);
@@ -371,7 +460,7 @@ private slots:
     void vanishedHistoryIsCreatedOnlyWhenAsked()
     {
         Session s("01,02,03,04,05,06,07,\r\n");
-        const QSignalSpy saved(s.window.get(), &EntryWindow::recordSaved);
+        const QSignalSpy saved(s.session.get(), &HistorySession::changed);
         s.press(kFullDraw);
         QVERIFY(QFile::remove(s.historyFile()));
         s.prompter.answers = {Prompter::Answer::Cancel};
@@ -676,7 +765,8 @@ private slots:
     {
         QTemporaryDir dir;
         ScriptedPrompter prompter;
-        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto *results = main.findChild<QPushButton *>(QStringLiteral("Command2"));
@@ -700,7 +790,8 @@ private slots:
         QTemporaryDir dir;
         writeLines(dir.filePath(QStringLiteral("loto.dat")), wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        MainWindow main(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         auto *header = main.findChild<QLabel *>(QStringLiteral("Label17"));
@@ -710,7 +801,7 @@ private slots:
                           Qt::LeftButton);
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
-        const QSignalSpy changed(&main, &MainWindow::historyChanged);
+        const QSignalSpy changed(&session, &HistorySession::changed);
         const QSignalSpy listingsRead(
             entry->findChild<QListView *>(QStringLiteral("Text1"))->model(),
             &QAbstractItemModel::modelReset);
@@ -720,8 +811,9 @@ private slots:
             QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
                               Qt::LeftButton);
         }
-        QCOMPARE(header->text(), QStringLiteral("第126回　ロト６予想"));
-        QCOMPARE(listingsRead.size(), 1); // once after the save, not again for its news
+        // The save is news to every window at once, this one's listing included.
+        QCOMPARE(header->text(), QStringLiteral("第127回　ロト６予想"));
+        QCOMPARE(listingsRead.size(), 1);
         QCOMPARE(changed.size(), 1);
 
         main.activateWindow();

@@ -2,12 +2,14 @@
 // dropped on the window, the offer when there is no history yet, and what the
 // windows show afterwards. Real clicks, keys and drag-and-drop events on the
 // offscreen platform.
+#include "history/drawhistory.h"
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/modalanswer.h"
 #include "support/scriptedprompter.h"
 #include "support/tempsettings.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
@@ -62,9 +64,10 @@ struct Session
 
     void open(Prompter *other = nullptr)
     {
-        window = std::make_unique<MainWindow>(history().toStdString(), other ? *other : prompter);
+        session = std::make_unique<HistorySession>(history().toStdString());
+        window = std::make_unique<MainWindow>(*session, other ? *other : prompter);
         window->setBundledResults(bundled.toStdString());
-        spy = std::make_unique<QSignalSpy>(window.get(), &MainWindow::historyChanged);
+        spy = std::make_unique<QSignalSpy>(session.get(), &HistorySession::changed);
         showWindow(window.get());
         QCoreApplication::processEvents(); // the boxes that wait for the window
     }
@@ -85,6 +88,7 @@ struct Session
     QTemporaryDir dir;
     QString bundled; // the bundled results the window is given; none when empty
     ScriptedPrompter prompter;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<QSignalSpy> spy;
 };
@@ -214,6 +218,41 @@ private slots:
         QCOMPARE(s.spy->count(), 1);
         QVERIFY(readFile(s.history()) == realData("loto6-real-2097.dat"));
         QCOMPARE(s.control<QPlainTextEdit>("Text1")->toPlainText(), QString());
+    }
+
+    // Another copy of the program saves a draw while the file dialog is open:
+    // the import writes nothing, says so, and the window shows the new state.
+    void historyChangedWhileChoosingIsNotImportedInto()
+    {
+        Session s;
+        const QByteArray stored = realData("loto6-real-1197.dat");
+        writeFile(s.history(), stored);
+        s.open();
+        s.prompter.asked.clear();
+        const QString csv = s.put("loto6-real-2097.csv", realData("loto6-real-2097.csv"));
+        const QByteArray draw1198 = realData("loto6-real-2097.dat").mid(stored.size(), 23);
+        s.prompter.chosenFiles << csv;
+        s.prompter.whileChoosing = [&] {
+            QCOMPARE(
+                loto6::appendRecord(s.history().toStdString(), draw1198.left(21).toStdString()),
+                loto6::WriteResult::Ok);
+        };
+        clickMenuEntry(s, QStringLiteral("過去の抽選結果を取り込む(&I)…"));
+        QTRY_COMPARE(s.prompter.texts(),
+                     QStringList{QStringLiteral(
+                         "履歴ファイルが、ほかで変更されていました。いま保存されている最新の回は"
+                         "第1198回です。\n何も取り込んでいません。確かめてから、もう一度取り込んで"
+                         "下さい。")});
+        QCOMPARE(readFile(s.history()), stored + draw1198);
+        QCOMPARE(s.header(), QStringLiteral("第1199回　ロト６予想"));
+        QCOMPARE(s.spy->count(), 1);
+
+        // Chosen again, the import goes on from the draw saved elsewhere.
+        s.prompter.whileChoosing = nullptr;
+        s.prompter.chosenFiles << csv;
+        clickMenuEntry(s, QStringLiteral("過去の抽選結果を取り込む(&I)…"));
+        QTRY_COMPARE(s.prompter.texts().size(), 2);
+        QVERIFY(readFile(s.history()) == realData("loto6-real-2097.dat"));
     }
 
     void refusedImportChangesNothing_data()
@@ -445,7 +484,8 @@ private slots:
         for (const QString &path :
              {first.history(), first.dir.path() + QStringLiteral("/./loto.dat")}) {
             ScriptedPrompter again;
-            const MainWindow window(path.toStdString(), again);
+            HistorySession session(path.toStdString());
+            const MainWindow window(session, again);
             QCOMPARE(again.texts(), QStringList());
         }
 

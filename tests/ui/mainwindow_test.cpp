@@ -7,6 +7,7 @@
 #include "support/tempsettings.h"
 #include "support/windowchecks.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
 
@@ -50,8 +51,9 @@ struct Session
             writeFile(dir.filePath(QStringLiteral("loto.dat")),
                       QByteArray::fromStdString(*history));
         }
-        window = std::make_unique<MainWindow>(
-            dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter, std::move(random));
+        session = std::make_unique<HistorySession>(
+            dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        window = std::make_unique<MainWindow>(*session, prompter, std::move(random));
         showWindow(window.get());
         QCoreApplication::processEvents(); // the boxes that wait for the window
     }
@@ -78,6 +80,7 @@ struct Session
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -302,7 +305,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
         writeLines(file, wellFormedLines(20, 2));
         MessageBoxPrompter boxes;
-        MainWindow window(file.toStdString(), boxes);
+        HistorySession session(file.toStdString());
+        MainWindow window(session, boxes);
         showWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *combo = findControl<QComboBox>(&window, QStringLiteral("Combo1"));
@@ -687,7 +691,7 @@ private slots:
         s.click("Command2");
         EntryWindow *entry = s.window->entryWindow();
         QVERIFY(QTest::qWaitForWindowExposed(entry));
-        const QSignalSpy changed(s.window.get(), &MainWindow::historyChanged);
+        const QSignalSpy changed(s.session.get(), &HistorySession::changed);
 
         chooseUndo(s);
         QCOMPARE(s.prompter.texts(),
@@ -730,7 +734,7 @@ private slots:
         QFETCH(bool, changeWhileAsked);
         QFETCH(QString, told);
         Session s(history.toStdString());
-        const QSignalSpy changed(s.window.get(), &MainWindow::historyChanged);
+        const QSignalSpy changed(s.session.get(), &HistorySession::changed);
         s.prompter.answers = {answer};
         const QByteArray appended("09,10,11,12,13,14,15,\r\n");
         if (changeWhileAsked) {

@@ -7,6 +7,7 @@
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 #include "ui/numberstatsmodel.h"
 #include "ui/statswindow.h"
@@ -37,8 +38,9 @@ struct Session
     explicit Session(const std::vector<std::string> &lines) : lines(lines)
     {
         writeLines(dir.filePath(QStringLiteral("loto.dat")), lines);
-        window =
-            std::make_unique<StatsWindow>(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        session = std::make_unique<HistorySession>(
+            dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        window = std::make_unique<StatsWindow>(*session);
         showWindow(window.get());
     }
 
@@ -70,6 +72,7 @@ struct Session
 
     std::vector<std::string> lines;
     QTemporaryDir dir;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<StatsWindow> window;
 };
 
@@ -256,7 +259,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
         writeLines(file, wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        MainWindow main(file.toStdString(), prompter);
+        HistorySession session(file.toStdString());
+        MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
 
@@ -294,7 +298,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("none.dat"));
-        StatsWindow window(file.toStdString());
+        HistorySession session(file.toStdString());
+        StatsWindow window(session);
         const QString summary = window.findChild<QLabel *>(QStringLiteral("summary"))->text();
         QVERIFY2(summary.contains(QStringLiteral("読み込めませんでした")), qPrintable(summary));
         QVERIFY2(summary.contains(file), qPrintable(summary));

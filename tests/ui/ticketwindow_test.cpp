@@ -12,6 +12,7 @@
 #include "support/windowchecks.h"
 #include "ui/checkwindow.h"
 #include "ui/entrywindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 #include "ui/ticketwindow.h"
 
@@ -53,7 +54,8 @@ struct Session
     explicit Session(const QByteArray &history = kHistory)
     {
         writeFile(file(), history);
-        window = std::make_unique<TicketWindow>(utf8(file()), prompter,
+        session = std::make_unique<HistorySession>(utf8(file()));
+        window = std::make_unique<TicketWindow>(*session, prompter,
                                                 std::make_unique<loto6::ClockSeededRandom>(3));
         window->setSavePathAsker([this](QWidget *, const QString &suggested, const QString &) {
             suggestedNames << suggested;
@@ -133,6 +135,7 @@ struct Session
     ScriptedPrompter prompter;
     QStringList savePaths;
     QStringList suggestedNames;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<TicketWindow> window;
 };
 
@@ -153,7 +156,8 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath("loto.dat"), kHistory);
         ScriptedPrompter prompter;
-        MainWindow main(utf8(dir.filePath("loto.dat")), prompter);
+        HistorySession session(utf8(dir.filePath("loto.dat")));
+        MainWindow main(session, prompter);
         showWindow(&main);
         auto *bar = main.findChild<QMenuBar *>();
         QVERIFY(bar);
@@ -350,7 +354,8 @@ private slots:
                      .status,
                  loto6::KeepResult::Kept);
         ScriptedPrompter prompter;
-        EntryWindow entry(utf8(history), prompter);
+        HistorySession session(utf8(history));
+        EntryWindow entry(session, prompter);
         showWindow(&entry);
         QCoreApplication::processEvents();
         // 01 02 03 04 05 09, bonus 06.
@@ -382,7 +387,8 @@ private slots:
                            "4,20,21,22,23,24,25,26\n5,1,2,3,11,12,13,14\n");
         ScriptedPrompter prompter;
         prompter.chosenFiles << results;
-        MainWindow main(utf8(history), prompter);
+        HistorySession session(utf8(history));
+        MainWindow main(session, prompter);
         showWindow(&main);
         QCoreApplication::processEvents();
         QTest::keyClick(&main, Qt::Key_O, Qt::ControlModifier);
@@ -410,7 +416,8 @@ private slots:
         writeFile(results, realData("loto6-real-2097.csv"));
         ScriptedPrompter prompter;
         prompter.chosenFiles << results;
-        MainWindow main(utf8(history), prompter);
+        HistorySession session(utf8(history));
+        MainWindow main(session, prompter);
         showWindow(&main);
         QCoreApplication::processEvents();
         main.findChild<QMenuBar *>()->actions()[1]->menu()->actions().first()->trigger();

@@ -7,6 +7,7 @@
 #include "support/files.h"
 #include "support/scriptedprompter.h"
 #include "ui/backtestwindow.h"
+#include "ui/historysession.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -60,8 +61,9 @@ struct Session
     explicit Session(int screenWidth, std::size_t draws = 200)
     {
         writeLines(dir.filePath(QStringLiteral("loto.dat")), realLines(draws));
-        main = std::make_unique<MainWindow>(dir.filePath(QStringLiteral("loto.dat")).toStdString(),
-                                            prompter);
+        session = std::make_unique<HistorySession>(
+            dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        main = std::make_unique<MainWindow>(*session, prompter);
         screen = screenOfWidth(screenWidth);
         QRect frame = main->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -92,6 +94,7 @@ struct Session
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;
+    std::unique_ptr<HistorySession> session;
     std::unique_ptr<MainWindow> main;
     QScreen *screen = nullptr;
 };

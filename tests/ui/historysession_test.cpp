@@ -1,0 +1,310 @@
+// One history for every window: a change to the file made anywhere (written
+// in place, replaced by a rename, created, imported by the command line)
+// reaches the main window, the entry window, the check window and the stats
+// window within a few seconds; the main window's proposals are cleared; each
+// window is made once; and what they say about an unreadable history is
+// worded in one place.
+#include "support/controls.h"
+#include "support/files.h"
+#include "support/records.h"
+#include "support/runprogram.h"
+#include "support/scriptedprompter.h"
+#include "ui/checkwindow.h"
+#include "ui/entrywindow.h"
+#include "ui/historymessages.h"
+#include "ui/historysession.h"
+#include "ui/mainwindow.h"
+#include "ui/statswindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr int kDeadlineMs = 5000; // the watcher's news on a busy machine
+
+enum class Change
+{
+    Appended,      // another program appends in place
+    Replaced,      // a new file renamed over the old one
+    ReplacedTwice, // and once more: the watch survives the first rename
+    Created,       // there was no history yet
+    Imported,      // loto6 --import, another process
+};
+
+QAction *menuEntry(const QWidget *window, const QString &text)
+{
+    for (QAction *menu : window->findChild<QMenuBar *>()->actions()) {
+        for (QAction *entry : menu->menu()->actions()) {
+            if (entry->text() == text) {
+                return entry;
+            }
+        }
+    }
+    qFatal("no menu entry %s", qPrintable(text));
+}
+
+// A main window over a history of its own, with the entry, check and stats
+// windows open and every result row filled.
+struct Session
+{
+    explicit Session(int draws)
+    {
+        if (draws > 0) {
+            writeLines(history(), wellFormedLines(draws, 5));
+        }
+        session = std::make_unique<HistorySession>(history().toStdString());
+        main = std::make_unique<MainWindow>(*session, prompter);
+        showWindow(main.get());
+        QCoreApplication::processEvents(); // the boxes that wait for the window
+    }
+
+    QString history() const { return dir.filePath(QStringLiteral("loto.dat")); }
+
+    void openEveryWindow() const
+    {
+        QTest::mouseClick(findControl<QPushButton>(main.get(), QStringLiteral("Command2")),
+                          Qt::LeftButton);
+        menuEntry(main.get(), QStringLiteral("当せん確認(&C)…"))->trigger();
+        menuEntry(main.get(), QStringLiteral("出現傾向(&S)…"))->trigger();
+        for (QWidget *window : {static_cast<QWidget *>(main->entryWindow()),
+                                static_cast<QWidget *>(main->checkWindow()),
+                                static_cast<QWidget *>(main->statsWindow())}) {
+            QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        }
+    }
+
+    void fillEveryResultRow() const
+    {
+        click("Command1");
+        auto *periods = findControl<QComboBox>(main.get(), QStringLiteral("Combo1"));
+        periods->setFocus();
+        QTest::keyClick(periods, Qt::Key_Down);
+        click("Command4");
+        click("Command5");
+        QTRY_VERIFY_WITH_TIMEOUT(!resultRow("Label2").contains(QString()), kDeadlineMs);
+        QVERIFY(!resultRow("Label1").contains(QString()));
+        QVERIFY(!resultRow("Label16").contains(QString()));
+    }
+
+    void click(const char *name) const
+    {
+        QTest::mouseClick(findControl<QPushButton>(main.get(), QString::fromLatin1(name)),
+                          Qt::LeftButton);
+    }
+
+    QStringList resultRow(const char *prefix) const
+    {
+        QStringList texts;
+        for (int m = 0; m < 6; ++m) {
+            texts << findControl<QLabel>(main.get(), QStringLiteral("%1_%2").arg(prefix).arg(m))
+                         ->text()
+                         .trimmed();
+        }
+        return texts;
+    }
+
+    QString header() const { return findControl<QLabel>(main.get(), "Label17")->text(); }
+    int listed() const
+    {
+        return findControl<QListView>(main->entryWindow(), QStringLiteral("Text1"))
+            ->model()
+            ->rowCount();
+    }
+    QString statsRange() const
+    {
+        return findControl<QLabel>(main->statsWindow(), QStringLiteral("range"))->text();
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    std::unique_ptr<HistorySession> session;
+    std::unique_ptr<MainWindow> main;
+};
+
+// Writes the file as another program would: in place, or whole under another
+// name and renamed over it.
+void writeBehindTheProgramsBack(const QString &file, const std::vector<std::string> &lines,
+                                bool byRename)
+{
+    if (!byRename) {
+        writeLines(file, lines);
+        return;
+    }
+    const QString temporary = file + QStringLiteral(".new");
+    writeLines(temporary, lines);
+    QVERIFY(std::rename(temporary.toLocal8Bit().constData(), file.toLocal8Bit().constData()) == 0);
+}
+
+} // namespace
+
+class HistorySessionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void changeMadeElsewhereReachesEveryWindow_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("appended in place") << Change::Appended;
+        QTest::newRow("replaced by a rename") << Change::Replaced;
+        QTest::newRow("replaced twice") << Change::ReplacedTwice;
+        QTest::newRow("created") << Change::Created;
+        QTest::newRow("loto6 --import") << Change::Imported;
+    }
+
+    void changeMadeElsewhereReachesEveryWindow()
+    {
+        QFETCH(Change, change);
+        const int before = change == Change::Created ? 0 : 30;
+        Session s(before);
+        s.openEveryWindow();
+        if (before > 0) {
+            s.fillEveryResultRow();
+        }
+        QCOMPARE(s.listed(), before);
+
+        const int after = 40;
+        const std::vector<std::string> lines = wellFormedLines(after, 5);
+        switch (change) {
+        case Change::Appended:
+        case Change::Created:
+            writeBehindTheProgramsBack(s.history(), lines, false);
+            break;
+        case Change::Replaced:
+            writeBehindTheProgramsBack(s.history(), lines, true);
+            break;
+        case Change::ReplacedTwice:
+            writeBehindTheProgramsBack(s.history(), wellFormedLines(35, 5), true);
+            QTRY_COMPARE_WITH_TIMEOUT(s.listed(), 35, kDeadlineMs);
+            writeBehindTheProgramsBack(s.history(), lines, true);
+            break;
+        case Change::Imported: {
+            const QString csv = s.dir.filePath(QStringLiteral("more.txt"));
+            writeLines(csv, lines);
+            const ProgramRun run = runProgram(
+                {QStringLiteral("--history"), s.history(), QStringLiteral("--import"), csv});
+            QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+            break;
+        }
+        }
+
+        const QString header = QStringLiteral("第%1回　ロト６予想").arg(after + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(s.header(), header, kDeadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(s.listed(), after, kDeadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(s.main->checkWindow()->storedDraws(), after, kDeadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            s.statsRange(), QStringLiteral("第1回から第%1回までの%1回分").arg(after), kDeadlineMs);
+        QCOMPARE(s.main->drawTable().drawCount, after);
+        QCOMPARE(s.main->drawTable().drawLines[after - 1], lines.back());
+        // The proposals were for the draw that is no longer next.
+        for (const char *row : {"Label1", "Label2", "Label16"}) {
+            QCOMPARE(s.resultRow(row), QStringList(6, QString()));
+        }
+        QCOMPARE(findControl<QPlainTextEdit>(s.main.get(), QStringLiteral("Text1"))->toPlainText(),
+                 QString());
+        QVERIFY(s.main->proposals().empty());
+    }
+
+    // A save in the entry window is news to the others at once, without
+    // waiting for the watcher.
+    void saveInTheEntryWindowReachesTheOthersAtOnce()
+    {
+        Session s(30);
+        s.openEveryWindow();
+        s.fillEveryResultRow();
+        const QSignalSpy changed(s.session.get(), &HistorySession::changed);
+        for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
+                                 "command4", "Command2_4", "command4", "Command2_5", "command4",
+                                 "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
+            QTest::mouseClick(
+                findControl<QPushButton>(s.main->entryWindow(), QString::fromLatin1(name)),
+                Qt::LeftButton);
+        }
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(s.header(), QStringLiteral("第32回　ロト６予想"));
+        QCOMPARE(s.main->checkWindow()->storedDraws(), 31);
+        QCOMPARE(s.statsRange(), QStringLiteral("第1回から第31回までの31回分"));
+        QCOMPARE(s.resultRow("Label1"), QStringList(6, QString()));
+        // Its own news read once, however many events the watcher brings.
+        QTest::qWait(300);
+        QCOMPARE(changed.size(), 1);
+    }
+
+    // Touching the file or another file in its folder is no news.
+    void noChangeNoNews()
+    {
+        Session s(30);
+        s.click("Command1");
+        const QStringList picked = s.resultRow("Label1");
+        const QSignalSpy changed(s.session.get(), &HistorySession::changed);
+        writeLines(s.history(), wellFormedLines(30, 5));
+        writeFile(s.dir.filePath(QStringLiteral("other.txt")), "x");
+        QTest::qWait(500);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(s.resultRow("Label1"), picked);
+        QVERIFY(!s.session->reread());
+    }
+
+    void eachWindowIsMadeOnce()
+    {
+        Session s(30);
+        for (int round = 0; round < 3; ++round) {
+            s.openEveryWindow();
+            menuEntry(s.main.get(), QStringLiteral("予想の成績(&B)…"))->trigger();
+            menuEntry(s.main.get(), QStringLiteral("買い目を作る(&T)…"))->trigger();
+        }
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto count = [&windows](const char *className) {
+            return std::count_if(windows.begin(), windows.end(),
+                                 [className](QWidget *w) { return w->inherits(className); });
+        };
+        for (const char *className : {"MainWindow", "EntryWindow", "CheckWindow", "StatsWindow",
+                                      "BacktestWindow", "TicketWindow"}) {
+            QVERIFY2(count(className) == 1, className);
+        }
+    }
+
+    // The history is a folder: every window says so in the same words.
+    void unreadableHistoryIsWordedOnce()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("loto.dat"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("loto.dat")));
+        const std::filesystem::path path = file.toStdString();
+        const loto6::ReadStatus status = loto6::ReadStatus::Unreadable;
+        ScriptedPrompter prompter;
+        HistorySession session(path);
+        MainWindow main(session, prompter);
+        showWindow(&main);
+        QTRY_COMPARE(prompter.texts(),
+                     QStringList{historymessages::unreadableGoingOn(status, path)});
+        QTest::mouseClick(findControl<QPushButton>(&main, QStringLiteral("Command2")),
+                          Qt::LeftButton);
+        QTRY_COMPARE(prompter.texts().size(), 2);
+        QCOMPARE(prompter.texts().last(), historymessages::unreadable(status, path));
+        menuEntry(&main, QStringLiteral("出現傾向(&S)…"))->trigger();
+        QCOMPARE(findControl<QLabel>(main.statsWindow(), QStringLiteral("summary"))->text(),
+                 historymessages::unreadableLine(status, path));
+        menuEntry(&main, QStringLiteral("当せん確認(&C)…"))->trigger();
+        QCOMPARE(findControl<QLabel>(main.checkWindow(), QStringLiteral("drawNumbers"))->text(),
+                 historymessages::unreadableShort(status, path));
+        const ProgramRun run =
+            runProgram({QStringLiteral("--history"), file, QStringLiteral("--stats")});
+        QCOMPARE(run.err, historymessages::unreadableLine(status, path) + QLatin1Char('\n'));
+    }
+};
+
+QTEST_MAIN(HistorySessionTest)
+#include "historysession_test.moc"
