@@ -221,6 +221,7 @@ std::optional<BacktestResult> runBacktest(const std::vector<std::string> &histor
     result.mode = options.mode;
     result.seed = options.seed;
     result.drawCount = drawCount;
+    result.prizes = options.prizes;
     for (const auto &method : methods) {
         RowResult row;
         row.name = method->name();

@@ -54,12 +54,18 @@ struct RowResult
     double p() const;
 };
 
+// Indexed by draw number - 1: the amount per ticket of 1等 to 5等 published
+// for the draw (0 for a tier nobody won), nothing for a draw without details
+// (analysis/backtestprizes.h).
+using PrizeTable = std::vector<std::optional<std::array<double, kTierCount>>>;
+
 struct BacktestResult
 {
     BacktestMode mode = BacktestMode::Exact;
     std::uint64_t seed = 1; // used when sampled
     int drawCount = 0;      // draws in the history; the targets are draws 2 to drawCount
     std::vector<RowResult> rows;
+    PrizeTable prizes; // as the options gave them
 
     int targetCount() const { return drawCount > 1 ? drawCount - 1 : 0; }
 };
@@ -78,6 +84,7 @@ struct BacktestOptions
     std::uint64_t seed = 1; // used when sampled
     int threads = 0;        // 0: one per core
     MethodList methods;     // empty: standardMethods()
+    PrizeTable prizes;      // for the figures in yen; empty: none
 };
 
 // historyLines are the history file's lines, oldest first. Returns nothing

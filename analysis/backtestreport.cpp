@@ -1,6 +1,7 @@
 #include "analysis/backtestreport.h"
 
 #include "analysis/backtest.h"
+#include "analysis/backtestprizes.h"
 #include "analysis/baseline.h"
 #include "history/textfile.h"
 
@@ -59,7 +60,7 @@ ReportColumn hitColumn(int k)
             [k](const BacktestResult &result, const RowResult &row) {
                 return countText(result, row.hitCounts[static_cast<std::size_t>(k)]);
             },
-            [k](int targets) {
+            [k](const BacktestResult &, int targets) {
                 return expectedCountText(targets * hitChance(k));
             }};
 }
@@ -71,33 +72,64 @@ ReportColumn tierColumn(std::size_t index)
             [index](const BacktestResult &result, const RowResult &row) {
                 return countText(result, row.tierCounts[index]);
             },
-            [tier](int targets) {
+            [tier](const BacktestResult &, int targets) {
                 return expectedCountText(targets * tierChance(tier));
             }};
 }
 
+// The chance's figures over the targets of the first row (神頼み), as the
+// 期待値 line's counts are.
+PrizeFigures chanceFigures(const BacktestResult &result)
+{
+    return result.rows.empty() ? PrizeFigures{} : chancePrizes(result.rows.front(), result.prizes);
+}
+
+std::vector<ReportColumn> prizeColumns()
+{
+    return {
+        {"期待当せん金",
+         [](const BacktestResult &result, const RowResult &row) {
+             const PrizeFigures figures = rowPrizes(row, result.prizes);
+             return figures.known() ? prizeText(figures.meanPrize()) : std::string();
+         },
+         [](const BacktestResult &result, int) {
+             const PrizeFigures figures = chanceFigures(result);
+             return figures.known() ? prizeText(figures.meanPrize()) : std::string();
+         }},
+        {"還元率",
+         [](const BacktestResult &result, const RowResult &row) {
+             const PrizeFigures figures = rowPrizes(row, result.prizes);
+             return figures.known() ? returnRateText(figures.returnRate()) : std::string();
+         },
+         [](const BacktestResult &result, int) {
+             const PrizeFigures figures = chanceFigures(result);
+             return figures.known() ? returnRateText(figures.returnRate()) : std::string();
+         }},
+    };
+}
+
 std::vector<ReportColumn> makeColumns()
 {
-    const auto none = [](int) {
+    const auto none = [](const BacktestResult &, int) {
         return std::string();
     };
     std::vector<ReportColumn> columns{
         {"手法", [](const BacktestResult &, const RowResult &row) { return row.name; },
-         [](int) {
+         [](const BacktestResult &, int) {
              return std::string("期待値");
          }},
         {"検証回数",
          [](const BacktestResult &, const RowResult &row) { return std::to_string(row.targets); },
-         [](int targets) {
+         [](const BacktestResult &, int targets) {
              return std::to_string(targets);
          }},
         {"平均的中数",
          [](const BacktestResult &, const RowResult &row) { return fixed(row.meanHits(), 4); },
-         [](int) {
+         [](const BacktestResult &, int) {
              return fixed(meanHits(), 4);
          }},
         {"z", [](const BacktestResult &, const RowResult &row) { return fixed(row.z(), 2); },
-         [](int) {
+         [](const BacktestResult &, int) {
              return fixed(0.0, 2);
          }},
         {"p", [](const BacktestResult &, const RowResult &row) { return fixed(row.p(), 4); }, none},
@@ -110,6 +142,9 @@ std::vector<ReportColumn> makeColumns()
     }
     for (std::size_t i = 0; i < kPrizeTiers.size(); ++i) {
         columns.push_back(tierColumn(i));
+    }
+    for (ReportColumn &yen : prizeColumns()) {
+        columns.push_back(std::move(yen));
     }
     columns.push_back({"判定",
                        [](const BacktestResult &, const RowResult &row) {
@@ -135,7 +170,7 @@ std::vector<std::vector<std::string>> reportLines(const BacktestResult &result)
     for (const RowResult &row : result.rows) {
         lines.push_back(reportCells(result, row));
     }
-    lines.push_back(expectedCells(result.rows.empty() ? 0 : result.rows.front().targets));
+    lines.push_back(expectedCells(result, result.rows.empty() ? 0 : result.rows.front().targets));
     if (result.mode == BacktestMode::Exact) {
         lines.push_back({"方式", "厳密"});
     } else {
@@ -195,13 +230,23 @@ std::vector<std::string> reportCells(const BacktestResult &result, const RowResu
     return cells;
 }
 
-std::vector<std::string> expectedCells(int targets)
+std::vector<std::string> expectedCells(const BacktestResult &result, int targets)
 {
     std::vector<std::string> cells;
     for (const ReportColumn &c : reportColumns()) {
-        cells.push_back(c.expectedCell(targets));
+        cells.push_back(c.expectedCell(result, targets));
     }
     return cells;
+}
+
+std::string prizeText(double yen)
+{
+    return fixed(yen, 2);
+}
+
+std::string returnRateText(double rate)
+{
+    return fixed(rate * 100.0, 1) + "%";
 }
 
 std::string expectedCountText(double count)

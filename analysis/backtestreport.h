@@ -18,11 +18,13 @@ struct ReportColumn
 {
     std::string caption;
     std::function<std::string(const BacktestResult &, const RowResult &)> cell;
-    // The 期待値 line: what chance alone gives on that many targets.
-    std::function<std::string(int targets)> expectedCell;
+    // The 期待値 line: what chance alone gives on that many targets (those of
+    // the result's first row).
+    std::function<std::string(const BacktestResult &, int targets)> expectedCell;
 };
 
-// 手法, 検証回数, 平均的中数, z, p, 補正後p, 的中0 to 的中6, 1等 to 5等, 判定.
+// 手法, 検証回数, 平均的中数, z, p, 補正後p, 的中0 to 的中6, 1等 to 5等,
+// 期待当せん金, 還元率, 判定.
 const std::vector<ReportColumn> &reportColumns();
 
 // The columns' positions in reportColumns(); 判定 is the last.
@@ -36,6 +38,8 @@ inline constexpr int kAdjustedP = 5;
 inline constexpr int kFirstHit = 6;   // 的中0
 inline constexpr int kFirstTier = 13; // 1等
 inline constexpr int kTierEnd = 18;   // one past 5等
+inline constexpr int kExpectedPrize = 18;
+inline constexpr int kReturnRate = 19;
 } // namespace column
 
 // Holm's adjusted p below 0.05: "偶然より良い (補正後 p = 0.012)" when z > 0,
@@ -56,8 +60,14 @@ std::string spanText(const BacktestResult &result);
 std::vector<std::string> reportCells(const BacktestResult &result, const RowResult &row);
 
 // What chance alone gives on that many targets, in the same columns, headed
-// 期待値; p, 補正後p and 判定 are empty.
-std::vector<std::string> expectedCells(int targets);
+// 期待値; p, 補正後p and 判定 are empty. The amounts in yen are those over
+// the targets of the result's first row.
+std::vector<std::string> expectedCells(const BacktestResult &result, int targets);
+
+// The expected prize per ticket with two decimals ("97.62") and the return
+// rate as a percentage of ¥200 with one ("48.8%"); empty without details.
+std::string prizeText(double yen);
+std::string returnRateText(double rate);
 
 // An expected count: two decimals from 0.01 up, two significant digits
 // below, "0.00" for none.

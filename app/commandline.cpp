@@ -7,6 +7,7 @@
 #include "app/wheelcommand.h"
 
 #include "analysis/backtest.h"
+#include "analysis/backtestprizes.h"
 #include "analysis/backtestreport.h"
 #include "analysis/numberstats.h"
 #include "analysis/ticketcheck.h"
@@ -326,6 +327,12 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
     if (!history) {
         return static_cast<int>(Status::Refused);
     }
+    const loto6::DetailsRead details =
+        loto6::readDrawDetails(historyFile, loto6::drawsFromLines(history->lines));
+    for (const std::string &message : details.messages) {
+        err << QString::fromStdString(message) << '\n';
+    }
+    options.prizes = loto6::prizeTableOf(details.details);
     const std::optional<loto6::BacktestResult> result = loto6::runBacktest(history->lines, options);
     out << QString::fromStdString(loto6::reportText(*result));
     return static_cast<int>(Status::Ok);

@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::size_t kDetailsColumns = 20;
 constexpr std::size_t kFirstWinnersColumn = 9;
-constexpr std::size_t kFirstPrizeColumn = kFirstWinnersColumn + kPrizeTiers;
-constexpr std::size_t kCarryOverColumn = kFirstPrizeColumn + kPrizeTiers;
+constexpr std::size_t kFirstPrizeColumn = kFirstWinnersColumn + kTierCount;
+constexpr std::size_t kCarryOverColumn = kFirstPrizeColumn + kTierCount;
 constexpr std::size_t kNumbersPerRow = 7;     // six main numbers, then the bonus
 constexpr std::size_t kMostNumberDigits = 9;  // within an int
 constexpr std::size_t kMostAmountDigits = 15; // far beyond any prize, within int64
@@ -131,7 +131,7 @@ bool readAmounts(const std::vector<std::string_view> &fields, std::size_t first,
 
 std::optional<std::int64_t> DrawDetails::prizeOf(int tierIndex) const
 {
-    if (tierIndex < 0 || tierIndex >= kPrizeTiers) {
+    if (tierIndex < 0 || tierIndex >= static_cast<int>(kTierCount)) {
         return std::nullopt;
     }
     const auto k = static_cast<std::size_t>(tierIndex);

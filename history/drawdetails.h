@@ -18,8 +18,6 @@
 
 namespace loto6 {
 
-inline constexpr int kPrizeTiers = static_cast<int>(kTierCount);
-
 struct DrawDate
 {
     int year = 0;
@@ -35,8 +33,8 @@ struct DrawDetails
     Draw draw; // the main numbers as the row gives them, then the bonus
     DrawDate date;
     // Index 0 is 1等, 4 is 5等.
-    std::array<std::int64_t, kPrizeTiers> winners{};
-    std::array<std::int64_t, kPrizeTiers> prizes{}; // yen per winning ticket
+    std::array<std::int64_t, kTierCount> winners{};
+    std::array<std::int64_t, kTierCount> prizes{}; // yen per winning ticket
     std::int64_t carryOver = 0;
 
     // The amount per ticket of tier index (0 for 1等), nothing when no ticket

@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(lines.size(), 1 + 23 + 2 + 1);
         QCOMPARE(lines[0], QStringLiteral("手法,検証回数,平均的中数,z,p,補正後p,的中0,的中1,"
                                           "的中2,的中3,的中4,的中5,的中6,1等,2等,3等,4等,5等,"
-                                          "判定"));
+                                          "期待当せん金,還元率,判定"));
         QVERIFY(lines[1].startsWith(QStringLiteral("神頼み,49,")));
         QCOMPARE(lines[25], QStringLiteral("方式,厳密"));
         QVERIFY(s.control<QLabel>("status")->text().startsWith(QStringLiteral("保存しました")));
