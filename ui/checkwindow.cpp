@@ -110,7 +110,9 @@ void CheckWindow::createControls()
     m_refused->setObjectName(QStringLiteral("refused"));
     m_refused->setWordWrap(true);
     m_refused->setTextFormat(Qt::PlainText);
-    m_refused->setStyleSheet(QStringLiteral("color: #c00000;"));
+    // Dark red on a pale pink of its own, readable under any desktop colours.
+    m_refused->setStyleSheet(
+        QStringLiteral("color: #b00000; background-color: #ffe8e8; padding: 2px;"));
 
     m_drawNumber = new QSpinBox(this);
     m_drawNumber->setObjectName(QStringLiteral("drawNumber"));
