@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -370,15 +371,25 @@ double hotterRoundScale(const WheelCell &cell)
 void runChain(const WheelCell &cell, std::size_t firstTemperature, std::uint64_t seed,
               const std::vector<TicketMask> &start, SharedBest &best, const Limits &limits)
 {
-    Chain chain(cell, seed);
-    if (start.empty()) {
-        chain.greedy();
-        if (chain.uncovered() == 0) {
-            best.offer(chain.tickets());
+    // A chain that went through every temperature twice without covering
+    // everything at its size is stuck in a valley: it starts afresh.
+    std::optional<Chain> chain;
+    std::uint64_t restarts = 0;
+    const auto startAfresh = [&] {
+        chain.emplace(cell, seed + restarts++ * 0x9E3779B97F4A7C15ULL);
+        chain->greedy();
+        if (chain->uncovered() == 0) {
+            best.offer(chain->tickets());
         }
+    };
+    if (start.empty()) {
+        startAfresh();
     } else {
-        chain.start(start);
+        chain.emplace(cell, seed);
+        chain->start(start);
     }
+    constexpr std::size_t kStaleRounds = 4 * kTemperatures.size();
+    std::size_t staleRounds = 0;
     constexpr long kPatience = 50'000; // steps
     constexpr int kStepsBetweenChecks = 512;
     const double hotter = hotterRoundScale(cell);
@@ -387,29 +398,34 @@ void runChain(const WheelCell &cell, std::size_t firstTemperature, std::uint64_t
         const double base = kTemperatures[temperature % kTemperatures.size()];
         return temperature < kTemperatures.size() ? base : base * hotter;
     };
-    std::size_t fewest = chain.uncovered();
+    std::size_t fewest = chain->uncovered();
     long sinceFewer = 0;
     while (!best.done() && !limits.over()) {
-        while (static_cast<int>(chain.tickets().size()) >= best.size()) {
-            chain.dropOne();
-            fewest = chain.uncovered();
+        while (static_cast<int>(chain->tickets().size()) >= best.size()) {
+            chain->dropOne();
+            fewest = chain->uncovered();
             sinceFewer = 0;
         }
-        for (int i = 0; i < kStepsBetweenChecks && chain.uncovered() > 0; ++i) {
-            chain.step(temperatureNow());
-            if (chain.uncovered() < fewest) {
-                fewest = chain.uncovered();
+        for (int i = 0; i < kStepsBetweenChecks && chain->uncovered() > 0; ++i) {
+            chain->step(temperatureNow());
+            if (chain->uncovered() < fewest) {
+                fewest = chain->uncovered();
                 sinceFewer = 0;
             }
         }
         sinceFewer += kStepsBetweenChecks;
         if (sinceFewer > kPatience) {
             temperature = (temperature + 1) % (2 * kTemperatures.size());
-            fewest = chain.uncovered();
+            if (++staleRounds >= kStaleRounds) {
+                startAfresh();
+                staleRounds = 0;
+            }
+            fewest = chain->uncovered();
             sinceFewer = 0;
         }
-        if (chain.uncovered() == 0) {
-            best.offer(chain.tickets());
+        if (chain->uncovered() == 0) {
+            best.offer(chain->tickets());
+            staleRounds = 0;
         }
     }
 }
