@@ -56,8 +56,10 @@ private slots:
         int old = 0;
         int complete = 0;
         int torn = 0;
-        const QDeadlineTimer deadline(4000);
-        while (runs < 200 && !deadline.hasExpired()) {
+        // Four seconds of kills, longer on a busy machine until ten were made.
+        const QDeadlineTimer usual(4000);
+        const QDeadlineTimer longest(90000);
+        while (runs < 200 && !longest.hasExpired() && (!usual.hasExpired() || runs < 10)) {
             writeAll(history, before);
             QProcess program;
             program.setProcessEnvironment(environmentWithoutDisplay());

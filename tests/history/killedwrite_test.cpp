@@ -25,9 +25,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Each kind of change is killed this often, or for this long at most.
+// Each kind of change is killed this often, or for this long; on a busy
+// machine (or under the sanitizers) it goes on until it has killed at least
+// kFewestRuns times and met both outcomes, up to kLongest.
 constexpr int kMostRuns = 400;
+constexpr int kFewestRuns = 20;
 constexpr std::chrono::milliseconds kTimeEach{2500};
+constexpr std::chrono::seconds kLongest{120};
 
 std::string readAll(const std::filesystem::path &file)
 {
@@ -71,9 +75,14 @@ Tally killRepeatedly(const TempFolder &folder, const std::optional<std::string> 
 {
     Tally tally;
     std::mt19937 random(20261220);
-    std::uniform_int_distribution<long> delay(0, longest.count());
-    const auto deadline = Clock::now() + kTimeEach;
-    while (tally.runs < kMostRuns && Clock::now() < deadline) {
+    long widest = longest.count();
+    const auto start = Clock::now();
+    const auto enough = [&] {
+        return tally.runs >= kFewestRuns && tally.old > 0 && tally.complete > 0;
+    };
+    while (tally.runs < kMostRuns && Clock::now() < start + kLongest &&
+           (Clock::now() < start + kTimeEach || !enough())) {
+        std::uniform_int_distribution<long> delay(0, widest);
         writeOrRemove(folder.history(), before);
         const pid_t child = ::fork();
         if (child == 0) {
@@ -88,6 +97,11 @@ Tally killRepeatedly(const TempFolder &folder, const std::optional<std::string> 
         const std::optional<std::string> now = readIfThere(folder.history());
         if (now == before) {
             ++tally.old;
+            // A child slower than the timed change was killed too soon to
+            // finish: later kills wait longer until one finishes.
+            if (tally.complete == 0) {
+                widest += widest / 4 + 1;
+            }
         } else if (now == after) {
             ++tally.complete;
         } else {
