@@ -2,6 +2,7 @@
 
 #include "analysis/baseline.h"
 #include "analysis/subsetrank.h"
+#include "history/game.h"
 
 #include <algorithm>
 #include <bit>

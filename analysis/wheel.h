@@ -9,6 +9,7 @@
 #pragma once
 
 #include "analysis/prize.h"
+#include "history/game.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,7 @@ namespace loto6 {
 
 using TicketMask = std::uint32_t;
 
-inline constexpr int kWheelTicketSize = 6;
+inline constexpr int kWheelTicketSize = kNumbersPerTicket;
 inline constexpr int kWheelMinNumbers = 7;
 inline constexpr int kWheelMaxNumbers = 24;
 inline constexpr int kTicketPrice = 200;

@@ -356,8 +356,16 @@ struct Limits
 // known sizes sooner than cooling schedules did; the best temperature
 // differs from cell to cell, so the chains start at different ones of the
 // table and each moves on to the next when its fewest uncovered m-subsets
-// at the current size has not fallen for a while.
+// at the current size has not fallen for a while. For m > t a move shifts
+// C(5,t-1) C(v-7,m-t) m-subsets rather than C(5,t-1), its cost changes by
+// more, and a chain can stick at the table's temperatures: every other
+// round of the table is taken that much hotter, scaled by sqrt(C(v-7,m-t)).
 constexpr std::array kTemperatures{0.25, 0.3, 0.35, 0.4, 0.45};
+
+double hotterRoundScale(const WheelCell &cell)
+{
+    return std::sqrt(static_cast<double>(binomial(cell.v - kWheelTicketSize - 1, cell.m - cell.t)));
+}
 
 void runChain(const WheelCell &cell, std::size_t firstTemperature, std::uint64_t seed,
               const std::vector<TicketMask> &start, SharedBest &best, const Limits &limits)
@@ -373,7 +381,12 @@ void runChain(const WheelCell &cell, std::size_t firstTemperature, std::uint64_t
     }
     constexpr long kPatience = 50'000; // steps
     constexpr int kStepsBetweenChecks = 512;
-    std::size_t temperature = firstTemperature % kTemperatures.size();
+    const double hotter = hotterRoundScale(cell);
+    std::size_t temperature = firstTemperature % (2 * kTemperatures.size());
+    const auto temperatureNow = [&] {
+        const double base = kTemperatures[temperature % kTemperatures.size()];
+        return temperature < kTemperatures.size() ? base : base * hotter;
+    };
     std::size_t fewest = chain.uncovered();
     long sinceFewer = 0;
     while (!best.done() && !limits.over()) {
@@ -383,7 +396,7 @@ void runChain(const WheelCell &cell, std::size_t firstTemperature, std::uint64_t
             sinceFewer = 0;
         }
         for (int i = 0; i < kStepsBetweenChecks && chain.uncovered() > 0; ++i) {
-            chain.step(kTemperatures[temperature]);
+            chain.step(temperatureNow());
             if (chain.uncovered() < fewest) {
                 fewest = chain.uncovered();
                 sinceFewer = 0;
@@ -391,7 +404,7 @@ void runChain(const WheelCell &cell, std::size_t firstTemperature, std::uint64_t
         }
         sinceFewer += kStepsBetweenChecks;
         if (sinceFewer > kPatience) {
-            temperature = (temperature + 1) % kTemperatures.size();
+            temperature = (temperature + 1) % (2 * kTemperatures.size());
             fewest = chain.uncovered();
             sinceFewer = 0;
         }

@@ -287,7 +287,7 @@ int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream
                            QTextStream &err) const
 {
     if (m_parser.isSet(m_wheel)) {
-        return runWheel(out, err);
+        return runWheel(historyFile, out, err);
     }
     if (m_parser.isSet(m_tickets)) {
         return runTickets(historyFile, out, err);
@@ -457,17 +457,19 @@ QString CommandLine::wheelUsageError() const
     return {};
 }
 
-// The wheel's tickets, found afresh or from the cache in the data folder.
-int CommandLine::runWheel(QTextStream &out, QTextStream &err) const
+// The wheel's tickets, found afresh or from the cache beside the history
+// (in the data folder unless the history is elsewhere).
+int CommandLine::runWheel(const std::filesystem::path &historyFile, QTextStream &out,
+                          QTextStream &err) const
 {
     WheelCommand command;
     command.numbers = m_parser.value(m_wheel);
     command.match = m_parser.value(m_match);
     command.ifDrawn = m_parser.value(m_if);
     command.seconds = m_parser.value(m_seconds);
-    // No data folder (HOME unset): no cache rather than a file in the current folder.
-    if (const std::filesystem::path folder = loto6::userDataFolder(); !folder.empty()) {
-        command.cache = folder / "wheels.txt";
+    // No place for the history (HOME unset): no cache rather than a file in the current folder.
+    if (historyFile.has_parent_path()) {
+        command.cache = historyFile.parent_path() / "wheels.txt";
     }
     return runWheelCommand(command, out, err);
 }

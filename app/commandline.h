@@ -66,7 +66,8 @@ private:
                   QTextStream &err) const;
     // Why --wheel cannot run as given, empty when it can.
     QString wheelUsageError() const;
-    int runWheel(QTextStream &out, QTextStream &err) const;
+    int runWheel(const std::filesystem::path &historyFile, QTextStream &out,
+                 QTextStream &err) const;
     // Why --tickets and its rules cannot run as given, empty when they can.
     QString ticketsUsageError() const;
     int runTickets(const std::filesystem::path &historyFile, QTextStream &out,

@@ -1,5 +1,7 @@
 #include "ui/ticketwindow.h"
 
+#include "ui/wheelpanel.h"
+
 #include "analysis/keptticketsfile.h"
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketdrawer.h"
@@ -44,6 +46,9 @@
 namespace {
 
 constexpr int kMostTickets = 100;
+// A wheel may be larger than the tickets made otherwise, but not unbounded
+// (the full wheel of 24 numbers has 134,596 tickets).
+constexpr std::size_t kMostWheelTickets = 10'000;
 // A method's proposals tried per ticket before giving up on the rules.
 constexpr int kTriesPerTicket = 2000;
 
@@ -326,6 +331,22 @@ void TicketWindow::addBuiltInSources()
     m_typedLines->setPlaceholderText(QStringLiteral("1行に6個の数字（例 1 5 12 22 33 40）"));
     addSource(QStringLiteral("入力した買い目"), m_typedLines,
               [this](int, const loto6::TicketFilter &filter) { return typedTickets(filter); });
+    addWheelSource();
+}
+
+// The wheel makes its tickets itself, in the background; once it has, they
+// come into the list as a source's tickets do.
+void TicketWindow::addWheelSource()
+{
+    m_wheel = new WheelPanel(m_session.historyFile().parent_path() / "wheels.txt");
+    addSource(QStringLiteral("保証付き（ホイール）"), m_wheel,
+              [this](int, const loto6::TicketFilter &filter) { return wheelTickets(filter); });
+    const int index = m_source->count() - 1;
+    connect(m_wheel, &WheelPanel::wheelChanged, this, [this, index] {
+        if (m_source->currentIndex() == index && !m_wheel->tickets().empty()) {
+            makeTickets();
+        }
+    });
 }
 
 void TicketWindow::connectControls()
@@ -555,6 +576,28 @@ TicketWindow::SourceResult TicketWindow::eliminationTicket(const loto6::TicketFi
                     .arg(QString::fromStdString(loto6::ticketText(ticket)))};
     }
     return {{ticket}, {}};
+}
+
+// The whole wheel or nothing: leaving out a ticket would break its guarantee.
+TicketWindow::SourceResult TicketWindow::wheelTickets(const loto6::TicketFilter &filter) const
+{
+    const std::vector<loto6::Ticket> &wheel = m_wheel->tickets();
+    if (wheel.empty()) {
+        return {
+            {},
+            QStringLiteral("数字を選んで「買い目を作る」を押すと、保証付きの買い目を作ります。")};
+    }
+    const auto failing =
+        std::count_if(wheel.begin(), wheel.end(),
+                      [&](const loto6::Ticket &ticket) { return !filter.passes(ticket); });
+    if (failing > 0) {
+        return {{},
+                QStringLiteral("%1口が条件に合いません。除くと保証がなくなるため、"
+                               "条件を外すか数字を選び直して下さい。")
+                    .arg(failing)};
+    }
+    return {wheel,
+            QStringLiteral("保証付きの買い目 %1口（口数の指定は使いません）。").arg(wheel.size())};
 }
 
 TicketWindow::SourceResult TicketWindow::typedTickets(const loto6::TicketFilter &filter) const

@@ -38,6 +38,7 @@ class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class Prompter;
+class WheelPanel;
 
 class TicketWindow : public QWidget
 {
@@ -124,6 +125,8 @@ private:
     SourceResult cycleTickets(int count, const loto6::TicketFilter &filter);
     SourceResult eliminationTicket(const loto6::TicketFilter &filter);
     SourceResult typedTickets(const loto6::TicketFilter &filter) const;
+    SourceResult wheelTickets(const loto6::TicketFilter &filter) const;
+    void addWheelSource();
 
     HistorySession &m_session;
     std::filesystem::path m_keptFile;
@@ -151,6 +154,7 @@ private:
     QSpinBox *m_cyclePeriod = nullptr;
     QComboBox *m_lagDepth = nullptr;
     QPlainTextEdit *m_typedLines = nullptr;
+    WheelPanel *m_wheel = nullptr;
     QSpinBox *m_count = nullptr;
     QLineEdit *m_keep = nullptr;
     QLineEdit *m_exclude = nullptr;

@@ -3,19 +3,17 @@
 #include "analysis/wheelbounds.h"
 #include "analysis/wheelcache.h"
 #include "analysis/wheelsearch.h"
-#include "ui/wheelticketsmodel.h"
+#include "ui/layouttable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableView>
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +26,14 @@ constexpr int kDefaultSeconds = 10;
 constexpr int kMaxSeconds = 600;
 constexpr int kProgressInterval = 100; // ms
 constexpr int kProgressSteps = 1000;
+// A chosen number stands out in the palette's selection colours, under dark
+// palettes too; on the number buttons alone, so that the other controls keep
+// the style's own look.
+constexpr const char *kNumberStyle =
+    "QToolButton { background: palette(button); color: palette(button-text); "
+    "border: 1px solid palette(mid); border-radius: 3px; padding: 2px 4px; }"
+    "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text); "
+    "border-color: palette(highlight); }";
 
 QString grouped(long long value)
 {
@@ -39,7 +45,7 @@ QString chanceText(const loto6::WheelCell &cell)
     const loto6::Fraction chance = loto6::guaranteeChance(cell);
     const double percent =
         100.0 * static_cast<double>(chance.numerator) / static_cast<double>(chance.denominator);
-    return QStringLiteral("次の抽選で選んだ%1個から本数字が%2個以上出る確率（保証が働く確率）: "
+    return QStringLiteral("保証が働く確率（次回、選んだ%1個から本数字が%2個以上出る確率）\n"
                           "%3 / %4（%5%）")
         .arg(cell.v)
         .arg(cell.m)
@@ -74,6 +80,7 @@ WheelPanel::WheelPanel(std::filesystem::path cacheFile, QWidget *parent)
     : QWidget(parent), m_cacheFile(std::move(cacheFile))
 {
     setObjectName(QStringLiteral("wheelPanel"));
+    setFont(layout::defaultUiFont());
     createControls();
     layOutControls();
     connectControls();
@@ -95,9 +102,6 @@ void WheelPanel::createControls()
         widget->setParent(this);
         return widget;
     };
-    // A chosen number stands out in the palette's selection colours, dark palettes too.
-    setStyleSheet(QStringLiteral("QToolButton:checked { background: palette(highlight); "
-                                 "color: palette(highlighted-text); }"));
     m_numbers = new QButtonGroup(this);
     m_numbers->setExclusive(false);
     for (int number = 1; number <= kNumbers; ++number) {
@@ -105,6 +109,9 @@ void WheelPanel::createControls()
         button->setObjectName(QStringLiteral("wheelNumber%1").arg(number, 2, 10, QLatin1Char('0')));
         button->setText(QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')));
         button->setCheckable(true);
+        button->setStyleSheet(QString::fromLatin1(kNumberStyle));
+        button->setFont(
+            layout::defaultUiFont()); // with a style sheet of its own it would not inherit it
         button->setAutoRaise(false);
         button->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")) + 8);
         m_numbers->addButton(button, number);
@@ -130,22 +137,10 @@ void WheelPanel::createControls()
     m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);
     m_status = named(new QLabel, "wheelStatus");
-    m_status->setWordWrap(true);
 
-    m_model = new WheelTicketsModel(this);
-    m_table = named(new QTableView, "wheelTickets");
-    m_table->setModel(m_model);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setTabKeyNavigation(false);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_count = named(new QLabel, "wheelCount");
     m_guarantee = named(new QLabel, "wheelGuarantee");
-    m_guarantee->setWordWrap(true);
     m_chance = named(new QLabel, "wheelChance");
-    m_chance->setWordWrap(true);
 }
 
 void WheelPanel::layOutControls()
@@ -165,17 +160,18 @@ void WheelPanel::layOutControls()
         label->setBuddy(buddy);
         return label;
     };
-    auto *settings = new QHBoxLayout;
-    settings->addWidget(caption(QStringLiteral("本数字が(&I)"), m_ifDrawn));
-    settings->addWidget(m_ifDrawn);
-    settings->addWidget(caption(QStringLiteral("個出れば(&M)"), m_match));
-    settings->addWidget(m_match);
-    settings->addWidget(new QLabel(QStringLiteral("個以上一致"), this));
-    settings->addSpacing(12);
-    settings->addWidget(caption(QStringLiteral("探す時間(&T)"), m_seconds));
-    settings->addWidget(m_seconds);
-    settings->addWidget(m_fullWheel);
-    settings->addStretch(1);
+    auto *guarantee = new QHBoxLayout;
+    guarantee->addWidget(caption(QStringLiteral("本数字が(&I)"), m_ifDrawn));
+    guarantee->addWidget(m_ifDrawn);
+    guarantee->addWidget(caption(QStringLiteral("個出れば(&H)"), m_match));
+    guarantee->addWidget(m_match);
+    guarantee->addWidget(new QLabel(QStringLiteral("個以上一致"), this));
+    guarantee->addStretch(1);
+    auto *search = new QHBoxLayout;
+    search->addWidget(caption(QStringLiteral("探す時間(&T)"), m_seconds));
+    search->addWidget(m_seconds);
+    search->addWidget(m_fullWheel);
+    search->addStretch(1);
 
     auto *runRow = new QHBoxLayout;
     runRow->addWidget(m_makeButton);
@@ -183,15 +179,17 @@ void WheelPanel::layOutControls()
     runRow->addWidget(m_progressBar, 1);
 
     auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(grid);
     column->addLayout(chosenRow);
-    column->addLayout(settings);
+    column->addLayout(guarantee);
+    column->addLayout(search);
     column->addLayout(runRow);
     column->addWidget(m_status);
-    column->addWidget(m_table, 1);
     column->addWidget(m_count);
     column->addWidget(m_guarantee);
     column->addWidget(m_chance);
+    column->addStretch(1);
 }
 
 void WheelPanel::connectControls()
@@ -336,14 +334,12 @@ void WheelPanel::showWheel(const std::vector<loto6::TicketMask> &wheel, const QS
     }
     m_shownCell = shown;
     m_tickets = loto6::wheelTickets(wheel, chosenNumbers());
-    m_model->setTickets(m_tickets);
     const auto count = static_cast<long long>(m_tickets.size());
     m_count->setText(QStringLiteral("口数 %1　購入額 %2円")
                          .arg(grouped(count), grouped(count * loto6::kTicketPrice)));
-    m_guarantee->setText(QStringLiteral("保証: %1（全ての組み合わせで確かめました）")
-                             .arg(QString::fromStdString(loto6::guaranteeSentence(shown))));
+    m_guarantee->setText(QString::fromStdString(loto6::guaranteeSentence(shown)));
     m_chance->setText(chanceText(shown));
-    m_status->setText((note + QLatin1Char(' ') + sizeNote(shown, m_tickets.size())).trimmed());
+    m_status->setText((note + sizeNote(shown, m_tickets.size())).trimmed());
     choiceChanged();
     emit wheelChanged();
 }
@@ -352,7 +348,6 @@ void WheelPanel::clearWheel()
 {
     const bool hadTickets = !m_tickets.empty();
     m_tickets.clear();
-    m_model->setTickets({});
     m_count->clear();
     m_status->clear();
     if (hadTickets) {

@@ -4,10 +4,11 @@
 // thread (its own threads under it) while a bar shows the time used and the
 // smallest wheel so far, and 中止 stops it with the best wheel found; the
 // wheel shown is always one whose guarantee was checked. Wheels found are
-// kept in the cache file given (the data folder's wheels.txt) and reused for
-// any numbers. The panel shows the tickets, their count and cost, the
-// guarantee in words and the exact chance that it applies in the next draw;
-// the tickets window keeps, prints and checks them (tickets(), wheelChanged).
+// kept in the cache file given (wheels.txt beside the history) and reused
+// for any numbers. The panel shows the count and cost, the guarantee in
+// words and the exact chance that it applies in the next draw; the 買い目
+// window lists, keeps, prints and checks the tickets (tickets(),
+// wheelChanged) as those of any other source.
 #pragma once
 
 #include "analysis/prize.h"
@@ -34,9 +35,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTableView;
 class QThread;
-class WheelTicketsModel;
 
 class WheelPanel : public QWidget
 {
@@ -96,8 +95,6 @@ private:
     QPushButton *m_cancelButton = nullptr;
     QProgressBar *m_progressBar = nullptr;
     QLabel *m_status = nullptr;
-    WheelTicketsModel *m_model = nullptr;
-    QTableView *m_table = nullptr;
     QLabel *m_count = nullptr;
     QLabel *m_guarantee = nullptr;
     QLabel *m_chance = nullptr;

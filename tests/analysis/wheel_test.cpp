@@ -14,9 +14,18 @@
 #include <bit>
 #include <fstream>
 #include <numeric>
+#include <ostream>
 #include <sstream>
 #include <stop_token>
 #include <thread>
+
+namespace loto6 {
+// Cells by their figures in gtest's messages.
+void PrintTo(const WheelCell &cell, std::ostream *out)
+{
+    *out << cell.v << " numbers, " << cell.t << " if " << cell.m;
+}
+} // namespace loto6
 
 namespace {
 

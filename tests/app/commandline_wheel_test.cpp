@@ -1,5 +1,6 @@
 // loto6 --wheel run as a user runs it: the built program, no display, its
-// data folder (and so its cache of wheels) in a temporary folder.
+// data folder (and so the history's place and the cache of wheels beside
+// it) in a temporary folder.
 #include "support/runprogram.h"
 
 #include <QFile>

@@ -1,0 +1,350 @@
+// The wheel in the 買い目 window, with real clicks and keys on the offscreen
+// platform: numbers chosen on the buttons, the wheel made off the GUI thread
+// and shown with its count, cost, guarantee and chance, listed, kept and
+// printed as the window's tickets; stopped with 中止 or by closing; the
+// whole wheel or nothing against the rules.
+#include "analysis/keptticketsfile.h"
+#include "analysis/ticketcheck.h"
+#include "support/controls.h"
+#include "support/files.h"
+#include "support/scriptedprompter.h"
+#include "support/windowchecks.h"
+#include "ui/historysession.h"
+#include "ui/ticketwindow.h"
+#include "ui/wheelpanel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+namespace {
+
+constexpr int kSearchDeadline = 60'000; // ms; the searches here end in well under a second
+
+constexpr const char *kHistory = "01,02,03,04,05,06,07,\r\n"
+                                 "10,11,12,13,14,15,16,\r\n";
+
+// Every m of the chosen numbers shares t with some ticket, counted plainly.
+bool guaranteeHolds(const std::vector<loto6::Ticket> &tickets, const std::vector<int> &chosen,
+                    int t, int m)
+{
+    std::vector<bool> pick(chosen.size(), false);
+    std::fill(pick.begin(), pick.begin() + m, true);
+    do {
+        const bool met = std::any_of(tickets.begin(), tickets.end(), [&](const auto &ticket) {
+            int shared = 0;
+            for (std::size_t i = 0; i < chosen.size(); ++i) {
+                shared +=
+                    pick[i] && std::find(ticket.begin(), ticket.end(), chosen[i]) != ticket.end();
+            }
+            return shared >= t;
+        });
+        if (!met) {
+            return false;
+        }
+    } while (std::prev_permutation(pick.begin(), pick.end()));
+    return true;
+}
+
+// The window over a history of its own, the wheel chosen as the source.
+struct Session
+{
+    Session()
+    {
+        writeFile(dir.filePath(QStringLiteral("loto.dat")), kHistory);
+        session = std::make_unique<HistorySession>(
+            dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        window = std::make_unique<TicketWindow>(*session, prompter,
+                                                std::make_unique<loto6::ClockSeededRandom>(3));
+        showWindow(window.get());
+        auto *source = control<QComboBox>("source");
+        source->setFocus();
+        QTest::keyClick(source, Qt::Key_End); // the wheel is the last source
+        if (!source->currentText().contains(QStringLiteral("ホイール"))) {
+            qFatal("the last source is %s", qPrintable(source->currentText()));
+        }
+        panel = window->findChild<WheelPanel *>();
+    }
+
+    template<typename W = QWidget> W *control(const char *name) const
+    {
+        return findControl<W>(window.get(), QString::fromLatin1(name));
+    }
+    void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    void choose(const std::vector<int> &numbers) const
+    {
+        for (const int number : numbers) {
+            const QString name =
+                QStringLiteral("wheelNumber%1").arg(number, 2, 10, QLatin1Char('0'));
+            QTest::mouseClick(findControl<QToolButton>(window.get(), name), Qt::LeftButton);
+        }
+    }
+
+    // Types the value into the spin box, as a user would.
+    void setSpin(const char *name, int value) const
+    {
+        auto *spin = control<QSpinBox>(name);
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, QString::number(value));
+        QTest::keyClick(spin, Qt::Key_Tab);
+        if (spin->value() != value) {
+            qFatal("%s did not take %d", name, value);
+        }
+    }
+
+    bool waitForSearchEnd() const
+    {
+        return QTest::qWaitFor([this] { return !panel->isSearching(); }, kSearchDeadline);
+    }
+
+    QStringList listed() const
+    {
+        QStringList lines;
+        const auto *list = control<QListWidget>("ticketList");
+        for (int i = 0; i < list->count(); ++i) {
+            lines << list->item(i)->text();
+        }
+        return lines;
+    }
+
+    QString text(const char *name) const { return control<QLabel>(name)->text(); }
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    std::unique_ptr<HistorySession> session;
+    std::unique_ptr<TicketWindow> window;
+    WheelPanel *panel = nullptr;
+};
+
+} // namespace
+
+class TicketWindowWheelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void makesListsKeepsAndPrintsAVerifiedWheel()
+    {
+        Session s;
+        const std::vector<int> chosen{3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 41, 43};
+        s.choose(chosen);
+        QCOMPARE(s.panel->chosenNumbers(), chosen);
+        s.setSpin("wheelMatch", 3);
+        s.setSpin("wheelIf", 3);
+        s.click("wheelMake");
+        QVERIFY2(s.waitForSearchEnd(), "the search of 12 numbers, 3 if 3, did not end");
+
+        // The best known size; its tickets are the window's tickets.
+        QCOMPARE(s.panel->tickets().size(), std::size_t{15});
+        QVERIFY(guaranteeHolds(s.panel->tickets(), chosen, 3, 3));
+        QCOMPARE(s.window->tickets(), s.panel->tickets());
+        QCOMPARE(s.listed().size(), 15);
+        QCOMPARE(s.listed().first(),
+                 QString::fromStdString(loto6::ticketText(s.panel->tickets().front())));
+        QCOMPARE(s.text("wheelCount"), QStringLiteral("口数 15　購入額 3,000円"));
+        QVERIFY(s.text("wheelGuarantee")
+                    .contains(QStringLiteral(
+                        "選んだ12個のうち3個が本数字に出れば、どれか1口で3個以上一致")));
+        // C(12,3)C(31,3) + C(12,4)C(31,2) + C(12,5)C(31,1) + C(12,6) = 1,244,551 of
+        // C(43,6) = 6,096,454: 177,793 / 870,922 in lowest terms.
+        QVERIFY2(s.text("wheelChance").contains(QStringLiteral("177,793 / 870,922（20.4143%）")),
+                 qPrintable(s.text("wheelChance")));
+        QVERIFY(s.text("wheelStatus").contains(QStringLiteral("知られている最小")));
+
+        s.click("keepTickets");
+        QCOMPARE(s.prompter.asked.size(), 0);
+        const loto6::KeptRead kept = loto6::readKeptTickets(
+            s.dir.filePath(QStringLiteral("loto-tickets.csv")).toStdString());
+        QVERIFY(kept.ok);
+        QCOMPARE(kept.sets.at(3), s.panel->tickets());
+
+        const QString printed = s.dir.filePath(QStringLiteral("printed.pdf"));
+        s.window->setPrintAsker([&](QWidget *, QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        s.click("print");
+        QVERIFY(readFile(printed).startsWith("%PDF"));
+
+        QVERIFY(QFile::exists(s.dir.filePath(QStringLiteral("wheels.txt"))));
+        QVERIFY(
+            s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketwindow-wheel.png")));
+    }
+
+    void aNewChoiceDropsTheWheel()
+    {
+        Session s;
+        s.choose({1, 2, 3, 4, 5, 6, 7});
+        s.setSpin("wheelMatch", 2);
+        QSignalSpy changed(s.panel, &WheelPanel::wheelChanged);
+        s.click("wheelMake");
+        QVERIFY(s.waitForSearchEnd());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!s.panel->tickets().empty());
+        s.choose({8});
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(s.panel->tickets().empty());
+        QVERIFY(s.text("wheelCount").isEmpty());
+        // 作る now says how to make one instead of listing the old wheel.
+        s.click("make");
+        QVERIFY(s.window->tickets().empty());
+        QVERIFY(s.text("note").contains(QStringLiteral("買い目を作る")));
+    }
+
+    void mIsNeverBelowT()
+    {
+        Session s;
+        s.setSpin("wheelMatch", 5);
+        QCOMPARE(s.control<QSpinBox>("wheelIf")->value(), 5);
+        s.choose({1, 2, 3, 4, 5, 6}); // six: too few
+        QVERIFY(!s.control<QPushButton>("wheelMake")->isEnabled());
+        s.choose({7});
+        QVERIFY(s.control<QPushButton>("wheelMake")->isEnabled());
+    }
+
+    void fullWheelOnRequest()
+    {
+        Session s;
+        s.choose({1, 2, 3, 4, 5, 6, 7, 8});
+        s.click("wheelFull");
+        s.click("wheelMake");
+        QVERIFY(s.waitForSearchEnd());
+        QCOMPARE(s.panel->tickets().size(), std::size_t{28});
+        QCOMPARE(s.listed().size(), 28);
+        QCOMPARE(s.text("wheelCount"), QStringLiteral("口数 28　購入額 5,600円"));
+    }
+
+    // Leaving out a ticket would break the guarantee: the rules take all or nothing.
+    void rulesTakeTheWholeWheelOrNothing()
+    {
+        Session s;
+        s.choose({1, 2, 3, 4, 5, 6, 7, 8, 9});
+        s.setSpin("wheelMatch", 4);
+        s.setSpin("wheelIf", 5);
+        auto *exclude = s.control<QLineEdit>("excludeNumbers");
+        exclude->setFocus();
+        QTest::keyClicks(exclude, QStringLiteral("9"));
+        QTRY_VERIFY_WITH_TIMEOUT(!s.window->isCounting(), kSearchDeadline);
+        s.click("wheelMake");
+        QVERIFY(s.waitForSearchEnd());
+        QCOMPARE(s.panel->tickets().size(), std::size_t{3});
+        QVERIFY(s.window->tickets().empty());
+        QVERIFY2(s.text("note").contains(QStringLiteral("保証がなくなる")),
+                 qPrintable(s.text("note")));
+    }
+
+    // 中止 during a long search: the best wheel so far, its guarantee checked.
+    void cancelKeepsTheBestSoFar()
+    {
+        Session s;
+        std::vector<int> chosen(20);
+        std::iota(chosen.begin(), chosen.end(), 10);
+        s.choose(chosen);
+        s.setSpin("wheelMatch", 4);
+        s.setSpin("wheelSeconds", 600);
+        s.click("wheelMake");
+        QVERIFY(s.panel->isSearching());
+        QVERIFY(!s.control<QPushButton>("wheelMake")->isEnabled());
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return s.text("wheelStatus").contains(QStringLiteral("いまの最小")); },
+                     kSearchDeadline),
+                 "no progress shown");
+        s.click("wheelCancel");
+        QVERIFY2(s.waitForSearchEnd(), "the search did not stop after 中止");
+        QVERIFY(s.text("wheelStatus").contains(QStringLiteral("中止しました")));
+        QVERIFY(guaranteeHolds(s.panel->tickets(), chosen, 4, 4));
+        QCOMPARE(s.window->tickets(), s.panel->tickets());
+        QVERIFY(s.control<QPushButton>("wheelMake")->isEnabled());
+    }
+
+    // The wheel's words fit, at the window's own size and on a 1024 x 768
+    // screen, under the light and a dark palette.
+    void fitsTheSmallScreenWithAWheel()
+    {
+        Session s;
+        std::vector<int> chosen(14);
+        std::iota(chosen.begin(), chosen.end(), 30);
+        s.choose(chosen);
+        s.setSpin("wheelMatch", 3);
+        s.setSpin("wheelIf", 6);
+        s.click("wheelMake");
+        QVERIFY(s.waitForSearchEnd());
+        QCOMPARE(s.panel->tickets().size(), std::size_t{4});
+        QVERIFY(s.window->minimumSizeHint().width() <= 1024);
+        QVERIFY(s.window->minimumSizeHint().height() <= 740);
+        for (const QSize size : {s.window->size(), QSize(1024, 740)}) {
+            s.window->resize(size);
+            QApplication::processEvents();
+            QStringList overflow;
+            for (const QString &name : controlsOutsideTheirParent(s.window.get())) {
+                if (s.window->findChild<QWidget *>(name)->isVisible()) {
+                    overflow << name;
+                }
+            }
+            for (const char *name : {"wheelChosenCount", "wheelStatus", "wheelCount",
+                                     "wheelGuarantee", "wheelChance"}) {
+                overflow << captionOverflow(s.control<QLabel>(name));
+            }
+            overflow.removeAll(QString());
+            QCOMPARE(overflow.join(", "), QString());
+        }
+        // A dark palette from the start, as a dark desktop gives it.
+        const QPalette light = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::Highlight, QColor(0x3d, 0x8e, 0xe0));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        QApplication::setPalette(dark);
+        {
+            Session d;
+            d.choose(chosen);
+            d.setSpin("wheelMatch", 3);
+            d.setSpin("wheelIf", 6);
+            d.click("wheelMake");
+            QVERIFY(d.waitForSearchEnd());
+            QVERIFY(d.window->grab().save(
+                QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketwindow-wheel-dark.png")));
+        }
+        QApplication::setPalette(light);
+    }
+
+    // Closing the window mid-search stops the search and waits for it.
+    void closingStopsTheSearch()
+    {
+        Session s;
+        std::vector<int> chosen(18);
+        std::iota(chosen.begin(), chosen.end(), 1);
+        s.choose(chosen);
+        s.setSpin("wheelSeconds", 600);
+        s.click("wheelMake");
+        QVERIFY(s.panel->isSearching());
+        s.window.reset();
+    }
+};
+
+QTEST_MAIN(TicketWindowWheelTest)
+#include "ticketwindow_wheel_test.moc"
