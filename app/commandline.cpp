@@ -220,7 +220,7 @@ bool CommandLine::parse(const QStringList &arguments)
         return false;
     }
     return checkUsageError().isEmpty() && importUsageError().isEmpty() &&
-           wheelUsageError().isEmpty() && ticketsUsageError().isEmpty();
+           wheelUsageError().isEmpty();
 }
 
 QString CommandLine::errorText() const
@@ -242,9 +242,6 @@ QString CommandLine::errorText() const
     }
     if (QString wheel = wheelUsageError(); !wheel.isEmpty()) {
         return wheel;
-    }
-    if (QString tickets = ticketsUsageError(); !tickets.isEmpty()) {
-        return tickets;
     }
     return QStringLiteral("--history には履歴ファイルを指定して下さい。");
 }
@@ -474,37 +471,9 @@ int CommandLine::runWheel(const std::filesystem::path &historyFile, QTextStream 
     return runWheelCommand(command, out, err);
 }
 
-QString CommandLine::ticketsUsageError() const
-{
-    const std::initializer_list<const QCommandLineOption *> rules{
-        &m_keep, &m_exclude, &m_sum, &m_odd, &m_high, &m_maxRun, &m_maxSameDigit, &m_noPastWinners};
-    if (!m_parser.isSet(m_tickets)) {
-        const bool ruleGiven = std::any_of(rules.begin(), rules.end(), [this](const auto *option) {
-            return m_parser.isSet(*option);
-        });
-        return ruleGiven ? QStringLiteral("--keep、--exclude、--sum、--odd、--high、--max-run、"
-                                          "--max-same-digit、--no-past-winners は --tickets と"
-                                          "一緒に指定して下さい。")
-                         : QString();
-    }
-    for (const QCommandLineOption *option : rules) {
-        if (m_parser.values(*option).size() > 1) {
-            return QStringLiteral("--%1 は一度だけ指定して下さい。")
-                .arg(option->names().constLast());
-        }
-    }
-    if (m_parser.values(m_tickets).size() > 1 || m_parser.values(m_seed).size() > 1) {
-        return QStringLiteral("--tickets と --seed は一度だけ指定して下さい。");
-    }
-    if (m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_span) ||
-        m_parser.isSet(m_backtest) || m_parser.isSet(m_import) || m_parser.isSet(m_wheel) ||
-        m_parser.isSet(m_importBundled)) {
-        return QStringLiteral("--tickets はほかの操作と一緒に指定できません。");
-    }
-    return {};
-}
-
-// N tickets among the combinations that pass the rules given.
+// N tickets among the combinations that pass the rules given. Which options go
+// with --tickets, and how often, is the option table's; the values of the
+// rules are checked by the action.
 int CommandLine::runTickets(const std::filesystem::path &historyFile, QTextStream &out,
                             QTextStream &err) const
 {

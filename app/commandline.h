@@ -68,8 +68,6 @@ private:
     QString wheelUsageError() const;
     int runWheel(const std::filesystem::path &historyFile, QTextStream &out,
                  QTextStream &err) const;
-    // Why --tickets and its rules cannot run as given, empty when they can.
-    QString ticketsUsageError() const;
     int runTickets(const std::filesystem::path &historyFile, QTextStream &out,
                    QTextStream &err) const;
 

@@ -1,5 +1,6 @@
 #include "ui/checkwindow.h"
 
+#include "analysis/keptticketsfile.h"
 #include "analysis/ticketcheck.h"
 #include "history/drawhistory.h"
 #include "ui/alldrawscheckmodel.h"
@@ -9,6 +10,7 @@
 #include "ui/layouttable.h"
 #include "ui/toolwindow.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -97,12 +99,19 @@ void CheckWindow::createControls()
     m_copyButton->setObjectName(QStringLiteral("copyProposals"));
     m_copyNote = new QLabel(this);
     m_copyNote->setObjectName(QStringLiteral("copyNote"));
+    m_keptSets = new QComboBox(this);
+    m_keptSets->setObjectName(QStringLiteral("keptSets"));
+    m_keptSets->setAccessibleName(QStringLiteral("保存した買い目"));
+    m_openKeptButton = new QPushButton(QStringLiteral("保存した買い目を開く"), this);
+    m_openKeptButton->setObjectName(QStringLiteral("openKeptSet"));
 
     m_refused = new QLabel(this);
     m_refused->setObjectName(QStringLiteral("refused"));
     m_refused->setWordWrap(true);
     m_refused->setTextFormat(Qt::PlainText);
-    m_refused->setStyleSheet(QStringLiteral("color: #c00000;"));
+    // Dark red on a pale pink of its own, readable under any desktop colours.
+    m_refused->setStyleSheet(
+        QStringLiteral("color: #b00000; background-color: #ffe8e8; padding: 2px;"));
 
     m_drawNumber = new QSpinBox(this);
     m_drawNumber->setObjectName(QStringLiteral("drawNumber"));
@@ -137,6 +146,8 @@ void CheckWindow::layOutControls()
     auto *copyRow = new QHBoxLayout;
     copyRow->addWidget(m_copyButton);
     copyRow->addWidget(m_copyNote, 1);
+    copyRow->addWidget(m_keptSets);
+    copyRow->addWidget(m_openKeptButton);
 
     auto *drawRow = new QHBoxLayout;
     drawRow->addWidget(m_drawCaption);
@@ -166,7 +177,9 @@ void CheckWindow::layOutControls()
     column->addLayout(closeRow);
 
     setTabOrder(m_lines, m_copyButton);
-    setTabOrder(m_copyButton, m_drawNumber);
+    setTabOrder(m_copyButton, m_keptSets);
+    setTabOrder(m_keptSets, m_openKeptButton);
+    setTabOrder(m_openKeptButton, m_drawNumber);
     setTabOrder(m_drawNumber, m_results);
     setTabOrder(m_results, m_allDrawsButton);
     setTabOrder(m_allDrawsButton, m_allDrawsResults);
@@ -176,6 +189,7 @@ void CheckWindow::layOutControls()
 void CheckWindow::connectControls()
 {
     connect(m_copyButton, &QPushButton::clicked, this, &CheckWindow::copyProposals);
+    connect(m_openKeptButton, &QPushButton::clicked, this, &CheckWindow::openKeptSet);
     connect(m_lines, &QPlainTextEdit::textChanged, this, &CheckWindow::linesChanged);
     connect(m_drawNumber, &QSpinBox::valueChanged, this, [this] {
         showChosenDraw();
@@ -204,6 +218,7 @@ void CheckWindow::reloadHistory()
             m_drawNumber->setValue(newest);
         }
     }
+    reloadKeptSets();
     m_drawNumber->setEnabled(newest > 0);
     m_allDrawsButton->setEnabled(newest > 0);
     showChosenDraw();
@@ -243,6 +258,36 @@ void CheckWindow::showTickets(const std::vector<loto6::Ticket> &tickets, int dra
         text += ticketLineText(ticket) + QLatin1Char('\n');
     }
     m_lines->setPlainText(text);
+}
+
+void CheckWindow::reloadKeptSets()
+{
+    const int chosen = m_keptSets->currentData().toInt();
+    const loto6::KeptRead kept =
+        loto6::readKeptTickets(loto6::keptTicketsPath(m_session.historyFile()));
+    m_keptSets->clear();
+    for (const auto &[drawNumber, tickets] : kept.sets) { // newest first
+        m_keptSets->insertItem(
+            0, QStringLiteral("第%1回の買い目 %2口").arg(drawNumber).arg(tickets.size()),
+            drawNumber);
+    }
+    m_keptSets->setCurrentIndex(0);
+    if (const int at = m_keptSets->findData(chosen); at >= 0) {
+        m_keptSets->setCurrentIndex(at);
+    }
+    m_keptSets->setEnabled(m_keptSets->count() > 0);
+    m_openKeptButton->setEnabled(m_keptSets->count() > 0);
+}
+
+// The file is read again: the set may have grown since it was listed.
+void CheckWindow::openKeptSet()
+{
+    const int drawNumber = m_keptSets->currentData().toInt();
+    const loto6::KeptRead kept =
+        loto6::readKeptTickets(loto6::keptTicketsPath(m_session.historyFile()));
+    if (const auto set = kept.sets.find(drawNumber); set != kept.sets.end()) {
+        showTickets(set->second, drawNumber);
+    }
 }
 
 void CheckWindow::linesChanged()

@@ -19,6 +19,7 @@
 
 class AllDrawsCheckModel;
 class HistorySession;
+class QComboBox;
 class DrawCheckModel;
 class QLabel;
 class QPlainTextEdit;
@@ -43,6 +44,8 @@ public:
     // Puts a kept set in place of the lines and chooses its draw when it is
     // stored (else the draw stays as it is).
     void showTickets(const std::vector<loto6::Ticket> &tickets, int drawNumber);
+    // Lists the sets kept beside the history again (買い目 kept one more).
+    void reloadKeptSets();
 
 private:
     // Takes the session's draws again. When the newest draw was chosen, the
@@ -58,6 +61,7 @@ private:
     void checkAgainstChosenDraw();
     void checkAgainstAllDraws();
     void showRefusedLines();
+    void openKeptSet();
     void showDetailsNote(const std::vector<std::string> &messages);
 
     HistorySession &m_session;
@@ -73,6 +77,8 @@ private:
     QLabel *m_linesCaption = nullptr;
     QPlainTextEdit *m_lines = nullptr;
     QPushButton *m_copyButton = nullptr;
+    QComboBox *m_keptSets = nullptr; // the kept sets, newest draw first
+    QPushButton *m_openKeptButton = nullptr;
     QLabel *m_copyNote = nullptr;
     QLabel *m_refused = nullptr;
     QLabel *m_drawCaption = nullptr;

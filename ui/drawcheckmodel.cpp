@@ -7,7 +7,9 @@
 
 namespace {
 
-const QColor kMatchedColour(192, 0, 0);
+// Dark red on a pale pink of its own, readable under any desktop colours.
+const QColor kMatchedColour(176, 0, 0);
+const QColor kMatchedBackground(255, 232, 232);
 
 QString matchedText(const std::vector<int> &matched)
 {
@@ -104,6 +106,8 @@ QVariant DrawCheckModel::numberData(const loto6::DrawCheck &check, int number, i
     }
     case Qt::ForegroundRole:
         return matched ? QVariant(kMatchedColour) : QVariant();
+    case Qt::BackgroundRole:
+        return matched ? QVariant(kMatchedBackground) : QVariant();
     case Qt::TextAlignmentRole:
         return {Qt::AlignCenter};
     default:

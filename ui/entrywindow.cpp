@@ -85,10 +85,15 @@ EntryWindow::EntryWindow(HistorySession &session, Prompter &prompter, QWidget *p
     m_promptFont = m_prompt->font();
     m_listingFont = m_listing->font();
 
+    // The entry in the text colour that goes with the window-background colour.
     m_entry->setBackgroundRole(QPalette::Base);
+    m_entry->setForegroundRole(QPalette::Text);
     m_entry->setAutoFillBackground(true);
+    // The light grey face with dark text on it, whatever the desktop's colours.
     QPalette grey = m_okKey->palette();
     grey.setColor(QPalette::Button, QColor(192, 192, 192));
+    grey.setColor(QPalette::ButtonText, Qt::black);
+    grey.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(96, 96, 96));
     m_okKey->setPalette(grey);
 
     connectControls();

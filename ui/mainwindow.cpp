@@ -163,7 +163,9 @@ MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
     m_periods->setCurrentIndex(-1);
     m_oneLag->setChecked(true);
     QPalette grey = m_eliminationList->palette();
+    // The light grey box with dark text in it, whatever the desktop's colours.
     grey.setColor(QPalette::Base, QColor(192, 192, 192));
+    grey.setColor(QPalette::Text, Qt::black);
     m_eliminationList->setPalette(grey);
 
     connectControls();

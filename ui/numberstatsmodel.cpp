@@ -71,6 +71,10 @@ QVariant NumberStatsModel::data(const QModelIndex &index, int role) const
         }
         return QBrush(statscolours::rowTint(band));
     }
+    case Qt::ForegroundRole: // dark text on the pale tints, whatever the desktop's colours
+        return m_bands.at(index.row()) == loto6::FrequencyBand::Middle
+                   ? QVariant()
+                   : QVariant(QColor(Qt::black));
     case Qt::ToolTipRole: {
         const loto6::FrequencyBand band = m_bands.at(index.row());
         return band == loto6::FrequencyBand::Middle ? QVariant() : statscolours::bandName(band);

@@ -14,6 +14,7 @@
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
 #include "ui/ticketprintout.h"
+#include "ui/toolwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +25,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,7 +112,7 @@ QString tierSummary(const loto6::KeptSetResult &result)
 
 TicketWindow::TicketWindow(HistorySession &session, Prompter &prompter,
                            std::unique_ptr<loto6::RandomSource> random, QWidget *parent)
-    : QWidget(parent), m_session(session),
+    : QWidget(parent, Qt::Window), m_session(session),
       m_keptFile(loto6::keptTicketsPath(session.historyFile())), m_prompter(prompter),
       m_random(random ? std::move(random)
                       : std::make_unique<loto6::ClockSeededRandom>(
@@ -127,7 +127,7 @@ TicketWindow::TicketWindow(HistorySession &session, Prompter &prompter,
     connect(&m_session, &HistorySession::changed, this, &TicketWindow::reloadHistory);
     reloadHistory();
     showTickets();
-    resize(900, 680);
+    toolwindow::placeOnFirstShow(this, QSize(900, 680));
 }
 
 TicketWindow::~TicketWindow()
@@ -140,7 +140,7 @@ void TicketWindow::createControls()
     m_tabs = named(new QTabWidget, "tabs");
     m_tabs->addTab(makePage(), QStringLiteral("買い目を作る"));
     m_tabs->addTab(keptPage(), QStringLiteral("保存した買い目"));
-    m_closeButton = named(new QPushButton(QStringLiteral("閉じる")), "close");
+    m_closeButton = toolwindow::addCloseButton(this);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(m_closeButton);
@@ -359,7 +359,6 @@ void TicketWindow::connectControls()
     connect(m_csvButton, &QPushButton::clicked, this, &TicketWindow::saveCsv);
     connect(m_printButton, &QPushButton::clicked, this, &TicketWindow::printTickets);
     connect(m_pdfButton, &QPushButton::clicked, this, &TicketWindow::savePdf);
-    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_openCheckButton, &QPushButton::clicked, this, &TicketWindow::openKeptInCheck);
     connect(m_count, &QSpinBox::valueChanged, this, &TicketWindow::showCost);
     for (QLineEdit *edit : {m_keep, m_exclude}) {
@@ -372,16 +371,6 @@ void TicketWindow::connectControls()
     connect(m_noPastWinners, &QCheckBox::toggled, this, &TicketWindow::rulesChanged);
     connect(&m_countWatcher, &QFutureWatcher<std::uint64_t>::finished, this,
             &TicketWindow::countFinished);
-}
-
-void TicketWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape ||
-        (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier)) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TicketWindow::reloadHistory()
@@ -663,6 +652,7 @@ void TicketWindow::keepTickets()
                         .arg(m_tickets.size()));
     m_kept = loto6::readKeptTickets(m_keptFile).sets;
     showKeptSets();
+    emit ticketsKept();
 }
 
 void TicketWindow::copyTickets()

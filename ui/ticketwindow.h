@@ -92,9 +92,8 @@ public:
 
 signals:
     void countShown();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    // Tickets were added to the kept-tickets file.
+    void ticketsKept();
 
 private:
     void createControls();

@@ -227,6 +227,8 @@ private slots:
         QTest::newRow("seed word")
             << QStringList{"--tickets", "1", "--seed", "-3"} << 2 << "--seed";
         QTest::newRow("rule without tickets") << QStringList{"--keep", "1"} << 2 << "--tickets";
+        QTest::newRow("sum twice")
+            << QStringList{"--tickets", "1", "--sum", "100-160", "--sum", "90-100"} << 2 << "--sum";
         QTest::newRow("with another action")
             << QStringList{"--tickets", "1", "--stats"} << 2 << "--tickets";
     }

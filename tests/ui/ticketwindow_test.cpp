@@ -434,6 +434,56 @@ private slots:
             QStringLiteral("保存した買い目 3口　購入額 600円　当せん金 9,100円　収支 8,500円"));
     }
 
+    // Kept in 買い目, opened in 当せん確認: from its own list and from the
+    // button of the kept sets.
+    void keptSetOpensInTheCheckWindow()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("loto.dat"), kHistory);
+        ScriptedPrompter prompter;
+        HistorySession session(utf8(dir.filePath("loto.dat")));
+        MainWindow main(session, prompter);
+        showWindow(&main);
+        const QList<QAction *> menus = main.findChild<QMenuBar *>()->actions();
+        menus[2]->menu()->actions().last()->trigger(); // 当せん確認
+        CheckWindow *check = main.checkWindow();
+        QVERIFY(check);
+        auto *sets = findControl<QComboBox>(check, "keptSets");
+        QCOMPARE(sets->count(), 0);
+        QVERIFY(!findControl<QPushButton>(check, "openKeptSet")->isEnabled());
+
+        menus[1]->menu()->actions().first()->trigger(); // 買い目を作る
+        TicketWindow *tickets = main.ticketWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(tickets));
+        QTRY_VERIFY2_WITH_TIMEOUT(!tickets->isCounting(), "the count of what remains", kDeadline);
+        auto *count = findControl<QSpinBox>(tickets, "count");
+        count->setFocus();
+        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(count, "2");
+        QTest::mouseClick(findControl(tickets, "make"), Qt::LeftButton);
+        QTest::mouseClick(findControl(tickets, "keepTickets"), Qt::LeftButton);
+        QCOMPARE(sets->count(), 1);
+        QCOMPARE(sets->currentText(), QStringLiteral("第4回の買い目 2口"));
+
+        QString expected;
+        for (const loto6::Ticket &t : tickets->tickets()) {
+            QStringList numbers;
+            for (const int n : t) {
+                numbers << QString::number(n);
+            }
+            expected += numbers.join(' ') + '\n';
+        }
+        auto *lines = findControl<QPlainTextEdit>(check, "lines");
+        QTest::mouseClick(findControl(check, "openKeptSet"), Qt::LeftButton);
+        QCOMPARE(lines->toPlainText(), expected);
+
+        lines->clear();
+        findControl<QTabWidget>(tickets, "tabs")->setCurrentIndex(1);
+        QTest::mouseClick(findControl(tickets, "openInCheck"), Qt::LeftButton);
+        QVERIFY(check->isVisible());
+        QCOMPARE(lines->toPlainText(), expected);
+    }
+
     void copyCsvPrintAndPdf()
     {
         Session s;
