@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDateTimeAxis>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,13 +28,14 @@
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
-#include <QThread>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <limits>
 
@@ -75,9 +75,9 @@ BacktestWindow::BacktestWindow(HistorySession &session, SavePathAsker askSavePat
 
 BacktestWindow::~BacktestWindow()
 {
-    if (m_worker) {
+    if (m_running) {
         m_progress->cancelRequested = true;
-        m_worker->wait();
+        m_run.waitForFinished();
     }
 }
 
@@ -282,6 +282,7 @@ void BacktestWindow::connectControls()
     connect(m_sampled, &QCheckBox::toggled, m_seed, &QSpinBox::setEnabled);
     connect(m_runButton, &QPushButton::clicked, this, &BacktestWindow::startRun);
     connect(m_cancelButton, &QPushButton::clicked, this, &BacktestWindow::cancelRun);
+    connect(&m_run, &QFutureWatcherBase::finished, this, &BacktestWindow::runFinished);
     connect(m_saveButton, &QPushButton::clicked, this, &BacktestWindow::saveCsv);
     connect(&m_progressTimer, &QTimer::timeout, this, &BacktestWindow::showProgress);
     connect(&m_session, &HistorySession::changed, this, &BacktestWindow::historyChanged);
@@ -329,13 +330,6 @@ void BacktestWindow::startRun()
     options.seed = static_cast<std::uint64_t>(m_seed->value());
     options.prizes = loto6::prizeTableOf(m_session.details());
     m_progress = std::make_shared<loto6::BacktestProgress>();
-    m_outcome = std::make_shared<std::optional<loto6::BacktestResult>>();
-    m_worker = QThread::create(
-        [lines = history.lines, options, progress = m_progress, outcome = m_outcome] {
-            *outcome = loto6::runBacktest(lines, options, progress.get());
-        });
-    m_worker->setParent(this);
-    connect(m_worker, &QThread::finished, this, &BacktestWindow::runFinished);
 
     m_progressBar->setRange(0, std::max(1, static_cast<int>(history.lines.size()) - 1));
     m_progressBar->setValue(0);
@@ -345,7 +339,10 @@ void BacktestWindow::startRun()
     m_seed->setEnabled(false);
     m_cancelButton->setEnabled(true);
     m_saveButton->setEnabled(false);
-    m_worker->start();
+    m_running = true;
+    m_run.setFuture(QtConcurrent::run([lines = history.lines, options, progress = m_progress] {
+        return loto6::runBacktest(lines, options, progress.get());
+    }));
     m_progressTimer.start();
 }
 
@@ -368,9 +365,8 @@ void BacktestWindow::showProgress()
 void BacktestWindow::runFinished()
 {
     m_progressTimer.stop();
-    m_worker->wait(); // finished is sent just before the thread ends
-    m_worker->deleteLater();
-    m_worker = nullptr;
+    m_running = false;
+    const std::optional<loto6::BacktestResult> outcome = m_run.result();
     showProgress();
     m_runButton->setEnabled(true);
     m_sampled->setEnabled(true);
@@ -381,12 +377,12 @@ void BacktestWindow::runFinished()
         startRun();
         return;
     }
-    if (!*m_outcome) {
+    if (!outcome) {
         m_status->setText(QStringLiteral("キャンセルしました。"));
         return;
     }
     m_status->clear();
-    showResult(**m_outcome);
+    showResult(*outcome);
 }
 
 void BacktestWindow::showResult(const loto6::BacktestResult &result)
@@ -486,11 +482,13 @@ void BacktestWindow::saveCsv()
         return;
     }
     const std::string csv = loto6::csvText(*result);
-    QFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+    // Written beside it and renamed over it: a failed save leaves a file that
+    // was there as it was.
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
                        file.write(csv.data(), static_cast<qint64>(csv.size())) ==
                            static_cast<qint64>(csv.size()) &&
-                       file.flush();
+                       file.commit();
     m_status->setText(saved ? QStringLiteral("保存しました: %1").arg(path)
                             : QStringLiteral("保存できませんでした: %1").arg(path));
 }

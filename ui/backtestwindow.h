@@ -10,6 +10,9 @@
 // beside a pick at random's.
 #pragma once
 
+#include "analysis/backtest.h"
+
+#include <QFutureWatcher>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -35,7 +38,6 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QSpinBox;
 class QTableView;
-class QThread;
 class QValueAxis;
 
 class BacktestWindow : public QWidget
@@ -50,7 +52,7 @@ public:
                             QWidget *parent = nullptr);
     ~BacktestWindow() override;
 
-    bool isRunning() const { return m_worker != nullptr; }
+    bool isRunning() const { return m_running; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -75,9 +77,11 @@ private:
     HistorySession &m_session;
     SavePathAsker m_askSavePath;
 
-    QThread *m_worker = nullptr;
+    // The run on Qt's thread pool; the progress is shared with it, which reads
+    // cancelRequested and counts the targets done.
+    QFutureWatcher<std::optional<loto6::BacktestResult>> m_run;
     std::shared_ptr<loto6::BacktestProgress> m_progress;
-    std::shared_ptr<std::optional<loto6::BacktestResult>> m_outcome;
+    bool m_running = false;
     QTimer m_progressTimer;
     bool m_runAgainWhenDone = false;
 

@@ -20,7 +20,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QDateTime>
-#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,6 +36,7 @@
 
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -248,6 +249,31 @@ private slots:
         s.savePath.clear(); // the dialog was cancelled
         s.click("saveCsv");
         QCOMPARE(readFile(s.dir.filePath(QStringLiteral("成績.csv"))), saved);
+    }
+
+    // A save replaces the file whole and never writes into the old one, which
+    // another program may be reading (here through a second link to it); a
+    // save that cannot be made says so and leaves nothing.
+    void csvReplacesTheFileWhole()
+    {
+        Session s(50);
+        QVERIFY(s.waitForResults());
+        s.savePath = s.dir.filePath(QStringLiteral("old.csv"));
+        const QByteArray old(100000, 'x');
+        writeFile(s.savePath, old);
+        const QString reader = s.dir.filePath(QStringLiteral("reader.csv"));
+        QVERIFY(::link(s.savePath.toLocal8Bit().constData(), reader.toLocal8Bit().constData()) ==
+                0);
+        s.click("saveCsv");
+        QCOMPARE(readFile(s.savePath), QByteArray::fromStdString(loto6::csvText(s.expected())));
+        QCOMPARE(readFile(reader), old);
+
+        s.savePath = s.dir.filePath(QStringLiteral("no/such/folder.csv"));
+        s.click("saveCsv");
+        QVERIFY(
+            s.control<QLabel>("status")->text().startsWith(QStringLiteral("保存できませんでした")));
+        QVERIFY(!QFile::exists(s.savePath));
+        QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files).size(), 3); // loto.dat, old, reader
     }
 
     // A click on a column's header sorts by its values, a second click the
