@@ -596,6 +596,7 @@ private slots:
     void screenshots()
     {
         Session s;
+        s.bundleTheRealResults();
         writeFile(s.history(), realData("loto6-real-1197.dat") + "01,14,20,26,27,34,33,\r\n");
         MessageBoxPrompter boxes;
         ModalAnswer notice(QStringLiteral("long-history notice"),
