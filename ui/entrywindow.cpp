@@ -4,6 +4,7 @@
 #include "history/atomicfile.h"
 #include "history/drawhistory.h"
 #include "history/historytexts.h"
+#include "ui/controlnames.h"
 #include "ui/historymessages.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
@@ -29,37 +30,37 @@ using layout::Kind;
 
 // clang-format off
 constexpr auto kControls = std::to_array<layout::Control>({
-    {"Label10", Kind::Label, "", 600, 120, 2175, 495, 12},
-    {"Label1", Kind::BorderedLabel, "", 1320, 720, 735, 495, 18},
-    {"Command2_7", Kind::Button, "7", 480, 1440, 735, 615, 18},
-    {"Command2_8", Kind::Button, "8", 1320, 1440, 735, 615, 18},
-    {"Command2_9", Kind::Button, "9", 2160, 1440, 735, 615, 18},
-    {"Command2_4", Kind::Button, "4", 480, 2160, 735, 615, 18},
-    {"Command2_5", Kind::Button, "5", 1320, 2160, 735, 615, 18},
-    {"Command2_6", Kind::Button, "6", 2160, 2160, 735, 615, 18},
-    {"Command2_1", Kind::Button, "1", 480, 2880, 735, 615, 18},
-    {"Command2_2", Kind::Button, "2", 1320, 2880, 735, 615, 18},
-    {"Command2_3", Kind::Button, "3", 2160, 2880, 735, 615, 18},
-    {"Command2_0", Kind::Button, "0", 480, 3600, 735, 615, 18},
-    {"Command3", Kind::Button, "クリア", 1320, 3600, 735, 615, 9.75, Align::Centre, true},
-    {"command4", Kind::Button, "O K", 2160, 3600, 735, 615, 9.75, Align::Centre, true},
-    {"Command1", Kind::Button, "データー入力", 480, 4320, 2415, 495, 12, Align::Centre, true},
-    {"Command5", Kind::Button, "終　　了", 480, 4920, 2415, 495, 12, Align::Centre, true},
+    {entryform::kPrompt, Kind::Label, "", 600, 120, 2175, 495, 12},
+    {entryform::kEntry, Kind::BorderedLabel, "", 1320, 720, 735, 495, 18},
+    {entryform::kDigitKeys[7], Kind::Button, "7", 480, 1440, 735, 615, 18},
+    {entryform::kDigitKeys[8], Kind::Button, "8", 1320, 1440, 735, 615, 18},
+    {entryform::kDigitKeys[9], Kind::Button, "9", 2160, 1440, 735, 615, 18},
+    {entryform::kDigitKeys[4], Kind::Button, "4", 480, 2160, 735, 615, 18},
+    {entryform::kDigitKeys[5], Kind::Button, "5", 1320, 2160, 735, 615, 18},
+    {entryform::kDigitKeys[6], Kind::Button, "6", 2160, 2160, 735, 615, 18},
+    {entryform::kDigitKeys[1], Kind::Button, "1", 480, 2880, 735, 615, 18},
+    {entryform::kDigitKeys[2], Kind::Button, "2", 1320, 2880, 735, 615, 18},
+    {entryform::kDigitKeys[3], Kind::Button, "3", 2160, 2880, 735, 615, 18},
+    {entryform::kDigitKeys[0], Kind::Button, "0", 480, 3600, 735, 615, 18},
+    {entryform::kClearKey, Kind::Button, "クリア", 1320, 3600, 735, 615, 9.75, Align::Centre, true},
+    {entryform::kOkKey, Kind::Button, "O K", 2160, 3600, 735, 615, 9.75, Align::Centre, true},
+    {entryform::kSaveButton, Kind::Button, "データー入力", 480, 4320, 2415, 495, 12, Align::Centre, true},
+    {entryform::kCloseButton, Kind::Button, "終　　了", 480, 4920, 2415, 495, 12, Align::Centre, true},
     {"Label3", Kind::Label, "第１本数字", 3240, 240, 855, 255, 8.25, Align::Left},
     {"Label4", Kind::Label, "第２本数字", 4320, 240, 855, 255, 8.25, Align::Left},
     {"Label5", Kind::Label, "第３本数字", 5400, 240, 855, 255, 8.25, Align::Left},
-    {"Label2_0", Kind::BorderedLabel, "", 3360, 480, 615, 495, 18},
-    {"Label2_1", Kind::BorderedLabel, "", 4440, 480, 615, 495, 18},
-    {"Label2_2", Kind::BorderedLabel, "", 5520, 480, 615, 495, 18},
+    {entryform::kSlots[0], Kind::BorderedLabel, "", 3360, 480, 615, 495, 18},
+    {entryform::kSlots[1], Kind::BorderedLabel, "", 4440, 480, 615, 495, 18},
+    {entryform::kSlots[2], Kind::BorderedLabel, "", 5520, 480, 615, 495, 18},
     {"Label9", Kind::Label, "ボーナス数字", 6480, 600, 1095, 255, 8.25, Align::Left},
-    {"Label2_6", Kind::BorderedLabel, "", 6720, 960, 615, 495, 18},
+    {entryform::kSlots[6], Kind::BorderedLabel, "", 6720, 960, 615, 495, 18},
     {"Label6", Kind::Label, "第４本数字", 3240, 1200, 855, 255, 8.25, Align::Left},
     {"Label7", Kind::Label, "第５本数字", 4320, 1200, 855, 255, 8.25, Align::Left},
     {"Label8", Kind::Label, "第６本数字", 5400, 1200, 855, 255, 8.25, Align::Left},
-    {"Label2_3", Kind::BorderedLabel, "", 3360, 1440, 615, 495, 18},
-    {"Label2_4", Kind::BorderedLabel, "", 4440, 1440, 615, 495, 18},
-    {"Label2_5", Kind::BorderedLabel, "", 5520, 1440, 615, 495, 18},
-    {"Text1", Kind::ListBox, "", 3120, 2280, 4575, 3015},
+    {entryform::kSlots[3], Kind::BorderedLabel, "", 3360, 1440, 615, 495, 18},
+    {entryform::kSlots[4], Kind::BorderedLabel, "", 4440, 1440, 615, 495, 18},
+    {entryform::kSlots[5], Kind::BorderedLabel, "", 5520, 1440, 615, 495, 18},
+    {entryform::kListing, Kind::ListBox, "", 3120, 2280, 4575, 3015},
 });
 // clang-format on
 
@@ -103,19 +104,19 @@ EntryWindow::EntryWindow(HistorySession &session, Prompter &prompter, QWidget *p
 
 void EntryWindow::findControls()
 {
-    layout::find(this, m_prompt, QStringLiteral("Label10"));
-    layout::find(this, m_entry, QStringLiteral("Label1"));
+    layout::find(this, m_prompt, QString::fromLatin1(entryform::kPrompt));
+    layout::find(this, m_entry, QString::fromLatin1(entryform::kEntry));
     for (int i = 0; i < 7; ++i) {
-        layout::find(this, m_slots[i], QStringLiteral("Label2_%1").arg(i));
+        layout::find(this, m_slots[i], QString::fromLatin1(entryform::kSlots[i]));
     }
     for (int d = 0; d < 10; ++d) {
-        layout::find(this, m_digitKeys[d], QStringLiteral("Command2_%1").arg(d));
+        layout::find(this, m_digitKeys[d], QString::fromLatin1(entryform::kDigitKeys[d]));
     }
-    layout::find(this, m_clearKey, QStringLiteral("Command3"));
-    layout::find(this, m_okKey, QStringLiteral("command4"));
-    layout::find(this, m_saveButton, QStringLiteral("Command1"));
-    layout::find(this, m_closeButton, QStringLiteral("Command5"));
-    layout::find(this, m_listing, QStringLiteral("Text1"));
+    layout::find(this, m_clearKey, QString::fromLatin1(entryform::kClearKey));
+    layout::find(this, m_okKey, QString::fromLatin1(entryform::kOkKey));
+    layout::find(this, m_saveButton, QString::fromLatin1(entryform::kSaveButton));
+    layout::find(this, m_closeButton, QString::fromLatin1(entryform::kCloseButton));
+    layout::find(this, m_listing, QString::fromLatin1(entryform::kListing));
 }
 
 void EntryWindow::connectControls()

@@ -12,6 +12,7 @@
 #include "predict/randomsource.h"
 #include "ui/backtestwindow.h"
 #include "ui/checkwindow.h"
+#include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/filedroptarget.h"
 #include "ui/historymessages.h"
@@ -50,56 +51,56 @@ constexpr auto kControls = std::to_array<layout::Control>({
     {"Shape1", Kind::Shape, "", 120, 720, 7695, 855},
     {"Shape2", Kind::Shape, "", 120, 1800, 7695, 1455},
     {"Shape3", Kind::Shape, "", 120, 3480, 7695, 1215},
-    {"Label17", Kind::Label, "", 1320, 120, 5055, 375, 14.25},
+    {mainform::kHeader, Kind::Label, "", 1320, 120, 5055, 375, 14.25},
     {"Label3", Kind::Label, "第１数字", 1800, 840, 855, 255},
     {"Label4", Kind::Label, "第２数字", 2760, 840, 975, 255},
     {"Label5", Kind::Label, "第３数字", 3720, 840, 855, 255},
     {"Label6", Kind::Label, "第４数字", 4680, 840, 855, 255},
     {"Label7", Kind::Label, "第５数字", 5640, 840, 855, 255},
     {"Label8", Kind::Label, "第６数字", 6720, 840, 735, 255, 0, Align::Left},
-    {"Command1", Kind::Button, "神　頼　み", 360, 960, 1215, 375},
-    {"Label1_0", Kind::BorderedLabel, "", 2040, 1080, 375, 375, 12},
-    {"Label1_1", Kind::BorderedLabel, "", 3000, 1080, 375, 375, 12},
-    {"Label1_2", Kind::BorderedLabel, "", 3960, 1080, 375, 375, 12},
-    {"Label1_3", Kind::BorderedLabel, "", 4920, 1080, 375, 375, 12},
-    {"Label1_4", Kind::BorderedLabel, "", 5880, 1080, 375, 375, 12},
-    {"Label1_5", Kind::BorderedLabel, "", 6840, 1080, 375, 375, 12},
+    {mainform::kRandomButton, Kind::Button, "神　頼　み", 360, 960, 1215, 375},
+    {mainform::kRandomRow[0], Kind::BorderedLabel, "", 2040, 1080, 375, 375, 12},
+    {mainform::kRandomRow[1], Kind::BorderedLabel, "", 3000, 1080, 375, 375, 12},
+    {mainform::kRandomRow[2], Kind::BorderedLabel, "", 3960, 1080, 375, 375, 12},
+    {mainform::kRandomRow[3], Kind::BorderedLabel, "", 4920, 1080, 375, 375, 12},
+    {mainform::kRandomRow[4], Kind::BorderedLabel, "", 5880, 1080, 375, 375, 12},
+    {mainform::kRandomRow[5], Kind::BorderedLabel, "", 6840, 1080, 375, 375, 12},
     {"Label9", Kind::Label, "第１候補", 1920, 1920, 735, 255},
     {"Label10", Kind::Label, "第２候補", 2880, 1920, 735, 255},
     {"Label11", Kind::Label, "第３候補", 3840, 1920, 735, 255},
     {"Label12", Kind::Label, "第４候補", 4800, 1920, 735, 255},
     {"Label13", Kind::Label, "第５候補", 5760, 1920, 735, 255},
     {"Label14", Kind::Label, "第６候補", 6720, 1920, 735, 255},
-    {"Command5", Kind::Button, "消去法予想", 360, 2040, 1215, 375},
-    {"Label2_0", Kind::BorderedLabel, "", 2040, 2160, 375, 375, 12},
-    {"Label2_1", Kind::BorderedLabel, "", 3000, 2160, 375, 375, 12},
-    {"Label2_2", Kind::BorderedLabel, "", 3960, 2160, 375, 375, 12},
-    {"Label2_3", Kind::BorderedLabel, "", 4920, 2160, 375, 375, 12},
-    {"Label2_4", Kind::BorderedLabel, "", 5880, 2160, 375, 375, 12},
-    {"Label2_5", Kind::BorderedLabel, "", 6840, 2160, 375, 375, 12},
-    {"Frame1", Kind::Frame, "データ", 360, 2520, 3375, 615},
-    {"Option1", Kind::Option, "１回差前", 120, 240, 975, 300, 6.75, Align::Left, false, "Frame1"},
-    {"Option2", Kind::Option, "５回差前", 1320, 240, 975, 255, 6.75, Align::Left, false, "Frame1"},
-    {"Option3", Kind::Option, "全て", 2400, 240, 855, 255, 6.75, Align::Left, false, "Frame1"},
-    {"Label15", Kind::Label, "消　去　順", 3840, 2880, 975, 255},
-    {"Text1", Kind::TextBox, "", 5040, 2760, 2175, 375, 9.75},
-    {"Command4", Kind::Button, "周期法予想", 360, 3720, 1215, 375},
+    {mainform::kEliminationButton, Kind::Button, "消去法予想", 360, 2040, 1215, 375},
+    {mainform::kEliminationRow[0], Kind::BorderedLabel, "", 2040, 2160, 375, 375, 12},
+    {mainform::kEliminationRow[1], Kind::BorderedLabel, "", 3000, 2160, 375, 375, 12},
+    {mainform::kEliminationRow[2], Kind::BorderedLabel, "", 3960, 2160, 375, 375, 12},
+    {mainform::kEliminationRow[3], Kind::BorderedLabel, "", 4920, 2160, 375, 375, 12},
+    {mainform::kEliminationRow[4], Kind::BorderedLabel, "", 5880, 2160, 375, 375, 12},
+    {mainform::kEliminationRow[5], Kind::BorderedLabel, "", 6840, 2160, 375, 375, 12},
+    {mainform::kLagFrame, Kind::Frame, "データ", 360, 2520, 3375, 615},
+    {mainform::kOneLag, Kind::Option, "１回差前", 120, 240, 975, 300, 6.75, Align::Left, false, "Frame1"},
+    {mainform::kFiveLags, Kind::Option, "５回差前", 1320, 240, 975, 255, 6.75, Align::Left, false, "Frame1"},
+    {mainform::kAllLags, Kind::Option, "全て", 2400, 240, 855, 255, 6.75, Align::Left, false, "Frame1"},
+    {mainform::kEliminationListCaption, Kind::Label, "消　去　順", 3840, 2880, 975, 255},
+    {mainform::kEliminationList, Kind::TextBox, "", 5040, 2760, 2175, 375, 9.75},
+    {mainform::kCycleButton, Kind::Button, "周期法予想", 360, 3720, 1215, 375},
     {"Label18", Kind::Label, "第１数字", 1800, 3720, 855, 255},
     {"Label19", Kind::Label, "第２数字", 2760, 3720, 855, 255},
     {"Label20", Kind::Label, "第３数字", 3720, 3720, 855, 255},
     {"Label21", Kind::Label, "第４数字", 4680, 3720, 855, 255},
     {"Label22", Kind::Label, "第５数字", 5640, 3720, 855, 255},
     {"Label23", Kind::Label, "第６数字", 6600, 3720, 855, 255},
-    {"Label16_0", Kind::BorderedLabel, "", 2040, 4080, 375, 375, 12},
-    {"Label16_1", Kind::BorderedLabel, "", 3000, 4080, 375, 375, 12},
-    {"Label16_2", Kind::BorderedLabel, "", 3960, 4080, 375, 375, 12},
-    {"Label16_3", Kind::BorderedLabel, "", 4920, 4080, 375, 375, 12},
-    {"Label16_4", Kind::BorderedLabel, "", 5880, 4080, 375, 375, 12},
-    {"Label16_5", Kind::BorderedLabel, "", 6840, 4080, 375, 375, 12},
-    {"Combo1", Kind::Combo, "", 960, 4200, 615, 300},
-    {"Label24", Kind::Label, "周期回数", 240, 4320, 735, 255, 8.25, Align::Left},
-    {"Command2", Kind::Button, "抽選結果入力", 1560, 5040, 1695, 375},
-    {"Command3", Kind::Button, "終　　了", 4440, 5040, 1695, 375},
+    {mainform::kCycleRow[0], Kind::BorderedLabel, "", 2040, 4080, 375, 375, 12},
+    {mainform::kCycleRow[1], Kind::BorderedLabel, "", 3000, 4080, 375, 375, 12},
+    {mainform::kCycleRow[2], Kind::BorderedLabel, "", 3960, 4080, 375, 375, 12},
+    {mainform::kCycleRow[3], Kind::BorderedLabel, "", 4920, 4080, 375, 375, 12},
+    {mainform::kCycleRow[4], Kind::BorderedLabel, "", 5880, 4080, 375, 375, 12},
+    {mainform::kCycleRow[5], Kind::BorderedLabel, "", 6840, 4080, 375, 375, 12},
+    {mainform::kPeriods, Kind::Combo, "", 960, 4200, 615, 300},
+    {mainform::kPeriodsCaption, Kind::Label, "周期回数", 240, 4320, 735, 255, 8.25, Align::Left},
+    {mainform::kEntryButton, Kind::Button, "抽選結果入力", 1560, 5040, 1695, 375},
+    {mainform::kEndButton, Kind::Button, "終　　了", 4440, 5040, 1695, 375},
 });
 // clang-format on
 
@@ -344,22 +345,22 @@ void MainWindow::showAbout()
 
 void MainWindow::findControls()
 {
-    layout::find(this, m_header, QStringLiteral("Label17"));
+    layout::find(this, m_header, QString::fromLatin1(mainform::kHeader));
     for (int m = 0; m < 6; ++m) {
-        layout::find(this, m_randomRow[m], QStringLiteral("Label1_%1").arg(m));
-        layout::find(this, m_eliminationRow[m], QStringLiteral("Label2_%1").arg(m));
-        layout::find(this, m_cycleRow[m], QStringLiteral("Label16_%1").arg(m));
+        layout::find(this, m_randomRow[m], QString::fromLatin1(mainform::kRandomRow[m]));
+        layout::find(this, m_eliminationRow[m], QString::fromLatin1(mainform::kEliminationRow[m]));
+        layout::find(this, m_cycleRow[m], QString::fromLatin1(mainform::kCycleRow[m]));
     }
-    layout::find(this, m_randomButton, QStringLiteral("Command1"));
-    layout::find(this, m_entryButton, QStringLiteral("Command2"));
-    layout::find(this, m_endButton, QStringLiteral("Command3"));
-    layout::find(this, m_cycleButton, QStringLiteral("Command4"));
-    layout::find(this, m_eliminationButton, QStringLiteral("Command5"));
-    layout::find(this, m_oneLag, QStringLiteral("Option1"));
-    layout::find(this, m_fiveLags, QStringLiteral("Option2"));
-    layout::find(this, m_allLags, QStringLiteral("Option3"));
-    layout::find(this, m_eliminationList, QStringLiteral("Text1"));
-    layout::find(this, m_periods, QStringLiteral("Combo1"));
+    layout::find(this, m_randomButton, QString::fromLatin1(mainform::kRandomButton));
+    layout::find(this, m_entryButton, QString::fromLatin1(mainform::kEntryButton));
+    layout::find(this, m_endButton, QString::fromLatin1(mainform::kEndButton));
+    layout::find(this, m_cycleButton, QString::fromLatin1(mainform::kCycleButton));
+    layout::find(this, m_eliminationButton, QString::fromLatin1(mainform::kEliminationButton));
+    layout::find(this, m_oneLag, QString::fromLatin1(mainform::kOneLag));
+    layout::find(this, m_fiveLags, QString::fromLatin1(mainform::kFiveLags));
+    layout::find(this, m_allLags, QString::fromLatin1(mainform::kAllLags));
+    layout::find(this, m_eliminationList, QString::fromLatin1(mainform::kEliminationList));
+    layout::find(this, m_periods, QString::fromLatin1(mainform::kPeriods));
 }
 
 void MainWindow::connectControls()
@@ -398,10 +399,10 @@ void MainWindow::describeForScreenReaders()
     m_periods->setAccessibleName(QStringLiteral("周期回数"));
     m_eliminationList->setAccessibleName(QStringLiteral("消去順"));
     QLabel *periodsLabel = nullptr;
-    layout::find(this, periodsLabel, QStringLiteral("Label24"));
+    layout::find(this, periodsLabel, QString::fromLatin1(mainform::kPeriodsCaption));
     periodsLabel->setBuddy(m_periods);
     QLabel *listLabel = nullptr;
-    layout::find(this, listLabel, QStringLiteral("Label15"));
+    layout::find(this, listLabel, QString::fromLatin1(mainform::kEliminationListCaption));
     listLabel->setBuddy(m_eliminationList);
 
     const auto describeRow = [this](const std::array<QLabel *, 6> &row, const QString &method,

@@ -1,5 +1,6 @@
 // From the click on "消去法予想" to the finished list in the real main window,
 // on a full table of 601 draws with every lag, on Qt's offscreen platform.
+#include "ui/controlnames.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
@@ -39,11 +40,13 @@ void BM_EliminationClickToList(benchmark::State &state)
         return;
     }
     if (state.range(0) != 1) {
-        QTest::mouseClick(window.findChild<QRadioButton *>(QStringLiteral("Option3")),
+        QTest::mouseClick(window.findChild<QRadioButton *>(QString::fromLatin1(mainform::kAllLags)),
                           Qt::LeftButton);
     }
-    auto *button = window.findChild<QPushButton *>(QStringLiteral("Command5"));
-    auto *list = window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    auto *button =
+        window.findChild<QPushButton *>(QString::fromLatin1(mainform::kEliminationButton));
+    auto *list =
+        window.findChild<QPlainTextEdit *>(QString::fromLatin1(mainform::kEliminationList));
     for (auto _ : state) {
         QTest::mouseClick(button, Qt::LeftButton);
         benchmark::DoNotOptimize(list->document()->blockCount());

@@ -10,6 +10,7 @@
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
 #include "ui/backtestwindow.h"
+#include "ui/controlnames.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
 
@@ -400,8 +401,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             span->text(), QStringLiteral("第1回〜第30回、29回分で検証（厳密に計算）"), 60000);
         // The main window stays usable while the window is open.
-        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            main.findChild<QPushButton *>(QString::fromLatin1(mainform::kRandomButton)),
+            Qt::LeftButton);
         QVERIFY(!main.proposals().empty());
 
         writeLines(file, realLines(31)); // seen by the session's watch on the file

@@ -4,6 +4,7 @@
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
 #include "ui/checkwindow.h"
+#include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
@@ -354,10 +355,12 @@ private slots:
         MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
-        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command5")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            main.findChild<QPushButton *>(QString::fromLatin1(mainform::kRandomButton)),
+            Qt::LeftButton);
+        QTest::mouseClick(
+            main.findChild<QPushButton *>(QString::fromLatin1(mainform::kEliminationButton)),
+            Qt::LeftButton);
         const std::vector<loto6::Ticket> proposals = main.proposals();
         QCOMPARE(proposals.size(), std::size_t{2}); // the cycle row is still empty
 
@@ -418,13 +421,17 @@ private slots:
         }
         QCOMPARE(spin->value(), chosen);
 
-        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command2")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            main.findChild<QPushButton *>(QString::fromLatin1(mainform::kEntryButton)),
+            Qt::LeftButton);
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowExposed(entry));
-        for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
-                                 "command4", "Command2_4", "command4", "Command2_5", "command4",
-                                 "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
+        for (const char *name :
+             {entryform::kDigitKeys[1], entryform::kOkKey, entryform::kDigitKeys[2],
+              entryform::kOkKey, entryform::kDigitKeys[3], entryform::kOkKey,
+              entryform::kDigitKeys[4], entryform::kOkKey, entryform::kDigitKeys[5],
+              entryform::kOkKey, entryform::kDigitKeys[6], entryform::kOkKey,
+              entryform::kDigitKeys[7], entryform::kOkKey, entryform::kSaveButton}) {
             QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
                               Qt::LeftButton);
         }

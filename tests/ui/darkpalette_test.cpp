@@ -8,6 +8,7 @@
 #include "support/scriptedprompter.h"
 #include "ui/backtestwindow.h"
 #include "ui/checkwindow.h"
+#include "ui/controlnames.h"
 #include "ui/drawcheckmodel.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
@@ -146,9 +147,12 @@ private slots:
         ScriptedPrompter prompter;
         MainWindow window(*session, prompter);
         showWindow(&window);
-        QTest::mouseClick(findControl(&window, QStringLiteral("Command1")), Qt::LeftButton);
-        QTest::mouseClick(findControl(&window, QStringLiteral("Command5")), Qt::LeftButton);
-        auto *list = findControl<QPlainTextEdit>(&window, QStringLiteral("Text1"));
+        QTest::mouseClick(findControl(&window, QString::fromLatin1(mainform::kRandomButton)),
+                          Qt::LeftButton);
+        QTest::mouseClick(findControl(&window, QString::fromLatin1(mainform::kEliminationButton)),
+                          Qt::LeftButton);
+        auto *list =
+            findControl<QPlainTextEdit>(&window, QString::fromLatin1(mainform::kEliminationList));
         QTRY_VERIFY(!list->toPlainText().isEmpty() &&
                     list->toPlainText() != QStringLiteral("消去数字選択中"));
         const QWidget *text = list->viewport();
@@ -161,13 +165,13 @@ private slots:
         ScriptedPrompter prompter;
         EntryWindow window(*session, prompter);
         showWindow(&window);
-        auto *ok = findControl<QPushButton>(&window, QStringLiteral("command4"));
+        auto *ok = findControl<QPushButton>(&window, QString::fromLatin1(entryform::kOkKey));
         const QRect face = ok->rect().adjusted(6, 6, -6, -6);
         QVERIFY2(drawnContrast(&window, ok, face) >= kReadable, "enabled");
         for (const char *key : {"5", "K", "3", "2", "K", "1", "1", "K", "4", "0", "K", "7", "K",
                                 "2", "3", "K", "1", "8", "K"}) {
-            const QString name =
-                key[0] == 'K' ? QStringLiteral("command4") : QStringLiteral("Command2_%1").arg(key);
+            const QString name = key[0] == 'K' ? QString::fromLatin1(entryform::kOkKey)
+                                               : QStringLiteral("Command2_%1").arg(key);
             QTest::mouseClick(findControl(&window, name), Qt::LeftButton);
         }
         QVERIFY(!ok->isEnabled());

@@ -5,6 +5,7 @@
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
+#include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
@@ -63,19 +64,26 @@ struct Session
     void press(const QString &keys) const
     {
         for (const QChar key : keys) {
-            const QString name = key == 'C'   ? QStringLiteral("Command3")
-                                 : key == 'K' ? QStringLiteral("command4")
+            const QString name = key == 'C'   ? QString::fromLatin1(entryform::kClearKey)
+                                 : key == 'K' ? QString::fromLatin1(entryform::kOkKey)
                                               : QStringLiteral("Command2_%1").arg(key);
             QTest::mouseClick(control(name), Qt::LeftButton);
         }
     }
 
-    QString entry() const { return control<QLabel>(QStringLiteral("Label1"))->text(); }
-    QString prompt() const { return control<QLabel>(QStringLiteral("Label10"))->text(); }
+    QString entry() const
+    {
+        return control<QLabel>(QString::fromLatin1(entryform::kEntry))->text();
+    }
+    QString prompt() const
+    {
+        return control<QLabel>(QString::fromLatin1(entryform::kPrompt))->text();
+    }
     // The listing's rows, each followed by a line end.
     QString listing() const
     {
-        const QAbstractItemModel *rows = control<QListView>(QStringLiteral("Text1"))->model();
+        const QAbstractItemModel *rows =
+            control<QListView>(QString::fromLatin1(entryform::kListing))->model();
         QString text;
         for (int row = 0; row < rows->rowCount(); ++row) {
             text += rows->index(row, 0).data().toString() + QLatin1Char('\n');
@@ -96,7 +104,8 @@ struct Session
     bool enabled(const QString &name) const { return control(name)->isEnabled(); }
     bool keypadEnabled() const
     {
-        bool all = enabled(QStringLiteral("Command3")) && enabled(QStringLiteral("command4"));
+        bool all = enabled(QString::fromLatin1(entryform::kClearKey)) &&
+                   enabled(QString::fromLatin1(entryform::kOkKey));
         for (int d = 0; d < 10; ++d) {
             all = all && enabled(QStringLiteral("Command2_%1").arg(d));
         }
@@ -129,9 +138,10 @@ private slots:
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
         QCOMPARE(s.entry(), QString());
         QCOMPARE(s.filledSlots(), QStringList());
-        QVERIFY(!s.enabled(QStringLiteral("Command1")));
+        QVERIFY(!s.enabled(QString::fromLatin1(entryform::kSaveButton)));
         QVERIFY(s.keypadEnabled());
-        QCOMPARE(QApplication::focusWidget(), s.control(QStringLiteral("Command2_0")));
+        QCOMPARE(QApplication::focusWidget(),
+                 s.control(QString::fromLatin1(entryform::kDigitKeys[0])));
         QCOMPARE(s.listing(), QStringLiteral("第2回　08,09,10,11,12,13,14,\n"
                                              "第1回　01,02,03,04,05,06,07,\n"));
     }
@@ -143,11 +153,16 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("round");
         QTest::newRow("entering a number")
-            << ""
-            << QStringList{"Command2_0", "Command2_1", "Command2_2", "Command2_3", "Command2_4",
-                           "Command2_5", "Command2_6", "Command2_7", "Command2_8", "Command2_9",
-                           "Command3",   "command4",   "Command5",   "Text1"};
-        QTest::newRow("complete") << kFullDraw << QStringList{"Command1", "Command5", "Text1"};
+            << "" << QStringList{entryform::kDigitKeys[0], entryform::kDigitKeys[1],
+                                 entryform::kDigitKeys[2], entryform::kDigitKeys[3],
+                                 entryform::kDigitKeys[4], entryform::kDigitKeys[5],
+                                 entryform::kDigitKeys[6], entryform::kDigitKeys[7],
+                                 entryform::kDigitKeys[8], entryform::kDigitKeys[9],
+                                 entryform::kClearKey,     entryform::kOkKey,
+                                 entryform::kCloseButton,  entryform::kListing};
+        QTest::newRow("complete") << kFullDraw
+                                  << QStringList{entryform::kSaveButton, entryform::kCloseButton,
+                                                 entryform::kListing};
     }
 
     void tabWalk()
@@ -186,7 +201,7 @@ private slots:
             }
         }
         // The prompt through every state, as the keypad leads it.
-        auto *prompt = s.control<QLabel>(QStringLiteral("Label10"));
+        auto *prompt = s.control<QLabel>(QString::fromLatin1(entryform::kPrompt));
         QStringList prompts{prompt->text()};
         overflowing << captionOverflow(prompt);
         for (const char *number : {"5", "32", "11", "40", "7", "23", "18"}) {
@@ -202,7 +217,7 @@ private slots:
         oneLine.setAlignment(prompt->alignment());
         oneLine.setFixedSize(prompt->size());
         QVERIFY(!captionOverflow(&oneLine).isEmpty());
-        auto *entry = s.control<QLabel>(QStringLiteral("Label1"));
+        auto *entry = s.control<QLabel>(QString::fromLatin1(entryform::kEntry));
         for (int number = 1; number <= 43; ++number) {
             overflowing << captionOverflow(entry, QString::number(number));
             for (int i = 0; i < 7; ++i) {
@@ -228,7 +243,8 @@ private slots:
                 wrong << QStringLiteral("%1: %2 (expected %3)").arg(name, seen, expected);
             }
         };
-        check(QStringLiteral("Text1"), QStringLiteral("抽選結果の一覧"), QString(), QString());
+        check(QString::fromLatin1(entryform::kListing), QStringLiteral("抽選結果の一覧"), QString(),
+              QString());
         const QStringList headings{"第１本数字", "第２本数字", "第３本数字",  "第４本数字",
                                    "第５本数字", "第６本数字", "ボーナス数字"};
         for (int i = 0; i < 7; ++i) {
@@ -236,10 +252,10 @@ private slots:
             check(slot, s.control<QLabel>(slot)->text(), headings[i],
                   QStringLiteral("Label%1").arg(3 + i));
         }
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         s.press(QStringLiteral("42"));
-        check(QStringLiteral("Label1"), QStringLiteral("42"), QStringLiteral("入力中の数字"),
-              QStringLiteral("Label10"));
+        check(QString::fromLatin1(entryform::kEntry), QStringLiteral("42"),
+              QStringLiteral("入力中の数字"), QString::fromLatin1(entryform::kPrompt));
         QCOMPARE(wrong.join('\n'), QString());
     }
 
@@ -333,7 +349,7 @@ private slots:
         }
         const bool complete = prompt == kPressSave;
         QCOMPARE(s.keypadEnabled(), !complete);
-        QCOMPARE(s.enabled(QStringLiteral("Command1")), complete);
+        QCOMPARE(s.enabled(QString::fromLatin1(entryform::kSaveButton)), complete);
         QCOMPARE(s.window->recordEntry().pendingRecord(),
                  complete ? std::string("05,32,11,40,07,23,18,") : std::string());
     }
@@ -342,13 +358,13 @@ private slots:
     {
         Session s("01,02,03,04,05,06,07,\r\n");
         s.press(kFullDraw);
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         QCOMPARE(readFile(s.historyFile()),
                  QByteArray("01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n"));
         QVERIFY(s.listing().startsWith(QStringLiteral("第2回　05,32,11,40,07,23,18,\n")));
         QCOMPARE(s.filledSlots(), QStringList());
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
-        QVERIFY(!s.enabled(QStringLiteral("Command1")));
+        QVERIFY(!s.enabled(QString::fromLatin1(entryform::kSaveButton)));
         QVERIFY(s.keypadEnabled());
         QVERIFY(s.prompter.asked.isEmpty());
     }
@@ -385,7 +401,7 @@ private slots:
             QVERIFY(s.session->reread()); // lists the new state, telling nobody
         }
         s.press(kFullDraw.mid(typedBefore.size()));
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         if (!refused) {
             QVERIFY(s.prompter.asked.isEmpty());
             QCOMPARE(readFile(s.historyFile()), elsewhere + "05,32,11,40,07,23,18,\r\n");
@@ -400,10 +416,10 @@ private slots:
         QVERIFY(s.listing().startsWith(QStringLiteral("第3回　15,16,17,18,19,20,21,\n")));
         QCOMPARE(s.filledSlots(), (QStringList{"05", "32", "11", "40", "07", "23", "18"}));
         QCOMPARE(s.prompt(), kPressSave);
-        QVERIFY(s.enabled(QStringLiteral("Command1")));
+        QVERIFY(s.enabled(QString::fromLatin1(entryform::kSaveButton)));
 
         // Told now: pressed again, the draw is saved as the 4th.
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         QCOMPARE(s.prompter.texts(), QStringList{told});
         QCOMPARE(readFile(s.historyFile()), elsewhere + "05,32,11,40,07,23,18,\r\n");
         QVERIFY(s.listing().startsWith(QStringLiteral("第4回　05,32,11,40,07,23,18,\n")));
@@ -420,7 +436,7 @@ private slots:
         const auto previous = std::signal(SIGXFSZ, SIG_IGN);
         const rlimit small{30, before.rlim_max};
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         ::setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, previous);
         const QString told =
@@ -431,7 +447,7 @@ private slots:
         QCOMPARE(s.prompter.texts(), QStringList{told});
         QCOMPARE(readFile(s.historyFile()), QByteArray("01,02,03,04,05,06,07,\r\n"));
         QCOMPARE(QDir(s.folder).entryList(QDir::Files), (QStringList{"loto.dat", "loto.dat.lock"}));
-        QVERIFY(s.enabled(QStringLiteral("Command1")));
+        QVERIFY(s.enabled(QString::fromLatin1(entryform::kSaveButton)));
     }
 
     void failedSaveKeepsTheRecord()
@@ -441,17 +457,17 @@ private slots:
         writeFile(s.folder, "x");
         const QSignalSpy saved(s.session.get(), &HistorySession::changed);
         s.press(kFullDraw);
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         QCOMPARE(saved.size(), 0);
         QCOMPARE(s.prompter.asked.size(), 1);
         QVERIFY(s.prompter.asked[0].text.contains(QStringLiteral("保存できませんでした")));
         QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
         QCOMPARE(s.prompt(), kPressSave);
         QCOMPARE(s.filledSlots().size(), 7);
-        QVERIFY(s.enabled(QStringLiteral("Command1")));
+        QVERIFY(s.enabled(QString::fromLatin1(entryform::kSaveButton)));
 
         QVERIFY(QFile::remove(s.folder));
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
         QCOMPARE(saved.size(), 1);
@@ -464,7 +480,7 @@ private slots:
         s.press(kFullDraw);
         QVERIFY(QFile::remove(s.historyFile()));
         s.prompter.answers = {Prompter::Answer::Cancel};
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         const QString question = QStringLiteral(
             "履歴ファイルが見つかりません。新しい履歴ファイルを作って保存しますか？");
         QCOMPARE(s.prompter.texts(), QStringList{question});
@@ -474,7 +490,7 @@ private slots:
         QCOMPARE(s.filledSlots().size(), 7);
         QCOMPARE(saved.size(), 0);
 
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         QCOMPARE(s.prompter.texts(), (QStringList{question, question}));
         QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
@@ -482,7 +498,7 @@ private slots:
 
         // Listed now: the next draw is saved without a question.
         s.press(QStringLiteral("1K2K3K4K5K6K7K"));
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         QCOMPARE(s.prompter.asked.size(), 2);
         QCOMPARE(readFile(s.historyFile()),
                  QByteArray("05,32,11,40,07,23,18,\r\n01,02,03,04,05,06,07,\r\n"));
@@ -495,7 +511,7 @@ private slots:
         s.window->close();
         s.open();
         s.press(kFullDraw);
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         QVERIFY(s.prompter.asked.isEmpty());
         QCOMPARE(readFile(s.historyFile()), QByteArray("05,32,11,40,07,23,18,\r\n"));
     }
@@ -506,7 +522,7 @@ private slots:
         s.press(kFullDraw);
         auto otherCopy = std::make_unique<loto6::HistoryLock>(s.historyFile().toStdString());
         QVERIFY(otherCopy->held());
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         QCOMPARE(s.prompter.texts(),
                  QStringList{QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが使って"
                                             "います。\nしばらくしてから、もう一度「データー入力」"
@@ -516,7 +532,7 @@ private slots:
         QCOMPARE(s.filledSlots().size(), 7);
 
         otherCopy.reset();
-        QTest::mouseClick(s.control(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kSaveButton)), Qt::LeftButton);
         QCOMPARE(readFile(s.historyFile()),
                  QByteArray("01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n"));
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
@@ -526,12 +542,12 @@ private slots:
     {
         Session s;
         s.press(kFullDraw);
-        QTest::mouseClick(s.control(QStringLiteral("Command5")), Qt::LeftButton);
+        QTest::mouseClick(s.control(QString::fromLatin1(entryform::kCloseButton)), Qt::LeftButton);
         QVERIFY(!s.window->isVisible());
         s.open();
         QCOMPARE(s.filledSlots(), QStringList());
         QCOMPARE(s.prompt(), QStringLiteral("第1本数字"));
-        QVERIFY(!s.enabled(QStringLiteral("Command1")));
+        QVERIFY(!s.enabled(QString::fromLatin1(entryform::kSaveButton)));
         QCOMPARE(s.window->recordEntry().pendingRecord(), std::string());
         QCOMPARE(readFile(s.historyFile()), QByteArray());
     }
@@ -558,7 +574,7 @@ private slots:
 
         // The listing takes no typing, neither for itself nor for the keypad.
         const QString listed = s.listing();
-        auto *listing = s.control<QListView>(QStringLiteral("Text1"));
+        auto *listing = s.control<QListView>(QString::fromLatin1(entryform::kListing));
         listing->setFocus();
         QTest::keyClicks(listing, QStringLiteral("12"));
         QTest::keyClick(listing, Qt::Key_Delete);
@@ -578,11 +594,12 @@ private slots:
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QStringList>("slotsAfter");
         QTest::addColumn<bool>("openAfter");
-        QTest::newRow("digit key") << "Command2_5" << QStringList{"12"} << true;
-        QTest::newRow("O K") << "command4" << QStringList{"12"} << true;
-        QTest::newRow("listing") << "Text1" << QStringList() << true; // the listing keeps its keys
-        QTest::newRow("クリア") << "Command3" << QStringList() << true;
-        QTest::newRow("終　　了") << "Command5" << QStringList() << false;
+        QTest::newRow("digit key") << entryform::kDigitKeys[5] << QStringList{"12"} << true;
+        QTest::newRow("O K") << entryform::kOkKey << QStringList{"12"} << true;
+        QTest::newRow("listing") << entryform::kListing << QStringList()
+                                 << true; // the listing keeps its keys
+        QTest::newRow("クリア") << entryform::kClearKey << QStringList() << true;
+        QTest::newRow("終　　了") << entryform::kCloseButton << QStringList() << false;
     }
 
     void returnKey()
@@ -597,7 +614,7 @@ private slots:
         QTest::keyClick(s.control(focused), Qt::Key_Return);
         QCOMPARE(s.filledSlots(), slotsAfter);
         QCOMPARE(s.window->isVisible(), openAfter);
-        if (focused == QStringLiteral("Command3")) {
+        if (focused == QString::fromLatin1(entryform::kClearKey)) {
             QCOMPARE(s.entry(), QString());
         }
         QVERIFY(s.prompter.asked.isEmpty());
@@ -625,7 +642,7 @@ private slots:
         } else {
             s.press(kFullDraw);
         }
-        auto *save = s.control<QPushButton>(QStringLiteral("Command1"));
+        auto *save = s.control<QPushButton>(QString::fromLatin1(entryform::kSaveButton));
         QCOMPARE(QApplication::focusWidget(), save);
         QStyleOptionButton option;
         option.initFrom(save);
@@ -638,7 +655,7 @@ private slots:
     void listingRowIsCopied()
     {
         Session s("01,02,03,04,05,06,07,\r\n08,09,10,11,12,13,14,\r\n");
-        auto *listing = s.control<QListView>(QStringLiteral("Text1"));
+        auto *listing = s.control<QListView>(QString::fromLatin1(entryform::kListing));
         listing->setFocus();
         listing->setCurrentIndex(listing->model()->index(0, 0));
         QTest::keyClick(listing, Qt::Key_Down); // selected by keyboard
@@ -711,7 +728,7 @@ private slots:
         QFETCH(QByteArray, history);
         QFETCH(bool, tableFont);
         Session s(history);
-        auto *listing = s.control<QListView>(QStringLiteral("Text1"));
+        auto *listing = s.control<QListView>(QString::fromLatin1(entryform::kListing));
         QStyleOptionViewItem option;
         option.initFrom(listing);
         option.widget = listing;
@@ -769,12 +786,13 @@ private slots:
         MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        auto *results = main.findChild<QPushButton *>(QStringLiteral("Command2"));
+        auto *results = main.findChild<QPushButton *>(QString::fromLatin1(mainform::kEntryButton));
         QTest::mouseClick(results, Qt::LeftButton);
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowExposed(entry));
-        QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("Command2_8")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            entry->findChild<QPushButton *>(QString::fromLatin1(entryform::kDigitKeys[8])),
+            Qt::LeftButton);
 
         QTest::mouseClick(results, Qt::LeftButton);
         QCOMPARE(main.entryWindow(), entry);
@@ -794,20 +812,24 @@ private slots:
         MainWindow main(session, prompter);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        auto *header = main.findChild<QLabel *>(QStringLiteral("Label17"));
+        auto *header = main.findChild<QLabel *>(QString::fromLatin1(mainform::kHeader));
         QCOMPARE(header->text(), QStringLiteral("第126回　ロト６予想"));
 
-        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command2")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            main.findChild<QPushButton *>(QString::fromLatin1(mainform::kEntryButton)),
+            Qt::LeftButton);
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
         const QSignalSpy changed(&session, &HistorySession::changed);
         const QSignalSpy listingsRead(
-            entry->findChild<QListView *>(QStringLiteral("Text1"))->model(),
+            entry->findChild<QListView *>(QString::fromLatin1(entryform::kListing))->model(),
             &QAbstractItemModel::modelReset);
-        for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
-                                 "command4", "Command2_4", "command4", "Command2_5", "command4",
-                                 "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
+        for (const char *name :
+             {entryform::kDigitKeys[1], entryform::kOkKey, entryform::kDigitKeys[2],
+              entryform::kOkKey, entryform::kDigitKeys[3], entryform::kOkKey,
+              entryform::kDigitKeys[4], entryform::kOkKey, entryform::kDigitKeys[5],
+              entryform::kOkKey, entryform::kDigitKeys[6], entryform::kOkKey,
+              entryform::kDigitKeys[7], entryform::kOkKey, entryform::kSaveButton}) {
             QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
                               Qt::LeftButton);
         }

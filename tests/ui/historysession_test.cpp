@@ -10,6 +10,7 @@
 #include "support/runprogram.h"
 #include "support/scriptedprompter.h"
 #include "ui/checkwindow.h"
+#include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historymessages.h"
 #include "ui/historysession.h"
@@ -74,8 +75,9 @@ struct Session
 
     void openEveryWindow() const
     {
-        QTest::mouseClick(findControl<QPushButton>(main.get(), QStringLiteral("Command2")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            findControl<QPushButton>(main.get(), QString::fromLatin1(mainform::kEntryButton)),
+            Qt::LeftButton);
         menuEntry(main.get(), QStringLiteral("当せん確認(&C)…"))->trigger();
         menuEntry(main.get(), QStringLiteral("出現傾向(&S)…"))->trigger();
         for (QWidget *window : {static_cast<QWidget *>(main->entryWindow()),
@@ -87,15 +89,16 @@ struct Session
 
     void fillEveryResultRow() const
     {
-        click("Command1");
-        auto *periods = findControl<QComboBox>(main.get(), QStringLiteral("Combo1"));
+        click(mainform::kRandomButton);
+        auto *periods = findControl<QComboBox>(main.get(), QString::fromLatin1(mainform::kPeriods));
         periods->setFocus();
         QTest::keyClick(periods, Qt::Key_Down);
-        click("Command4");
-        click("Command5");
-        QTRY_VERIFY_WITH_TIMEOUT(!resultRow("Label2").contains(QString()), kDeadlineMs);
-        QVERIFY(!resultRow("Label1").contains(QString()));
-        QVERIFY(!resultRow("Label16").contains(QString()));
+        click(mainform::kCycleButton);
+        click(mainform::kEliminationButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!resultRow(mainform::kEliminationRow).contains(QString()),
+                                 kDeadlineMs);
+        QVERIFY(!resultRow(mainform::kRandomRow).contains(QString()));
+        QVERIFY(!resultRow(mainform::kCycleRow).contains(QString()));
     }
 
     void click(const char *name) const
@@ -104,21 +107,19 @@ struct Session
                           Qt::LeftButton);
     }
 
-    QStringList resultRow(const char *prefix) const
+    QStringList resultRow(const std::array<const char *, 6> &boxes) const
     {
         QStringList texts;
-        for (int m = 0; m < 6; ++m) {
-            texts << findControl<QLabel>(main.get(), QStringLiteral("%1_%2").arg(prefix).arg(m))
-                         ->text()
-                         .trimmed();
+        for (const char *box : boxes) {
+            texts << findControl<QLabel>(main.get(), QString::fromLatin1(box))->text().trimmed();
         }
         return texts;
     }
 
-    QString header() const { return findControl<QLabel>(main.get(), "Label17")->text(); }
+    QString header() const { return findControl<QLabel>(main.get(), mainform::kHeader)->text(); }
     int listed() const
     {
-        return findControl<QListView>(main->entryWindow(), QStringLiteral("Text1"))
+        return findControl<QListView>(main->entryWindow(), QString::fromLatin1(entryform::kListing))
             ->model()
             ->rowCount();
     }
@@ -209,10 +210,13 @@ private slots:
         QCOMPARE(s.main->drawTable().drawCount, after);
         QCOMPARE(s.main->drawTable().drawLines[after - 1], lines.back());
         // The proposals were for the draw that is no longer next.
-        for (const char *row : {"Label1", "Label2", "Label16"}) {
-            QCOMPARE(s.resultRow(row), QStringList(6, QString()));
+        for (const auto *row :
+             {&mainform::kRandomRow, &mainform::kEliminationRow, &mainform::kCycleRow}) {
+            QCOMPARE(s.resultRow(*row), QStringList(6, QString()));
         }
-        QCOMPARE(findControl<QPlainTextEdit>(s.main.get(), QStringLiteral("Text1"))->toPlainText(),
+        QCOMPARE(findControl<QPlainTextEdit>(s.main.get(),
+                                             QString::fromLatin1(mainform::kEliminationList))
+                     ->toPlainText(),
                  QString());
         QVERIFY(s.main->proposals().empty());
     }
@@ -225,9 +229,12 @@ private slots:
         s.openEveryWindow();
         s.fillEveryResultRow();
         const QSignalSpy changed(s.session.get(), &HistorySession::changed);
-        for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
-                                 "command4", "Command2_4", "command4", "Command2_5", "command4",
-                                 "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
+        for (const char *name :
+             {entryform::kDigitKeys[1], entryform::kOkKey, entryform::kDigitKeys[2],
+              entryform::kOkKey, entryform::kDigitKeys[3], entryform::kOkKey,
+              entryform::kDigitKeys[4], entryform::kOkKey, entryform::kDigitKeys[5],
+              entryform::kOkKey, entryform::kDigitKeys[6], entryform::kOkKey,
+              entryform::kDigitKeys[7], entryform::kOkKey, entryform::kSaveButton}) {
             QTest::mouseClick(
                 findControl<QPushButton>(s.main->entryWindow(), QString::fromLatin1(name)),
                 Qt::LeftButton);
@@ -236,7 +243,7 @@ private slots:
         QCOMPARE(s.header(), QStringLiteral("第32回　ロト６予想"));
         QCOMPARE(s.main->checkWindow()->storedDraws(), 31);
         QCOMPARE(s.statsRange(), QStringLiteral("第1回から第31回までの31回分"));
-        QCOMPARE(s.resultRow("Label1"), QStringList(6, QString()));
+        QCOMPARE(s.resultRow(mainform::kRandomRow), QStringList(6, QString()));
         // Its own news read once, however many events the watcher brings.
         QTest::qWait(300);
         QCOMPARE(changed.size(), 1);
@@ -246,14 +253,14 @@ private slots:
     void noChangeNoNews()
     {
         Session s(30);
-        s.click("Command1");
-        const QStringList picked = s.resultRow("Label1");
+        s.click(mainform::kRandomButton);
+        const QStringList picked = s.resultRow(mainform::kRandomRow);
         const QSignalSpy changed(s.session.get(), &HistorySession::changed);
         writeLines(s.history(), wellFormedLines(30, 5));
         writeFile(s.dir.filePath(QStringLiteral("other.txt")), "x");
         QTest::qWait(500);
         QCOMPARE(changed.size(), 0);
-        QCOMPARE(s.resultRow("Label1"), picked);
+        QCOMPARE(s.resultRow(mainform::kRandomRow), picked);
         QVERIFY(!s.session->reread());
     }
 
@@ -290,8 +297,9 @@ private slots:
         showWindow(&main);
         QTRY_COMPARE(prompter.texts(),
                      QStringList{historymessages::unreadableGoingOn(status, path)});
-        QTest::mouseClick(findControl<QPushButton>(&main, QStringLiteral("Command2")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            findControl<QPushButton>(&main, QString::fromLatin1(mainform::kEntryButton)),
+            Qt::LeftButton);
         QTRY_COMPARE(prompter.texts().size(), 2);
         QCOMPARE(prompter.texts().last(), historymessages::unreadable(status, path));
         menuEntry(&main, QStringLiteral("出現傾向(&S)…"))->trigger();

@@ -8,6 +8,7 @@
 #include "support/modalanswer.h"
 #include "support/scriptedprompter.h"
 #include "support/tempsettings.h"
+#include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
@@ -77,7 +78,7 @@ struct Session
         return findControl<W>(window.get(), QString::fromLatin1(name));
     }
 
-    QString header() const { return control<QLabel>("Label17")->text(); }
+    QString header() const { return control<QLabel>(mainform::kHeader)->text(); }
 
     // A copy of the real results as the bundled ones, unless set to none.
     void bundleTheRealResults()
@@ -217,7 +218,7 @@ private slots:
         QCOMPARE(s.window->drawTable().drawLines[600], std::string("03,20,24,27,34,42,37,"));
         QCOMPARE(s.spy->count(), 1);
         QVERIFY(readFile(s.history()) == realData("loto6-real-2097.dat"));
-        QCOMPARE(s.control<QPlainTextEdit>("Text1")->toPlainText(), QString());
+        QCOMPARE(s.control<QPlainTextEdit>(mainform::kEliminationList)->toPlainText(), QString());
     }
 
     // Another copy of the program saves a draw while the file dialog is open:
@@ -272,7 +273,7 @@ private slots:
         s.prompter.asked.clear();
         const QString bad = s.put("bad.csv", "1198,2017/8/7,1,14,20,26,27,34,34\r\n");
         if (dropped) {
-            QVERIFY(dropFiles(s.control("Label17"), {bad}));
+            QVERIFY(dropFiles(s.control(mainform::kHeader), {bad}));
         } else {
             s.prompter.chosenFiles << bad;
             clickMenuEntry(s, QStringLiteral("過去の抽選結果を取り込む(&I)…"));
@@ -296,8 +297,8 @@ private slots:
         QCOMPARE(s.prompter.fileRequests.size(), 1);
         const QString a = s.put("a.csv", "2 1 2 3 4 5 6 8\n");
         const QString b = s.put("b.csv", "2 1 2 3 4 5 6 8\n");
-        QVERIFY(!dropFiles(s.control("Label17"), {a, b}));
-        QVERIFY(!dropFiles(s.control("Label17"), {s.dir.path()}));
+        QVERIFY(!dropFiles(s.control(mainform::kHeader), {a, b}));
+        QVERIFY(!dropFiles(s.control(mainform::kHeader), {s.dir.path()}));
         QTest::qWait(50);
         QCOMPARE(s.prompter.asked.size(), 0);
         QVERIFY(readFile(s.history()) == "01,02,03,04,05,06,07,\r\n");
@@ -315,22 +316,22 @@ private slots:
             s.window->findChild<QMenuBar *>()->actions().first()->menu()->actions();
         QAction *import = entries[0];
         QAction *bundled = entries[1];
-        auto *list = s.control<QPlainTextEdit>("Text1");
+        auto *list = s.control<QPlainTextEdit>(mainform::kEliminationList);
         QList<bool> whileSelecting;
         connect(list, &QPlainTextEdit::textChanged, this, [&] {
             if (list->toPlainText() == QStringLiteral("消去数字選択中") &&
                 whileSelecting.isEmpty()) {
                 whileSelecting << import->isEnabled() << bundled->isEnabled()
-                               << dropFiles(s.control("Label17"), {csv});
+                               << dropFiles(s.control(mainform::kHeader), {csv});
             }
         });
-        QTest::mouseClick(s.control("Command5"), Qt::LeftButton);
+        QTest::mouseClick(s.control(mainform::kEliminationButton), Qt::LeftButton);
         QCOMPARE(whileSelecting, (QList<bool>{false, false, false}));
         QVERIFY(import->isEnabled());
         QVERIFY(bundled->isEnabled());
         QTest::qWait(50);
         QCOMPARE(s.header(), QStringLiteral("第126回　ロト６予想"));
-        QVERIFY(dropFiles(s.control("Label17"), {csv}));
+        QVERIFY(dropFiles(s.control(mainform::kHeader), {csv}));
         QTRY_COMPARE(s.header(), QStringLiteral("第2098回　ロト６予想"));
     }
 
@@ -383,7 +384,7 @@ private slots:
 
         // Back from the entry window without a save: the box does not come again.
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
-        QTest::mouseClick(s.control("Command2"), Qt::LeftButton);
+        QTest::mouseClick(s.control(mainform::kEntryButton), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(s.window->entryWindow()));
         s.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
@@ -463,7 +464,7 @@ private slots:
         QCOMPARE(s.prompter.texts(), QStringList{told});
         QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::Ok);
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
-        QTest::mouseClick(s.control("Command2"), Qt::LeftButton);
+        QTest::mouseClick(s.control(mainform::kEntryButton), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(s.window->entryWindow()));
         s.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
@@ -500,21 +501,23 @@ private slots:
         Session s;
         writeFile(s.history(), realData("loto6-real-1197.dat"));
         s.open();
-        QTest::mouseClick(s.control("Command2"), Qt::LeftButton);
+        QTest::mouseClick(s.control(mainform::kEntryButton), Qt::LeftButton);
         EntryWindow *entry = s.window->entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
-        QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("Command2_4")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            entry->findChild<QPushButton *>(QString::fromLatin1(entryform::kDigitKeys[4])),
+            Qt::LeftButton);
         QCOMPARE(entry->recordEntry().entry(), std::string("4"));
         const QAbstractItemModel *listing =
-            entry->findChild<QAbstractItemView *>(QStringLiteral("Text1"))->model();
+            entry->findChild<QAbstractItemView *>(QString::fromLatin1(entryform::kListing))
+                ->model();
         const auto newestListed = [listing] {
             return listing->index(0, 0).data().toString();
         };
         QVERIFY(newestListed().startsWith(QStringLiteral("第1197回　")));
 
-        QVERIFY(
-            dropFiles(s.control("Label17"), {s.put("all.csv", realData("loto6-real-2097.csv"))}));
+        QVERIFY(dropFiles(s.control(mainform::kHeader),
+                          {s.put("all.csv", realData("loto6-real-2097.csv"))}));
         QTRY_COMPARE(newestListed(), QStringLiteral("第2097回　03,20,24,27,34,42,37,"));
         QCOMPARE(entry->recordEntry().entry(), std::string("4"));
         QCOMPARE(s.header(), QStringLiteral("第2098回　ロト６予想"));
@@ -624,7 +627,7 @@ private slots:
         });
         QByteArray csv = realData("loto6-real-2097.csv");
         csv.replace("1198,2017/8/7,1,14,20,26,27,34,33", "1198,2017/8/7,1,14,20,26,27,34,35");
-        QVERIFY(dropFiles(s.control("Label17"), {s.put("loto6-results.csv", csv)}));
+        QVERIFY(dropFiles(s.control(mainform::kHeader), {s.put("loto6-results.csv", csv)}));
         QVERIFY2(refusal.waitAnswered(), qPrintable(refusal.failure()));
         QVERIFY(readFile(s.history()) ==
                 realData("loto6-real-1197.dat") + "01,14,20,26,27,34,33,\r\n");

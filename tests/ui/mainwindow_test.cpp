@@ -6,6 +6,7 @@
 #include "support/scriptedrandom.h"
 #include "support/tempsettings.h"
 #include "support/windowchecks.h"
+#include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
@@ -65,13 +66,11 @@ struct Session
 
     void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
 
-    QList<int> row(const char *prefix) const
+    QList<int> row(const std::array<const char *, 6> &boxes) const
     {
         QList<int> numbers;
-        for (int m = 0; m < 6; ++m) {
-            numbers << control<QLabel>(QStringLiteral("%1_%2").arg(prefix).arg(m).toLatin1())
-                           ->text()
-                           .toInt();
+        for (const char *box : boxes) {
+            numbers << control<QLabel>(box)->text().toInt();
         }
         return numbers;
     }
@@ -96,7 +95,7 @@ bool isPick(const QList<int> &numbers)
 
 void choosePeriod(Session &s, const QString &period)
 {
-    auto *combo = s.control<QComboBox>("Combo1");
+    auto *combo = s.control<QComboBox>(mainform::kPeriods);
     QTest::mouseClick(combo, Qt::LeftButton);
     QAbstractItemView *view = combo->view();
     QTRY_VERIFY(view->isVisible());
@@ -205,7 +204,7 @@ private slots:
         QFETCH(int, draws);
         QFETCH(QString, header);
         Session s(joinLines(wellFormedLines(draws, 1)));
-        QCOMPARE(s.control<QLabel>("Label17")->text(), header);
+        QCOMPARE(s.control<QLabel>(mainform::kHeader)->text(), header);
         QCOMPARE(s.window->drawTable().drawCount, std::min(draws, 601));
         QCOMPARE(s.prompter.asked.size(), draws > 601 ? 1 : 0);
         for (const ScriptedPrompter::Asked &asked : s.prompter.asked) {
@@ -217,31 +216,32 @@ private slots:
     void startsWithNothingChosen()
     {
         Session s(joinLines(wellFormedLines(3, 1)));
-        auto *combo = s.control<QComboBox>("Combo1");
+        auto *combo = s.control<QComboBox>(mainform::kPeriods);
         QCOMPARE(combo->count(), 19);
         QCOMPARE(combo->itemText(0), QStringLiteral("2"));
         QCOMPARE(combo->itemText(18), QStringLiteral("20"));
         QCOMPARE(combo->currentIndex(), -1);
-        QVERIFY(s.control<QRadioButton>("Option1")->isChecked());
+        QVERIFY(s.control<QRadioButton>(mainform::kOneLag)->isChecked());
         QCOMPARE(s.window->lagDepth(), 1);
         QCOMPARE(s.window->cyclePeriod(), 0);
-        QCOMPARE(QApplication::focusWidget(), s.control("Command1"));
-        for (const char *prefix : {"Label1", "Label2", "Label16"}) {
-            QCOMPARE(s.row(prefix), QList<int>(6, 0));
+        QCOMPARE(QApplication::focusWidget(), s.control(mainform::kRandomButton));
+        for (const auto *boxes :
+             {&mainform::kRandomRow, &mainform::kEliminationRow, &mainform::kCycleRow}) {
+            QCOMPARE(s.row(*boxes), QList<int>(6, 0));
         }
     }
 
     void randomPickShowsSixAscendingNumbers()
     {
         Session s(joinLines(wellFormedLines(10, 1)));
-        s.click("Command1");
-        const QList<int> first = s.row("Label1");
+        s.click(mainform::kRandomButton);
+        const QList<int> first = s.row(mainform::kRandomRow);
         QVERIFY2(isPick(first), qPrintable(QDebug::toString(first)));
-        s.click("Command1");
-        const QList<int> second = s.row("Label1");
+        s.click(mainform::kRandomButton);
+        const QList<int> second = s.row(mainform::kRandomRow);
         QVERIFY(isPick(second));
         QVERIFY(first != second);
-        QCOMPARE(s.row("Label16"), QList<int>(6, 0));
+        QCOMPARE(s.row(mainform::kCycleRow), QList<int>(6, 0));
     }
 
     void randomPickFollowsTheRandomSequence()
@@ -249,8 +249,8 @@ private slots:
         // One exchange of positions 43 and 1; 43 then sorts to the end of the six.
         Session s("", std::make_unique<ScriptedRandom>(
                           std::vector<double>{valueFor(43, 43), valueFor(1, 43)}));
-        s.click("Command1");
-        QCOMPARE(s.row("Label1"), (QList<int>{2, 3, 4, 5, 6, 43}));
+        s.click(mainform::kRandomButton);
+        QCOMPARE(s.row(mainform::kRandomRow), (QList<int>{2, 3, 4, 5, 6, 43}));
     }
 
     // Tab goes round every control and the selected option, both ways, and
@@ -260,10 +260,10 @@ private slots:
         QTest::addColumn<QString>("choose");
         QTest::addColumn<bool>("answerOk");
         QTest::addColumn<QString>("optionStop");
-        QTest::newRow("at start") << "" << true << "Option1";
-        QTest::newRow("after ５回差前") << "Option2" << true << "Option2";
-        QTest::newRow("after 全て with OK") << "Option3" << true << "Option3";
-        QTest::newRow("after 全て with Cancel") << "Option3" << false << "Option1";
+        QTest::newRow("at start") << "" << true << mainform::kOneLag;
+        QTest::newRow("after ５回差前") << mainform::kFiveLags << true << mainform::kFiveLags;
+        QTest::newRow("after 全て with OK") << mainform::kAllLags << true << mainform::kAllLags;
+        QTest::newRow("after 全て with Cancel") << mainform::kAllLags << false << mainform::kOneLag;
     }
 
     void tabWalk()
@@ -277,9 +277,15 @@ private slots:
             s.prompter.answers << (answerOk ? Prompter::Answer::Ok : Prompter::Answer::Cancel);
             s.click(choose.toLatin1());
         }
-        s.control("Command1")->setFocus(Qt::OtherFocusReason);
-        const QStringList forward{"Command2", "Command3", "Command4", "Command5",
-                                  "Text1",    "Combo1",   optionStop, "Command1"};
+        s.control(mainform::kRandomButton)->setFocus(Qt::OtherFocusReason);
+        const QStringList forward{mainform::kEntryButton,
+                                  mainform::kEndButton,
+                                  mainform::kCycleButton,
+                                  mainform::kEliminationButton,
+                                  mainform::kEliminationList,
+                                  mainform::kPeriods,
+                                  optionStop,
+                                  mainform::kRandomButton};
         QStringList visited;
         for (int step = 0; step < forward.size(); ++step) {
             QTest::keyClick(s.window->focusWidget(), Qt::Key_Tab);
@@ -292,9 +298,10 @@ private slots:
             visited << s.window->focusWidget()->objectName();
         }
         QStringList backward(forward.rbegin() + 1, forward.rend());
-        backward << "Command1";
+        backward << mainform::kRandomButton;
         QCOMPARE(visited, backward);
-        QVERIFY(!s.control<QPlainTextEdit>("Text1")->toPlainText().contains('\t'));
+        QVERIFY(
+            !s.control<QPlainTextEdit>(mainform::kEliminationList)->toPlainText().contains('\t'));
     }
 
     // The real box, answered with the mouse, as on a desktop (run it under a
@@ -309,9 +316,9 @@ private slots:
         MainWindow window(session, boxes);
         showWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        auto *combo = findControl<QComboBox>(&window, QStringLiteral("Combo1"));
-        auto *oneLag = findControl<QRadioButton>(&window, QStringLiteral("Option1"));
-        auto *allLags = findControl<QRadioButton>(&window, QStringLiteral("Option3"));
+        auto *combo = findControl<QComboBox>(&window, QString::fromLatin1(mainform::kPeriods));
+        auto *oneLag = findControl<QRadioButton>(&window, QString::fromLatin1(mainform::kOneLag));
+        auto *allLags = findControl<QRadioButton>(&window, QString::fromLatin1(mainform::kAllLags));
         for (int attempt = 0; attempt < 3; ++attempt) {
             bool answered = false;
             whenModalShows([&answered](QWidget *modal) {
@@ -330,7 +337,8 @@ private slots:
             QTRY_VERIFY(!combo->view()->isVisible());
             QTRY_COMPARE(QApplication::focusWidget(), combo);
             QTest::keyClick(combo, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option1"));
+            QCOMPARE(QApplication::focusWidget()->objectName(),
+                     QString::fromLatin1(mainform::kOneLag));
         }
     }
 
@@ -338,10 +346,10 @@ private slots:
     void returnPressesTheFocusedButton_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("神　頼　み") << "Command1";
-        QTest::newRow("消去法予想") << "Command5";
-        QTest::newRow("周期法予想") << "Command4";
-        QTest::newRow("抽選結果入力") << "Command2";
+        QTest::newRow("神　頼　み") << mainform::kRandomButton;
+        QTest::newRow("消去法予想") << mainform::kEliminationButton;
+        QTest::newRow("周期法予想") << mainform::kCycleButton;
+        QTest::newRow("抽選結果入力") << mainform::kEntryButton;
     }
 
     void returnPressesTheFocusedButton()
@@ -351,11 +359,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
         s.control(button.toLatin1())->setFocus(Qt::TabFocusReason);
         QTest::keyClick(s.window->focusWidget(), Qt::Key_Return);
-        if (button == QStringLiteral("Command1")) {
-            QVERIFY(isPick(s.row("Label1")));
-        } else if (button == QStringLiteral("Command5")) {
-            QTRY_VERIFY(!s.row("Label2").contains(0));
-        } else if (button == QStringLiteral("Command4")) {
+        if (button == QString::fromLatin1(mainform::kRandomButton)) {
+            QVERIFY(isPick(s.row(mainform::kRandomRow)));
+        } else if (button == QString::fromLatin1(mainform::kEliminationButton)) {
+            QTRY_VERIFY(!s.row(mainform::kEliminationRow).contains(0));
+        } else if (button == QString::fromLatin1(mainform::kCycleButton)) {
             QCOMPARE(s.prompter.texts(), QStringList{QStringLiteral("周期回数を指定して下さい")});
         } else {
             QVERIFY(s.window->entryWindow() && s.window->entryWindow()->isVisible());
@@ -365,15 +373,17 @@ private slots:
     void usesTheChosenLagDepth()
     {
         Session s(joinLines(wellFormedLines(60, 9)));
-        s.click("Option2");
-        s.click("Command5");
+        s.click(mainform::kFiveLags);
+        s.click(mainform::kEliminationButton);
         const auto depth5 = loto6::runElimination(s.window->drawTable(), 5);
         const auto depth1 = loto6::runElimination(s.window->drawTable(), 1);
         QVERIFY(depth5 && depth1 && depth5->list != depth1->list);
         QPlainTextEdit expected;
         expected.setPlainText(QString::fromStdString(depth5->list));
-        QCOMPARE(s.control<QPlainTextEdit>("Text1")->toPlainText(), expected.toPlainText());
-        QCOMPARE(s.row("Label2"), QList<int>(depth5->picks.begin(), depth5->picks.end()));
+        QCOMPARE(s.control<QPlainTextEdit>(mainform::kEliminationList)->toPlainText(),
+                 expected.toPlainText());
+        QCOMPARE(s.row(mainform::kEliminationRow),
+                 QList<int>(depth5->picks.begin(), depth5->picks.end()));
     }
 
     // The list can be read, selected and copied, but not changed.
@@ -381,8 +391,8 @@ private slots:
     {
         Session s(joinLines(wellFormedLines(30, 5)));
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
-        s.click("Command5");
-        auto *list = s.control<QPlainTextEdit>("Text1");
+        s.click(mainform::kEliminationButton);
+        auto *list = s.control<QPlainTextEdit>(mainform::kEliminationList);
         const QString before = list->toPlainText();
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(list, QStringLiteral("12"));
@@ -404,9 +414,9 @@ private slots:
     {
         Session s(joinLines(wellFormedLines(30, 5)));
         choosePeriod(s, QStringLiteral("3"));
-        s.click("Command1");
-        s.click("Command5");
-        s.click("Command4");
+        s.click(mainform::kRandomButton);
+        s.click(mainform::kEliminationButton);
+        s.click(mainform::kCycleButton);
         QStringList wrong;
         const auto check = [&](const char *name, const QString &accessibleName,
                                const QString &description, const char *label) {
@@ -418,8 +428,8 @@ private slots:
                 wrong << QStringLiteral("%1: %2 (expected %3)").arg(name, seen, expected);
             }
         };
-        check("Combo1", "周期回数", "", "Label24");
-        check("Text1", "消去順", "", "Label15");
+        check(mainform::kPeriods, "周期回数", "", mainform::kPeriodsCaption);
+        check(mainform::kEliminationList, "消去順", "", mainform::kEliminationListCaption);
         for (int m = 0; m < 6; ++m) {
             const QByteArray random = "Label1_" + QByteArray::number(m);
             const QByteArray elimination = "Label2_" + QByteArray::number(m);
@@ -432,7 +442,7 @@ private slots:
                   "Label" + QByteArray::number(18 + m));
         }
         QCOMPARE(wrong.join('\n'), QString());
-        QVERIFY(!s.control<QLabel>("Label16_5")->text().isEmpty());
+        QVERIFY(!s.control<QLabel>(mainform::kCycleRow[5])->text().isEmpty());
     }
 
     // Every caption a label of this window shows fits its box.
@@ -445,15 +455,15 @@ private slots:
                 overflowing << captionOverflow(label);
             }
         }
-        auto *header = s.control<QLabel>("Label17");
+        auto *header = s.control<QLabel>(mainform::kHeader);
         for (const int nextDraw : {1, 602, 9999, 99999}) {
             overflowing << captionOverflow(header,
                                            QStringLiteral("第%1回　ロト６予想").arg(nextDraw));
         }
-        for (const char *prefix : {"Label1", "Label2", "Label16"}) {
-            for (int m = 0; m < 6; ++m) {
-                auto *box =
-                    s.control<QLabel>(QStringLiteral("%1_%2").arg(prefix).arg(m).toLatin1());
+        for (const auto *boxes :
+             {&mainform::kRandomRow, &mainform::kEliminationRow, &mainform::kCycleRow}) {
+            for (const char *name : *boxes) {
+                auto *box = s.control<QLabel>(name);
                 for (int number = 1; number <= 43; ++number) {
                     overflowing << captionOverflow(box, QString::number(number));
                 }
@@ -468,16 +478,16 @@ private slots:
     void stopsListeningToFocusBeforeTheEntryWindowGoes()
     {
         auto s = std::make_unique<Session>(joinLines(wellFormedLines(3, 1)));
-        s->click("Command2");
+        s->click(mainform::kEntryButton);
         QVERIFY(QTest::qWaitForWindowActive(s->window->entryWindow()));
         QFile file(s->dir.filePath(QStringLiteral("loto.dat")));
         QVERIFY(file.open(QIODevice::Append));
         file.write("01,02,03,04,05,06,07,\r\n");
         file.close();
-        auto *header = s->control<QLabel>("Label17");
+        auto *header = s->control<QLabel>(mainform::kHeader);
         QWindow *mainHandle = s->window->windowHandle();
         QString headerWhileEntryGoes;
-        auto *entryPart = s->window->entryWindow()->findChild<QWidget *>("Text1");
+        auto *entryPart = s->window->entryWindow()->findChild<QWidget *>(entryform::kListing);
         QVERIFY(entryPart);
         connect(entryPart, &QObject::destroyed, this, [&] {
             emit qGuiApp->focusWindowChanged(mainHandle);
@@ -498,18 +508,18 @@ private slots:
     {
         QFETCH(bool, ok);
         Session s(joinLines(wellFormedLines(40, 1)));
-        s.click("Option2");
+        s.click(mainform::kFiveLags);
         QCOMPARE(s.window->lagDepth(), 5);
         s.prompter.answers << (ok ? Prompter::Answer::Ok : Prompter::Answer::Cancel);
-        s.click("Option3");
+        s.click(mainform::kAllLags);
         QCOMPARE(s.prompter.asked.size(), 1);
         QCOMPARE(s.prompter.asked[0].text,
                  QStringLiteral("計算に時間が掛かります。よろしいですか？"));
         QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
         QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::OkCancel);
         QCOMPARE(s.window->lagDepth(), ok ? 39 : 1);
-        QCOMPARE(s.control<QRadioButton>("Option3")->isChecked(), ok);
-        QCOMPARE(s.control<QRadioButton>("Option1")->isChecked(), !ok);
+        QCOMPARE(s.control<QRadioButton>(mainform::kAllLags)->isChecked(), ok);
+        QCOMPARE(s.control<QRadioButton>(mainform::kOneLag)->isChecked(), !ok);
     }
 
     void missingFileIsToldAndEveryButtonStillWorks()
@@ -520,13 +530,13 @@ private slots:
         QVERIFY(s.prompter.asked[0].parentOnScreen);
         QVERIFY(s.prompter.asked[0].text.contains(s.dir.filePath(QStringLiteral("loto.dat"))));
         QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Information); // an offer
-        QCOMPARE(s.control<QLabel>("Label17")->text(), QStringLiteral("第1回　ロト６予想"));
+        QCOMPARE(s.control<QLabel>(mainform::kHeader)->text(), QStringLiteral("第1回　ロト６予想"));
 
-        s.click("Command1");
-        QVERIFY(isPick(s.row("Label1")));
-        s.click("Command5");
-        QCOMPARE(s.row("Label2"), (QList<int>{1, 2, 3, 4, 5, 6}));
-        s.click("Command4");
+        s.click(mainform::kRandomButton);
+        QVERIFY(isPick(s.row(mainform::kRandomRow)));
+        s.click(mainform::kEliminationButton);
+        QCOMPARE(s.row(mainform::kEliminationRow), (QList<int>{1, 2, 3, 4, 5, 6}));
+        s.click(mainform::kCycleButton);
         QCOMPARE(s.prompter.texts().last(), QStringLiteral("周期回数を指定して下さい"));
         QVERIFY(!QFile::exists(s.dir.filePath(QStringLiteral("loto.dat"))));
     }
@@ -534,10 +544,10 @@ private slots:
     void cycleWithoutAPeriodOnlyWarns()
     {
         Session s(joinLines(wellFormedLines(30, 1)));
-        s.click("Command4");
+        s.click(mainform::kCycleButton);
         QCOMPARE(s.prompter.texts(), QStringList{QStringLiteral("周期回数を指定して下さい")});
         QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Exclamation);
-        QCOMPARE(s.row("Label16"), QList<int>(6, 0));
+        QCOMPARE(s.row(mainform::kCycleRow), QList<int>(6, 0));
     }
 
     void cyclePeriodLongerThanTheHistoryIsRefused()
@@ -545,10 +555,10 @@ private slots:
         Session s(joinLines(wellFormedLines(5, 1)));
         choosePeriod(s, QStringLiteral("20"));
         QCOMPARE(s.window->cyclePeriod(), 20);
-        s.click("Command4");
+        s.click(mainform::kCycleButton);
         QCOMPARE(s.prompter.asked.size(), 1);
         QVERIFY(s.prompter.asked[0].text.contains(QStringLiteral("周期回数より少ない")));
-        QCOMPARE(s.row("Label16"), QList<int>(6, 0));
+        QCOMPARE(s.row(mainform::kCycleRow), QList<int>(6, 0));
     }
 
     void cyclePicksFromTheChosenPeriod()
@@ -556,11 +566,11 @@ private slots:
         Session s(joinLines(wellFormedLines(30, 1)));
         choosePeriod(s, QStringLiteral("5"));
         QCOMPARE(s.window->cyclePeriod(), 5);
-        s.click("Command4");
-        const QList<int> first = s.row("Label16");
+        s.click(mainform::kCycleButton);
+        const QList<int> first = s.row(mainform::kCycleRow);
         QVERIFY2(isPick(first), qPrintable(QDebug::toString(first)));
-        s.click("Command4");
-        const QList<int> second = s.row("Label16");
+        s.click(mainform::kCycleButton);
+        const QList<int> second = s.row(mainform::kCycleRow);
         QVERIFY(isPick(second));
         QVERIFY(first != second);
         QVERIFY(s.prompter.asked.isEmpty());
@@ -569,8 +579,9 @@ private slots:
     void eliminationListsAllNumbersAndUnlocks()
     {
         Session s(joinLines(wellFormedLines(125, 4)));
-        auto *list = s.control<QPlainTextEdit>("Text1");
-        const QStringList locked{"Command2", "Command5", "Option1", "Option2", "Option3"};
+        auto *list = s.control<QPlainTextEdit>(mainform::kEliminationList);
+        const QStringList locked{mainform::kEntryButton, mainform::kEliminationButton,
+                                 mainform::kOneLag, mainform::kFiveLags, mainform::kAllLags};
         QStringList texts;
         QList<bool> lockedWhileSelecting;
         connect(list, &QPlainTextEdit::textChanged, this, [&] {
@@ -583,11 +594,12 @@ private slots:
                 for (const QString &name : locked) {
                     lockedWhileSelecting << !s.control(name.toLatin1())->isEnabled();
                 }
-                lockedWhileSelecting << (s.control<QLabel>("Label2_0")->text() == " ");
+                lockedWhileSelecting
+                    << (s.control<QLabel>(mainform::kEliminationRow[0])->text() == " ");
             }
         });
 
-        s.click("Command5");
+        s.click(mainform::kEliminationButton);
         QCOMPARE(texts.size(), 4);
         QCOMPARE(texts[0], QStringLiteral(" "));
         QCOMPARE(texts[1], QStringLiteral("消去数字選択中"));
@@ -604,7 +616,7 @@ private slots:
         for (int m = 0; m < 6; ++m) {
             lastSix << lines[42 - m].section(QStringLiteral("　"), 1).toInt();
         }
-        QCOMPARE(s.row("Label2"), lastSix);
+        QCOMPARE(s.row(mainform::kEliminationRow), lastSix);
         for (const QString &name : locked) {
             QVERIFY2(s.control(name.toLatin1())->isEnabled(), qPrintable(name));
         }
@@ -614,7 +626,7 @@ private slots:
     {
         Session s(joinLines(wellFormedLines(3, 1)));
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
-        auto *header = s.control<QLabel>("Label17");
+        auto *header = s.control<QLabel>(mainform::kHeader);
         QFile file(s.dir.filePath(QStringLiteral("loto.dat")));
         QVERIFY(file.open(QIODevice::Append));
         file.write("01,02,03,04,05,06,07,\r\n");
@@ -628,7 +640,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
         QCOMPARE(header->text(), QStringLiteral("第4回　ロト６予想"));
 
-        s.click("Command2");
+        s.click(mainform::kEntryButton);
         QVERIFY(QTest::qWaitForWindowActive(s.window->entryWindow()));
         s.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
@@ -688,7 +700,7 @@ private slots:
         lines[2] = "03,20,24,27,34,42,37,";
         const std::string before = joinLines(lines);
         Session s(before);
-        s.click("Command2");
+        s.click(mainform::kEntryButton);
         EntryWindow *entry = s.window->entryWindow();
         QVERIFY(QTest::qWaitForWindowExposed(entry));
         const QSignalSpy changed(s.session.get(), &HistorySession::changed);
@@ -700,10 +712,11 @@ private slots:
         QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::OkCancel);
         QCOMPARE(readFile(s.history()), QByteArray::fromStdString(joinLines({lines[0], lines[1]})));
         QCOMPARE(readFile(s.history() + ".bak"), QByteArray::fromStdString(before));
-        QCOMPARE(s.control<QLabel>("Label17")->text(), QStringLiteral("第3回　ロト６予想"));
+        QCOMPARE(s.control<QLabel>(mainform::kHeader)->text(), QStringLiteral("第3回　ロト６予想"));
         QCOMPARE(s.window->drawTable().drawCount, 2);
         QCOMPARE(changed.size(), 1);
-        const QAbstractItemModel *listed = entry->findChild<QListView *>("Text1")->model();
+        const QAbstractItemModel *listed =
+            entry->findChild<QListView *>(entryform::kListing)->model();
         QCOMPARE(listed->rowCount(), 2);
         QCOMPARE(listed->index(0, 0).data().toString(),
                  QStringLiteral("第2回　") + QString::fromStdString(lines[1]));
@@ -751,7 +764,8 @@ private slots:
         // A change found is shown at once, in every window.
         QCOMPARE(changed.size(), changeWhileAsked ? 1 : 0);
         if (changeWhileAsked) {
-            QCOMPARE(s.control<QLabel>("Label17")->text(), QStringLiteral("第4回　ロト６予想"));
+            QCOMPARE(s.control<QLabel>(mainform::kHeader)->text(),
+                     QStringLiteral("第4回　ロト６予想"));
         }
         QCOMPARE(s.prompter.texts().size(), told.isEmpty() ? 1 : 2);
         const QStringList lines = QString::fromLatin1(history).split(QStringLiteral("\r\n"));
@@ -774,12 +788,15 @@ private slots:
         QAction *undo = menuEntry(s.window->findChild<QMenuBar *>(),
                                   QStringLiteral("最後に保存した抽選結果を取り消す…"));
         QVERIFY(!undo->isEnabled());
-        s.click("Command2");
+        s.click(mainform::kEntryButton);
         EntryWindow *entry = s.window->entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
-        for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
-                                 "command4", "Command2_4", "command4", "Command2_5", "command4",
-                                 "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
+        for (const char *name :
+             {entryform::kDigitKeys[1], entryform::kOkKey, entryform::kDigitKeys[2],
+              entryform::kOkKey, entryform::kDigitKeys[3], entryform::kOkKey,
+              entryform::kDigitKeys[4], entryform::kOkKey, entryform::kDigitKeys[5],
+              entryform::kOkKey, entryform::kDigitKeys[6], entryform::kOkKey,
+              entryform::kDigitKeys[7], entryform::kOkKey, entryform::kSaveButton}) {
             QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
                               Qt::LeftButton);
         }
@@ -835,9 +852,9 @@ private slots:
         QVERIFY(!(s.window->windowFlags() & Qt::WindowMinMaxButtonsHint));
 
         choosePeriod(s, QStringLiteral("5"));
-        s.click("Command1");
-        s.click("Command4");
-        s.click("Command5");
+        s.click(mainform::kRandomButton);
+        s.click(mainform::kCycleButton);
+        s.click(mainform::kEliminationButton);
         const QString file = QStringLiteral(LOTO6_SCREENSHOT_DIR "/mainwindow.png");
         QVERIFY(s.window->grab().save(file));
     }
@@ -855,12 +872,12 @@ private slots:
     {
         QFETCH(QString, how);
         Session s(joinLines(wellFormedLines(3, 1)));
-        s.click("Command2");
+        s.click(mainform::kEntryButton);
         QVERIFY(s.window->entryWindow() && s.window->entryWindow()->isVisible());
         s.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
         if (how == "button") {
-            s.click("Command3");
+            s.click(mainform::kEndButton);
         } else if (how == "keys") {
             QTest::keyClick(s.window.get(), Qt::Key_Q, Qt::ControlModifier);
         } else {

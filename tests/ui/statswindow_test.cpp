@@ -6,6 +6,7 @@
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
+#include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
@@ -274,13 +275,17 @@ private slots:
         QCOMPARE(range->text(), QStringLiteral("第1回から第125回までの125回分"));
         const int ones = stats->model().statistics().of(1).mainCount;
 
-        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("Command2")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            main.findChild<QPushButton *>(QString::fromLatin1(mainform::kEntryButton)),
+            Qt::LeftButton);
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
-        for (const char *name : {"Command2_1", "command4", "Command2_2", "command4", "Command2_3",
-                                 "command4", "Command2_4", "command4", "Command2_5", "command4",
-                                 "Command2_6", "command4", "Command2_7", "command4", "Command1"}) {
+        for (const char *name :
+             {entryform::kDigitKeys[1], entryform::kOkKey, entryform::kDigitKeys[2],
+              entryform::kOkKey, entryform::kDigitKeys[3], entryform::kOkKey,
+              entryform::kDigitKeys[4], entryform::kOkKey, entryform::kDigitKeys[5],
+              entryform::kOkKey, entryform::kDigitKeys[6], entryform::kOkKey,
+              entryform::kDigitKeys[7], entryform::kOkKey, entryform::kSaveButton}) {
             QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
                               Qt::LeftButton);
         }

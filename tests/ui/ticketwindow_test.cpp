@@ -11,6 +11,7 @@
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
 #include "ui/checkwindow.h"
+#include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
@@ -362,9 +363,11 @@ private slots:
         for (const char *keys : {"1", "2", "3", "4", "5", "9", "6"}) {
             QTest::mouseClick(findControl(&entry, QStringLiteral("Command2_%1").arg(keys)),
                               Qt::LeftButton);
-            QTest::mouseClick(findControl(&entry, QStringLiteral("command4")), Qt::LeftButton);
+            QTest::mouseClick(findControl(&entry, QString::fromLatin1(entryform::kOkKey)),
+                              Qt::LeftButton);
         }
-        QTest::mouseClick(findControl(&entry, QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(findControl(&entry, QString::fromLatin1(entryform::kSaveButton)),
+                          Qt::LeftButton);
         QCOMPARE(prompter.texts(), QStringList{QStringLiteral("第4回の抽選結果を保存しました。\n"
                                                               "第4回の買い目 2口: 2等 1口、5等 1口"
                                                               "（当せん金は分かりません）")});
