@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target mainwindow_test entrywindow_test checkwindow_test statswindow_test \
-    mainwindow_import_test backtestwindow_test ticketwindow_test -j"$(nproc)"
+    mainwindow_import_test backtestwindow_test ticketwindow_test toolwindow_test darkpalette_test \
+    -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen build/tests/mainwindow_test looksRight
 QT_QPA_PLATFORM=offscreen build/tests/entrywindow_test looksRight
 QT_QPA_PLATFORM=offscreen build/tests/checkwindow_test looksRight
@@ -21,3 +22,11 @@ bash tools/setup.sh poppler-utils
 QT_QPA_PLATFORM=offscreen build/tests/ticketwindow_test looksRight
 pdftoppm -png -r 60 -singlefile build/ticketpage.pdf build/ticketpage
 cp build/ticketwindow.png build/ticketwindow-kept.png build/ticketpage.png docs/
+# The listing of the 2,097 real draws with whole rows; each analysis window as
+# it opens on a 1024 x 768 screen over the main window; every window under a
+# dark palette.
+QT_QPA_PLATFORM=offscreen build/tests/entrywindow_test listingShowsWholeRows
+build/tests/toolwindow_test opensWhollyOnItsScreen
+QT_QPA_PLATFORM=offscreen build/tests/darkpalette_test
+cp build/entrywindow-listing.png build/{backtest,stats,check}window-1024x768.png docs/
+cp build/{main,entry,stats,check,backtest}window-dark.png docs/

@@ -138,8 +138,8 @@ void BacktestWindow::createControls()
     auto *series = new QBarSeries(this);
     series->append(m_methodBars);
     series->append(m_chanceBars);
-    // Each bar's count over it: the bars of 4 to 6 hits are too short to read
-    // on a scale of hundreds.
+    // The method's count over each of its bars: the bars of 4 to 6 hits are
+    // too short to read on a scale of hundreds.
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     series->setLabelsFormat(QStringLiteral("@value"));
@@ -169,7 +169,7 @@ void BacktestWindow::createControls()
     // The counts over the bars in the axes' colour: the theme writes them in
     // white, for labels inside the bars.
     m_methodBars->setLabelColor(hits->labelsColor());
-    m_chanceBars->setLabelColor(hits->labelsColor());
+    m_chanceBars->setLabelColor(Qt::transparent); // the table has the expected counts
     m_methodBars->setLabelFont(font());
     m_chanceBars->setLabelFont(font());
     m_chartView = named(new QChartView(m_chart), "chart");

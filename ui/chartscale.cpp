@@ -11,7 +11,7 @@ double roundStep(double highest)
     if (!(highest > 0)) {
         return 1;
     }
-    constexpr int kMostSteps = 10;
+    constexpr int kMostSteps = 5; // labels a short chart can hold
     const double rough = highest / kMostSteps;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     for (const double factor : std::array{1.0, 2.0, 5.0, 10.0}) {

@@ -7,7 +7,7 @@ class QValueAxis;
 
 namespace chartscale {
 
-// 1, 2 or 5 times a power of ten, so that 0 to highest takes four to ten steps;
+// 1, 2 or 5 times a power of ten, so that 0 to highest takes two to five steps;
 // 1 for a highest of 0 or less.
 double roundStep(double highest);
 

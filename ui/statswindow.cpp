@@ -168,14 +168,16 @@ QChartView *StatsWindow::createChart()
     m_expected->setPen(pen);
     m_chart->addSeries(m_expected);
 
-    // The bars stand at 0 to 42; every other number is written under its bar,
-    // as all 43 would not fit side by side.
+    // The bars stand at 0 to 42; 1, every fifth number and 43 are written
+    // under their bars, as all 43 would not fit side by side in a narrow chart.
     m_numbersAxis = new QCategoryAxis;
     m_numbersAxis->setRange(-0.5, loto6::kHighestNumber - 0.5);
     m_numbersAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (int n = 1; n <= loto6::kHighestNumber; n += 2) {
+    m_numbersAxis->append(QStringLiteral("1"), 0);
+    for (int n = 5; n < loto6::kHighestNumber; n += 5) {
         m_numbersAxis->append(QString::number(n), n - 1);
     }
+    m_numbersAxis->append(QString::number(loto6::kHighestNumber), loto6::kHighestNumber - 1);
     m_numbersAxis->setGridLineVisible(false);
     m_numbersAxis->setTitleText(QStringLiteral("数字"));
     m_chart->addAxis(m_numbersAxis, Qt::AlignBottom);

@@ -1,5 +1,5 @@
 // What a chart's count scale must be: ticks at a round step (1, 2 or 5 times
-// a power of ten) from 0, four to ten of them, up to just past the tallest bar.
+// a power of ten) from 0, two to five of them, up to just past the tallest bar.
 #pragma once
 
 #include <QString>
@@ -17,7 +17,7 @@ inline QString roundScaleProblem(const QValueAxis *axis, double highest)
     const double steps = axis->max() / step;
     const bool wholeSteps = std::abs(steps - std::round(steps)) < 1e-9;
     if (axis->tickType() == QValueAxis::TicksDynamic && axis->tickAnchor() == 0 &&
-        axis->min() == 0 && roundStep && wholeSteps && steps >= 4 - 1e-9 && steps <= 10 + 1e-9 &&
+        axis->min() == 0 && roundStep && wholeSteps && steps >= 2 - 1e-9 && steps <= 5 + 1e-9 &&
         axis->max() >= highest && axis->max() - step < highest * 1.1) {
         return {};
     }

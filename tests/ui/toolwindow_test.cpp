@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -99,6 +101,26 @@ struct Session
     QScreen *screen = nullptr;
 };
 
+// The small screen as it looks with the main window and the window over
+// it, "<objectName>-1024x768.png" in the build folder.
+void saveScreenPicture(const Session &s, QWidget *window)
+{
+    if (auto *backtest = qobject_cast<BacktestWindow *>(window)) {
+        QVERIFY(QTest::qWaitFor([backtest] { return !backtest->isRunning(); }, 60000));
+        QTest::qWait(50); // the chart of the first row
+    }
+    QPixmap picture(s.screen->geometry().size());
+    picture.fill(QColor(0x3a, 0x5a, 0x7a)); // a desktop
+    QPainter painter(&picture);
+    const QPoint origin = s.screen->geometry().topLeft();
+    for (QWidget *shown : {static_cast<QWidget *>(s.main.get()), window}) {
+        painter.drawPixmap(shown->geometry().topLeft() - origin, shown->grab());
+    }
+    painter.end();
+    QVERIFY(picture.save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/%1-1024x768.png")
+                             .arg(window->objectName().toLower())));
+}
+
 } // namespace
 
 class ToolWindowTest : public QObject
@@ -155,6 +177,9 @@ private slots:
         const bool screenSized = window->frameGeometry().size() == area.size();
         QVERIFY2(centred || screenSized,
                  qPrintable(QStringLiteral("%1, %2 off centre").arg(off.x()).arg(off.y())));
+        if (screen == 1024) {
+            saveScreenPicture(s, window);
+        }
         if (screen == 1920) {
             QVERIFY(centred); // room enough for every one of them
         }
