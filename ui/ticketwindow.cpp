@@ -288,6 +288,19 @@ void TicketWindow::addSource(const QString &name, QWidget *page, Maker maker)
     m_source->addItem(name);
     m_sourcePages->addWidget(page ? page : new QWidget);
     m_makers.push_back(std::move(maker));
+    showSourcePage(m_source->currentIndex());
+}
+
+// Only the page shown claims room: a large page (the wheel's) does not keep
+// the tickets' list small while another source is chosen.
+void TicketWindow::showSourcePage(int index)
+{
+    for (int i = 0; i < m_sourcePages->count(); ++i) {
+        const auto policy = i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        m_sourcePages->widget(i)->setSizePolicy(policy, policy);
+    }
+    m_sourcePages->setCurrentIndex(index);
+    m_sourcePages->adjustSize();
 }
 
 void TicketWindow::addBuiltInSources()
@@ -351,8 +364,7 @@ void TicketWindow::addWheelSource()
 
 void TicketWindow::connectControls()
 {
-    connect(m_source, &QComboBox::currentIndexChanged, m_sourcePages,
-            &QStackedWidget::setCurrentIndex);
+    connect(m_source, &QComboBox::currentIndexChanged, this, &TicketWindow::showSourcePage);
     connect(m_makeButton, &QPushButton::clicked, this, &TicketWindow::makeTickets);
     connect(m_keepButton, &QPushButton::clicked, this, &TicketWindow::keepTickets);
     connect(m_copyButton, &QPushButton::clicked, this, &TicketWindow::copyTickets);

@@ -102,6 +102,7 @@ private:
     QWidget *rulesBox();
     void addBuiltInSources();
     void connectControls();
+    void showSourcePage(int index);
 
     // The rules as the controls say, or why they cannot be applied.
     std::optional<loto6::TicketRules> rulesFromControls(QString &problem) const;

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -598,6 +599,22 @@ private slots:
                  QStringLiteral("4等 1口、5等 1口、はずれ 1口（当せん金 9,100円）"));
         QVERIFY(
             s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketwindow-kept.png")));
+
+        // At 1024x768 under a dark palette, for a look: nothing is clipped.
+        s.control<QTabWidget>("tabs")->setCurrentIndex(0);
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        s.window->setPalette(dark);
+        s.window->resize(1024, 740);
+        QCoreApplication::processEvents();
+        QVERIFY(
+            s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketwindow-dark.png")));
+        s.window->setPalette(QPalette());
 
         s.savePaths << QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketpage.pdf");
         s.control<QTabWidget>("tabs")->setCurrentIndex(0);
