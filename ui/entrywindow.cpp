@@ -21,7 +21,9 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyleOptionViewItem>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -232,8 +234,15 @@ void EntryWindow::fitListingFont()
             option.fontMetrics = QFontMetrics(font);
             return m_listing->itemDelegate()->sizeHint(option, index).width();
         };
-        while (needed() > width && font.pointSizeF() - kStep >= kSmallest) {
-            font.setPointSizeF(font.pointSizeF() - kStep);
+        // Text widens with the size: the first guess is the size in
+        // proportion, then a step at a time (each size tried loads the face
+        // at that size, which takes a while for a Japanese face).
+        if (const int first = needed(); first > width) {
+            const double guess = std::floor(font.pointSizeF() * width / first / kStep) * kStep;
+            font.setPointSizeF(std::max(kSmallest, guess));
+            while (needed() > width && font.pointSizeF() - kStep >= kSmallest) {
+                font.setPointSizeF(font.pointSizeF() - kStep);
+            }
         }
     }
     m_listing->setFont(font);

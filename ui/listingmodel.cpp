@@ -76,15 +76,20 @@ QString ListingModel::drawText(std::size_t number, std::string_view line)
 
 int ListingModel::longestRow() const
 {
+    const loto6::HistoryListing &lines = listing();
+    const int rows = rowCount();
     int longest = -1;
     std::size_t longestLength = 0;
-    for (int row = 0; row < rowCount(); ++row) {
-        const std::size_t number = listing().lineCount() - static_cast<std::size_t>(row);
+    for (int row = 0; row < rows; ++row) {
+        const std::size_t number = lines.lineCount() - static_cast<std::size_t>(row);
         const std::size_t length =
-            std::min<std::size_t>(listing().line(number - 1).size(), kShownCharacters + 1);
+            std::min<std::size_t>(lines.line(number - 1).size(), kShownCharacters + 1);
         if (longest < 0 || length > longestLength) {
             longest = row;
             longestLength = length;
+        }
+        if (longestLength > kShownCharacters) {
+            break; // shown cut: no row is longer
         }
     }
     return longest;

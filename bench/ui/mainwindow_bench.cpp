@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +57,56 @@ void BM_EliminationClickToList(benchmark::State &state)
 }
 
 BENCHMARK(BM_EliminationClickToList)->Arg(1)->Arg(600)->Unit(benchmark::kMillisecond);
+
+// One change of the real 2,097-draw history reaching every window: the
+// session reads the file once and the main window, the entry window's
+// listing, 当せん確認 and 出現傾向 take it (the watcher's settling wait of
+// 50 ms is not included; the session is told at once, as after a save).
+void BM_ChangeReachesEveryWindow(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("loto.dat"));
+    QFile real(QStringLiteral(LOTO6_DATA_DIR "/loto6-real-2097.dat"));
+    if (!real.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("real draws missing");
+        return;
+    }
+    const QByteArray draws = real.readAll();
+    const QByteArray withOneMore = draws + "01,02,03,04,05,06,07,\r\n";
+    const auto write = [&file](const QByteArray &bytes) {
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               out.write(bytes) == bytes.size();
+    };
+    write(draws);
+    AlwaysOk prompter;
+    HistorySession session(file.toStdString());
+    MainWindow window(session, prompter);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton *>(QString::fromLatin1(mainform::kEntryButton)),
+                      Qt::LeftButton);
+    for (QAction *menu : window.findChild<QMenuBar *>()->actions()) {
+        for (QAction *entry : menu->menu()->actions()) {
+            if (entry->text() == QStringLiteral("当せん確認(&C)…") ||
+                entry->text() == QStringLiteral("出現傾向(&S)…")) {
+                entry->trigger();
+            }
+        }
+    }
+    QCoreApplication::processEvents();
+    bool longer = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        longer = !longer;
+        write(longer ? withOneMore : draws);
+        state.ResumeTiming();
+        if (!session.reread()) {
+            state.SkipWithError("no change seen");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ChangeReachesEveryWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
