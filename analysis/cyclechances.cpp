@@ -8,7 +8,7 @@ namespace loto6 {
 
 namespace {
 
-constexpr int kNumbers = 43;
+constexpr int kNumbers = kHighestNumber;
 
 // One way of carrying: K and the fields 1 to 6 carried besides the first
 // (bit i - 1 for field i), with its chance 1 / (3 C(6, K)).

@@ -23,7 +23,7 @@ namespace loto6 {
 
 class TargetDraw;
 
-using ReferenceRecord = std::array<int, 7>; // field values 0 to 99
+using ReferenceRecord = std::array<int, kFieldsPerRecord>; // field values 0 to 99
 
 // One of the 41 ways of carrying, of its chance 1 / (3 C(6, K)): the
 // carried values and what the pool is left with.

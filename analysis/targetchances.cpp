@@ -8,7 +8,7 @@ namespace loto6 {
 
 namespace {
 
-constexpr int kNumbers = 43;
+constexpr int kNumbers = kHighestNumber;
 constexpr double kOneNumber = 6.0 / kNumbers;                  // P(n drawn)
 constexpr double kTwoNumbers = 30.0 / (kNumbers * 42.0);       // P(n and m drawn)
 constexpr double kOneVariance = kOneNumber * (1 - kOneNumber); // Var of one indicator

@@ -22,11 +22,11 @@ enum class NumberKind
 namespace detail {
 // C(n, k) for n from −8 to 43 (row n + 8) and k from 0 to 7; 0 for n < k.
 inline constexpr int kLowestN = -8;
-using BinomialTable = std::array<std::array<double, 8>, 43 - kLowestN + 1>;
+using BinomialTable = std::array<std::array<double, 8>, kHighestNumber - kLowestN + 1>;
 constexpr BinomialTable makeBinomials()
 {
     BinomialTable table{};
-    for (int n = 0; n <= 43; ++n) {
+    for (int n = 0; n <= kHighestNumber; ++n) {
         auto &row = table[static_cast<std::size_t>(n - kLowestN)];
         const auto &above = table[static_cast<std::size_t>(n - 1 - kLowestN)];
         row[0] = 1.0;
@@ -52,7 +52,7 @@ class TargetDraw
 public:
     // Field values read from a record: 0 to 99.
     static constexpr int kValues = 100;
-    static constexpr int kNumbers = 43;
+    static constexpr int kNumbers = kHighestNumber;
 
     // tail(...)[c][h][b]: see tail().
     using Tail = std::array<std::array<std::array<double, 2>, 6>, kNumbers + 1>;

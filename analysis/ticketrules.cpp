@@ -12,7 +12,7 @@ namespace loto6 {
 namespace {
 
 constexpr int kLowest = 1;
-constexpr int kHighest = 43;
+constexpr int kHighest = kHighestNumber;
 constexpr int kFirstHigh = 22;
 
 constexpr std::uint64_t rangeMask(int from, int to)

@@ -33,8 +33,8 @@ std::vector<Draw> drawsFromLines(const std::vector<std::string> &lines)
 
 bool sameDrawNumbers(const Draw &a, const Draw &b)
 {
-    std::array<int, 6> first = a.main;
-    std::array<int, 6> second = b.main;
+    std::array<int, kMainNumbers> first = a.main;
+    std::array<int, kMainNumbers> second = b.main;
     std::sort(first.begin(), first.end());
     std::sort(second.begin(), second.end());
     return first == second && a.bonus == b.bonus;

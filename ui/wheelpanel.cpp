@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kNumbers = 43;
+constexpr int kNumbers = loto6::kHighestNumber;
 constexpr int kNumberColumns = 11;
 constexpr int kDefaultSeconds = 10;
 constexpr int kMaxSeconds = 600;
