@@ -97,7 +97,7 @@ WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::strin
                            FileWriter &writer, const std::optional<HistoryFingerprint> &expected)
 {
     if (!lock.held()) {
-        return {lock.status(), lock.cause(), lock.error()};
+        return {lock.status(), lock.cause(), lock.error(), true};
     }
     if (records.empty()) {
         return {WriteResult::Ok}; // nothing to add: not even a missing line end

@@ -41,6 +41,7 @@ struct WriteOutcome
     WriteResult result = WriteResult::Failed;
     WriteCause cause = WriteCause::None;
     int error = 0;
+    bool atLock = false; // the lock file could not be made, so nothing was tried
 
     friend bool operator==(const WriteOutcome &outcome, WriteResult result)
     {

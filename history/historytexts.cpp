@@ -1,5 +1,7 @@
 #include "history/historytexts.h"
 
+#include "history/historylock.h"
+
 namespace loto6 {
 
 std::string changedElsewhereText(int newestDraw)
@@ -8,6 +10,18 @@ std::string changedElsewhereText(int newestDraw)
         newestDraw > 0 ? "いま保存されている最新の回は第" + std::to_string(newestDraw) + "回です。"
                        : "いまは抽選結果が一つも保存されていません。";
     return "履歴ファイルが、ほかで変更されていました。" + newest;
+}
+
+std::string writeFailureText(WriteCause cause, int error, bool atLock,
+                             const std::filesystem::path &history)
+{
+    const std::string why = writeCauseText(cause, history, error);
+    if (!atLock) {
+        return why;
+    }
+    const std::u8string lockFile = HistoryLock::lockFileFor(history).u8string();
+    return "履歴ファイルをロックできません（ロックファイル " +
+           std::string(lockFile.begin(), lockFile.end()) + " を作れません）。\n" + why;
 }
 
 std::string historyUnreadableText(const FileContents &read)

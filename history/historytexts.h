@@ -3,6 +3,7 @@
 // and from the command line.
 #pragma once
 
+#include "history/atomicfile.h"
 #include "history/textfile.h"
 
 #include <string>
@@ -12,6 +13,12 @@ namespace loto6 {
 // The history was changed by someone else since the user began: which draw
 // is the newest now ("履歴ファイルが、ほかで変更されていました。…第2097回です。").
 std::string changedElsewhereText(int newestDraw);
+
+// Why a change of the history could not be written: the cause
+// (writeCauseText), after a line saying so when the history's lock file could
+// not even be made (its folder may not be written).
+std::string writeFailureText(WriteCause cause, int error, bool atLock,
+                             const std::filesystem::path &history);
 
 // Why a history that was not read could not be: not a file (a folder, a
 // FIFO, a device), larger than any history, or unreadable.

@@ -61,7 +61,7 @@ UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord
     const HistoryLock lock(file);
     if (!lock.held()) {
         return {lock.status() == WriteResult::Busy ? UndoResult::Busy : UndoResult::Failed,
-                lock.cause(), lock.error()};
+                lock.cause(), lock.error(), true};
     }
     const FileContents read = readWholeFile(file, kLargestHistory);
     if (fingerprintOf(read) != shown.fingerprint) {

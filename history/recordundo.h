@@ -54,6 +54,7 @@ struct UndoOutcome
     UndoResult result = UndoResult::Failed;
     WriteCause cause = WriteCause::None;
     int error = 0;
+    bool atLock = false; // the lock file could not be made, so nothing was tried
 
     friend bool operator==(const UndoOutcome &outcome, UndoResult result)
     {

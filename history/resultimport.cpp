@@ -87,7 +87,7 @@ ImportResult unwritten(const WriteOutcome &why, const std::filesystem::path &his
     result.status = ImportStatus::WriteFailed;
     result.message = "抽選結果を履歴ファイルに書き込めませんでした。何も取り込んでいません。\n" +
                      displayed(historyFile) + "\n" +
-                     writeCauseText(why.cause, historyFile, why.error);
+                     writeFailureText(why.cause, why.error, why.atLock, historyFile);
     return result;
 }
 
@@ -261,7 +261,7 @@ ImportResult importResults(const std::filesystem::path &resultFile,
     // Nobody else may write between the reading of the stored draws and the append.
     const HistoryLock lock(historyFile, lockWait);
     if (!lock.held()) {
-        return unwritten({lock.status(), lock.cause(), lock.error()}, historyFile);
+        return unwritten({lock.status(), lock.cause(), lock.error(), true}, historyFile);
     }
     FileContents read = readWholeFile(historyFile, kLargestHistory);
     if (expected && fingerprintOf(read) != *expected) {

@@ -329,7 +329,8 @@ void EntryWindow::saveRecord()
         m_prompter.tell(
             this, historymessages::saveFailed(
                       m_session.historyFile(),
-                      loto6::writeCauseText(written.cause, m_session.historyFile(), written.error),
+                      loto6::writeFailureText(written.cause, written.error, written.atLock,
+                                              m_session.historyFile()),
                       QStringLiteral("直してから、もう一度「データー入力」を押して下さい。")));
         return;
     }

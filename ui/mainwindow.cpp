@@ -747,10 +747,10 @@ void MainWindow::undoLastDraw()
         return;
     case loto6::UndoResult::Failed:
     case loto6::UndoResult::NothingToUndo:
-        m_prompter.tell(
-            this, historymessages::undoFailed(
-                      m_session.historyFile(),
-                      loto6::writeCauseText(undone.cause, m_session.historyFile(), undone.error)));
+        m_prompter.tell(this, historymessages::undoFailed(
+                                  m_session.historyFile(),
+                                  loto6::writeFailureText(undone.cause, undone.error, undone.atLock,
+                                                          m_session.historyFile())));
         return;
     }
 }

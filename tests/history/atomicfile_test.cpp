@@ -5,6 +5,7 @@
 #include "history/atomicfile.h"
 #include "history/filewriter.h"
 #include "history/historylock.h"
+#include "history/resultimport.h"
 #include "support/stepfailingwriter.h"
 #include "support/tempfolder.h"
 
@@ -258,6 +259,42 @@ TEST(ReplaceFile, AReadOnlyFileIsLeftAlone)
     EXPECT_EQ(result->cause, WriteCause::FileNotWritable);
     EXPECT_EQ(readAll(folder.history()), kOld);
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"loto.dat"});
+}
+
+// The history's folder may not be written and holds no lock file yet: the
+// lock cannot be had, and the import says why, naming the lock file and the
+// folder; nothing is written.
+TEST(ReplaceFile, AHistoryThatCannotBeLockedSaysWhy)
+{
+    const TempFolder folder;
+    writeAll(folder.history(), kOld);
+    const std::filesystem::path csv = folder.path() / "results.csv";
+    writeAll(csv, "1 1 2 3 4 5 6 7\n2 8 9 10 11 12 13 14\n");
+    ASSERT_EQ(::chmod(folder.history().c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(csv.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    const std::string expected =
+        "抽選結果を履歴ファイルに書き込めませんでした。何も取り込んでいません。\n" +
+        folder.history().string() + "\n履歴ファイルをロックできません（ロックファイル " +
+        folder.history().string() + ".lock を作れません）。\nフォルダーに書き込む権限が" +
+        "ありません: " + folder.path().string();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(3);
+        }
+        const loto6::HistoryLock lock(folder.history(), std::chrono::milliseconds(100));
+        const bool refused = !lock.held() && lock.status() == loto6::WriteResult::Failed &&
+                             lock.cause() == WriteCause::FolderNotWritable;
+        const loto6::ImportResult result = loto6::importResults(csv, folder.history());
+        ::_exit(!refused ? 4 : result.message != expected ? 5 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(folder.path().c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "4: the lock was had, 5: another message";
+    EXPECT_EQ(readAll(folder.history()), kOld);
 }
 
 TEST(ReplaceFile, EachCauseHasItsOwnTextNamingThePlace)
