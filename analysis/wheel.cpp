@@ -1,6 +1,7 @@
 #include "analysis/wheel.h"
 
 #include "analysis/baseline.h"
+#include "analysis/payout.h"
 #include "analysis/subsetrank.h"
 #include "history/game.h"
 
@@ -172,7 +173,7 @@ std::string guaranteeSentence(const WheelCell &cell)
 std::string wheelSummaryLine(const WheelCell &cell, std::size_t ticketCount)
 {
     return "口数 " + std::to_string(ticketCount) + "\t購入額 " +
-           std::to_string(ticketCount * kTicketPrice) + "円\t" + guaranteeShort(cell);
+           std::to_string(ticketCount * kTicketPriceYen) + "円\t" + guaranteeShort(cell);
 }
 
 } // namespace loto6

@@ -22,7 +22,6 @@ using TicketMask = std::uint32_t;
 inline constexpr int kWheelTicketSize = kNumbersPerTicket;
 inline constexpr int kWheelMinNumbers = 7;
 inline constexpr int kWheelMaxNumbers = 24;
-inline constexpr int kTicketPrice = 200;
 
 struct WheelCell
 {
