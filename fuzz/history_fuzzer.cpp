@@ -3,6 +3,8 @@
 // loads it, and every method of the program runs on the resulting draw table.
 // A broken invariant stops the run (fuzz::check); the sanitizers catch the rest.
 
+#include "analysis/cyclechances.h"
+#include "analysis/targetdraw.h"
 #include "fuzz/fuzzsupport.h"
 #include "history/drawhistory.h"
 #include "history/historylisting.h"
@@ -14,6 +16,7 @@
 #include <array>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -160,6 +163,37 @@ private:
     std::size_t m_used = 0;
 };
 
+// The exact chances of the cycle method for this reference against a target:
+// chances of the hits summing to 1, six numbers shown on average, the
+// expected hits the same from the chances as from the shares.
+void checkExactChances(const Record &reference, const Record &targetRecord)
+{
+    loto6::Draw draw;
+    std::copy_n(targetRecord.begin(), draw.main.size(), draw.main.begin());
+    draw.bonus = targetRecord[6];
+    const loto6::TargetDraw target(draw);
+    const loto6::TargetChances chances = loto6::cycleChances(reference, target);
+    const loto6::Shares shares = loto6::cycleShares(reference);
+    double total = 0.0;
+    for (const double chance : chances.hits) {
+        check(chance > -1e-12);
+        total += chance;
+    }
+    check(std::fabs(total - 1.0) < 1e-9);
+    double shown = 0.0;
+    double expected = 0.0;
+    for (int value = 0; value < static_cast<int>(shares.size()); ++value) {
+        check(shares[static_cast<std::size_t>(value)] > -1e-12);
+        shown += shares[static_cast<std::size_t>(value)];
+        if (target.kind(value) == loto6::NumberKind::Main) {
+            expected += shares[static_cast<std::size_t>(value)];
+        }
+    }
+    check(std::fabs(shown - 6.0) < 1e-9);
+    check(std::fabs(chances.expectedHits() - expected) < 1e-9);
+    check(std::fabs(chances.tiers[1] + chances.tiers[2] - chances.hits[5]) < 1e-12);
+}
+
 void checkPick(const loto6::DrawTable &table, int period, const Record &reference)
 {
     fuzz::LcgRandom random(keyOf(reference) * 0x9E3779B97F4A7C15ULL + 1);
@@ -178,6 +212,11 @@ void checkPick(const loto6::DrawTable &table, int period, const Record &referenc
     }
     check(std::find(result.candidates.begin(), result.candidates.end(), reference[0]) !=
           result.candidates.end());
+    // What the method showed, the exact chances hold possible.
+    const loto6::Shares shares = loto6::cycleShares(reference);
+    for (std::size_t i = 0; i < 6; ++i) {
+        check(shares[static_cast<std::size_t>(result.candidates[i])] > 1e-12);
+    }
 }
 
 // The checks that cost most under the sanitizers, a cycle pick, the
@@ -214,6 +253,7 @@ void checkCycle(const loto6::DrawTable &table, const loto6::FieldTable &fields,
             continue;
         }
         const Record &reference = fields[table.drawCount - period];
+        checkExactChances(reference, fields[table.drawCount - 1]);
         const std::uint64_t key = keyOf(reference);
         if (mayPick && !checked.contains(key)) {
             checkPick(table, period, reference);
