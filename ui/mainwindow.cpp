@@ -183,10 +183,11 @@ MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
     reloadHistory();
 }
 
-// The entry window's end is a focus change of its own: this window stops
-// listening first.
+// Closing windows changes the focus: this window stops listening before its
+// own members go, and before the entry window goes.
 MainWindow::~MainWindow()
 {
+    disconnect(m_optionFocusWatch);
     disconnect(m_focusWatch);
     m_windows.reset();
 }
@@ -434,11 +435,12 @@ void MainWindow::keepOptionTabStopOnTheSelected()
     // The toolkit hands the tab stop to whichever option gains the focus,
     // also to 全て when the focus comes back to it after its box was answered
     // with キャンセル; the selected option takes it back.
-    connect(qApp, &QApplication::focusChanged, this, [this, update](QWidget *, QWidget *now) {
-        if (now == m_oneLag || now == m_fiveLags || now == m_allLags) {
-            update();
-        }
-    });
+    m_optionFocusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this, update](QWidget *, QWidget *now) {
+            if (now == m_oneLag || now == m_fiveLags || now == m_allLags) {
+                update();
+            }
+        });
     update();
 }
 

@@ -134,6 +134,7 @@ private:
     bool m_eliminating = false;   // the method reads the table while it runs
     bool m_changeWaiting = false; // the history changed meanwhile
     QMetaObject::Connection m_focusWatch;
+    QMetaObject::Connection m_optionFocusWatch;
     std::unique_ptr<WindowSet> m_windows;
 
     QMenuBar *m_menuBar = nullptr;
