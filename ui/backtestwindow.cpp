@@ -1,6 +1,7 @@
 #include "ui/backtestwindow.h"
 
 #include "analysis/backtest.h"
+#include "analysis/backtestprizes.h"
 #include "analysis/backtestreport.h"
 #include "analysis/baseline.h"
 #include "history/drawhistory.h"
@@ -17,11 +18,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDateTimeAxis>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -39,6 +43,12 @@ namespace {
 
 // Ten times a second at the least, as the run's progress is polled.
 constexpr int kProgressInterval = 50; // ms
+
+// Noon of the draw's day, as the chart's time axis counts it.
+qint64 chartTime(const loto6::DrawDate &date)
+{
+    return QDateTime(QDate(date.year, date.month, date.day), QTime(12, 0)).toMSecsSinceEpoch();
+}
 
 QString askWithDialog(QWidget *parent, const QString &suggested)
 {
@@ -167,6 +177,42 @@ void BacktestWindow::createControls()
     m_chartView->setMinimumHeight(220);
     m_chartView->setFocusPolicy(Qt::NoFocus); // nothing to do in it with the keyboard
 
+    m_yenNote = named(new QLabel, "yenNote");
+    m_yenNote->setWordWrap(true);
+
+    m_methodBalance = new QLineSeries(this);
+    m_methodBalance->setName(QStringLiteral("この手法"));
+    m_chanceBalance = new QLineSeries(this);
+    m_chanceBalance->setName(QStringLiteral("でたらめに選んだ場合"));
+    m_balanceChart = new QChart;
+    m_balanceChart->addSeries(m_methodBalance);
+    m_balanceChart->addSeries(m_chanceBalance);
+    m_balanceDates = new QDateTimeAxis(m_balanceChart);
+    m_balanceDates->setFormat(QStringLiteral("yyyy年"));
+    m_balanceDates->setTitleText(QStringLiteral("抽せん日"));
+    m_balanceYen = new QValueAxis(m_balanceChart);
+    m_balanceYen->setLabelFormat(QStringLiteral("%.0f"));
+    m_balanceYen->setTitleText(QStringLiteral("収支（円）"));
+    m_balanceChart->addAxis(m_balanceDates, Qt::AlignBottom);
+    m_balanceChart->addAxis(m_balanceYen, Qt::AlignLeft);
+    for (QLineSeries *line : {m_methodBalance, m_chanceBalance}) {
+        line->attachAxis(m_balanceDates);
+        line->attachAxis(m_balanceYen);
+    }
+    m_balanceChart->legend()->setAlignment(Qt::AlignBottom);
+    m_balanceChart->setFont(font());
+    m_balanceChart->setTitleFont(font());
+    m_balanceChart->legend()->setFont(font());
+    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_balanceDates),
+                                static_cast<QAbstractAxis *>(m_balanceYen)}) {
+        axis->setLabelsFont(font());
+        axis->setTitleFont(font());
+    }
+    m_balanceView = named(new QChartView(m_balanceChart), "balanceChart");
+    m_balanceView->setRenderHint(QPainter::Antialiasing);
+    m_balanceView->setMinimumHeight(220);
+    m_balanceView->setFocusPolicy(Qt::NoFocus);
+
     m_saveButton = named(new QPushButton(QStringLiteral("CSVで保存…")), "saveCsv");
     m_saveButton->setEnabled(false);
     m_status = named(new QLabel, "status");
@@ -198,10 +244,17 @@ void BacktestWindow::layOutControls()
     tableAndNote->setContentsMargins(0, 0, 0, 0);
     tableAndNote->addWidget(m_table, 1);
     tableAndNote->addWidget(m_zNote);
+    tableAndNote->addWidget(m_yenNote);
+    // The hits and the balance side by side.
+    auto *charts = new QSplitter(Qt::Horizontal, this);
+    charts->setObjectName(QStringLiteral("charts"));
+    charts->addWidget(m_chartView);
+    charts->addWidget(m_balanceView);
+    charts->setChildrenCollapsible(false);
     auto *split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("split"));
     split->addWidget(upper);
-    split->addWidget(m_chartView);
+    split->addWidget(charts);
     split->setSizes({590, 300}); // in proportion: all 23 rows, and a chart to read
     split->setChildrenCollapsible(false);
 
@@ -275,6 +328,7 @@ void BacktestWindow::startRun()
     options.mode =
         m_sampled->isChecked() ? loto6::BacktestMode::Sampled : loto6::BacktestMode::Exact;
     options.seed = static_cast<std::uint64_t>(m_seed->value());
+    options.prizes = loto6::prizeTableOf(m_session.details());
     m_progress = std::make_shared<loto6::BacktestProgress>();
 
     m_progressBar->setRange(0, std::max(1, static_cast<int>(history.lines.size()) - 1));
@@ -335,6 +389,19 @@ void BacktestWindow::showResult(const loto6::BacktestResult &result)
 {
     m_model->setResult(result);
     m_span->setText(QString::fromStdString(loto6::spanText(result)));
+    const bool priced =
+        !result.rows.empty() && loto6::rowPrizes(result.rows.front(), result.prizes).known();
+    m_yenNote->setText(
+        priced
+            ? QStringLiteral(
+                  "期待当せん金は、各回に公表された１口の当せん金をその回に各等級が当たる確率で"
+                  "重み付けした１回あたりの平均（抽選をまねたときは実際に当たった額の平均）、"
+                  "還元率はその200円に対する割合です。その回に当せんがなく金額が公表されて"
+                  "いない等級は 0円として数えています。金額の大半は1等・2等が当たるかどうかで"
+                  "決まるため、判定には使っていません。")
+            : QStringLiteral("当せん金などの詳細がない履歴のため、期待当せん金と還元率は"
+                             "空欄です（公表されている過去の抽選結果を取り込むと加わります）。"));
+    m_balanceView->setVisible(priced);
     m_saveButton->setEnabled(true);
     m_table->selectRow(0);
     showSelectedRow();
@@ -364,6 +431,44 @@ void BacktestWindow::showSelectedRow()
     m_chart->setTitle(QStringLiteral("%1：的中数ごとの回数（%2回）")
                           .arg(QString::fromStdString(row.name))
                           .arg(row.targets));
+    showBalance(*result, static_cast<std::size_t>(current.row()));
+}
+
+// One ticket a draw from the first target on, at the published amounts.
+void BacktestWindow::showBalance(const loto6::BacktestResult &result, std::size_t row)
+{
+    const loto6::RowResult &method = result.rows[row];
+    const loto6::DetailsByDraw &details = m_session.details();
+    double low = 0;
+    double high = 0;
+    const auto pointsOf = [&](bool chance) {
+        QList<QPointF> points;
+        for (const loto6::BalancePoint &point : loto6::balanceOver(method, result.prizes, chance)) {
+            const loto6::DrawDetails *draw = loto6::detailsOf(details, point.drawNumber);
+            if (draw == nullptr) {
+                continue; // the details changed since the run; it is run again
+            }
+            points.append(QPointF(static_cast<qreal>(chartTime(draw->date)), point.balance));
+            low = std::min(low, point.balance);
+            high = std::max(high, point.balance);
+        }
+        return points;
+    };
+    m_methodBalance->replace(pointsOf(false));
+    m_chanceBalance->replace(pointsOf(true));
+    if (m_methodBalance->count() == 0) {
+        m_balanceChart->setTitle(QString());
+        return;
+    }
+    m_balanceDates->setRange(
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(m_methodBalance->at(0).x())),
+        QDateTime::fromMSecsSinceEpoch(
+            static_cast<qint64>(m_methodBalance->at(m_methodBalance->count() - 1).x())));
+    m_balanceYen->setRange(low, high);
+    m_balanceYen->applyNiceNumbers();
+    m_balanceChart->setTitle(QStringLiteral("%1：毎回１口（200円）買った収支（%2回）")
+                                 .arg(QString::fromStdString(method.name))
+                                 .arg(m_methodBalance->count()));
 }
 
 void BacktestWindow::saveCsv()

@@ -4,7 +4,10 @@
 // progress and offers キャンセル; the table (one row per method, sortable)
 // and a chart of the selected row's hits beside the expected ones show the
 // result, which is kept until the history changes and then computed again
-// when the window is shown.
+// when the window is shown. Where the history has the draws' details, the
+// table gives each row's prize per ticket in yen (期待当せん金, 還元率) and a
+// second chart the balance of one ticket a draw over the draws, by date,
+// beside a pick at random's.
 #pragma once
 
 #include "analysis/backtest.h"
@@ -27,12 +30,15 @@ class QBarSet;
 class QCheckBox;
 class QChart;
 class QChartView;
+class QDateTimeAxis;
 class QLabel;
+class QLineSeries;
 class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QSpinBox;
 class QTableView;
+class QValueAxis;
 
 class BacktestWindow : public QWidget
 {
@@ -65,6 +71,7 @@ private:
     void runFinished();
     void showResult(const loto6::BacktestResult &result);
     void showSelectedRow();
+    void showBalance(const loto6::BacktestResult &result, std::size_t row);
     void saveCsv();
 
     HistorySession &m_session;
@@ -94,6 +101,13 @@ private:
     QChartView *m_chartView = nullptr;
     QBarSet *m_methodBars = nullptr;
     QBarSet *m_chanceBars = nullptr;
+    QLabel *m_yenNote = nullptr;
+    QChart *m_balanceChart = nullptr;
+    QChartView *m_balanceView = nullptr;
+    QLineSeries *m_methodBalance = nullptr;
+    QLineSeries *m_chanceBalance = nullptr;
+    QDateTimeAxis *m_balanceDates = nullptr;
+    QValueAxis *m_balanceYen = nullptr;
     QPushButton *m_saveButton = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_closeButton = nullptr;

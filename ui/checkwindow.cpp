@@ -2,7 +2,6 @@
 
 #include "analysis/keptticketsfile.h"
 #include "analysis/ticketcheck.h"
-#include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "ui/alldrawscheckmodel.h"
 #include "ui/drawcheckmodel.h"
@@ -206,9 +205,8 @@ void CheckWindow::reloadHistory()
     const bool followNewest = m_drawNumber->value() == oldNewest;
     m_historyRead = m_session.status() == loto6::ReadStatus::Ok;
     m_draws = m_session.draws();
-    loto6::DetailsRead details = loto6::readDrawDetails(m_session.historyFile(), m_draws);
-    m_details = std::move(details.details);
-    showDetailsNote(details.messages);
+    m_details = m_session.details();
+    showDetailsNote(m_session.detailsMessages());
 
     const int newest = storedDraws();
     {

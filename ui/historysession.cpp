@@ -1,6 +1,8 @@
 #include "ui/historysession.h"
 
+#include "history/detailsfile.h"
 #include "history/drawhistory.h"
+#include "history/textfile.h"
 #include "ui/historymessages.h"
 
 #include <QFileSystemWatcher>
@@ -48,6 +50,7 @@ HistorySession::HistorySession(std::filesystem::path historyFile, QObject *paren
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &HistorySession::onWatchedChange);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
             &HistorySession::onWatchedChange);
+    readDetails(true);
     watch();
 }
 
@@ -89,12 +92,30 @@ bool HistorySession::reread()
     watch(); // a file replaced or created since is watched from now on
     auto fresh =
         std::make_shared<const loto6::HistoryListing>(loto6::HistoryListing::read(m_historyFile));
-    if (sameReading(*fresh, *m_listing)) {
+    const bool historyChanged = !sameReading(*fresh, *m_listing);
+    if (historyChanged) {
+        m_listing = std::move(fresh);
+    }
+    if (!readDetails(historyChanged) && !historyChanged) {
         return false;
     }
-    m_listing = std::move(fresh);
     emit changed();
     return true;
+}
+
+bool HistorySession::readDetails(bool historyChanged)
+{
+    const std::filesystem::path file = loto6::detailsFileFor(m_historyFile);
+    loto6::FileContents bytes = loto6::readWholeFile(file);
+    if (!historyChanged && bytes.status == loto6::ReadStatus::Ok && bytes.bytes == m_detailsBytes) {
+        return false;
+    }
+    loto6::DetailsRead read = loto6::readDrawDetails(m_historyFile, draws());
+    const bool same = !historyChanged && read.details == m_details && read.messages.empty();
+    m_details = std::move(read.details);
+    m_detailsMessages = std::move(read.messages);
+    m_detailsBytes = std::move(bytes.bytes);
+    return !same;
 }
 
 // The watch on a file ends when it is removed or renamed over: the file
@@ -105,6 +126,11 @@ void HistorySession::watch()
     std::error_code error;
     if (std::filesystem::exists(m_historyFile, error) && !m_watcher->files().contains(file)) {
         m_watcher->addPath(file);
+    }
+    const QString details = pathText(loto6::detailsFileFor(m_historyFile));
+    if (std::filesystem::exists(loto6::detailsFileFor(m_historyFile), error) &&
+        !m_watcher->files().contains(details)) {
+        m_watcher->addPath(details);
     }
     const QString folder = pathText(nearestFolder(m_historyFile));
     if (!folder.isEmpty() && !m_watcher->directories().contains(folder)) {

@@ -11,11 +11,13 @@
 //     goes out at once instead of when the watcher's events arrive.
 // changed() is emitted only when what the file holds (or whether it can be
 // read) differs from the last reading.
-// The details file kept beside the history belongs here too, read and
-// watched the same way, once there is one.
+// The details file kept beside the history (history/detailsfile.h) belongs
+// here too: it is read with each reading of the history, against its draws,
+// and watched the same way; a change of either is announced.
 #pragma once
 
 #include "history/draw.h"
+#include "history/drawdetails.h"
 #include "history/historylisting.h"
 
 #include <QObject>
@@ -51,6 +53,12 @@ public:
     std::shared_ptr<const loto6::HistoryListing> sharedListing() const { return m_listing; }
     std::vector<std::string> lines() const;
     std::vector<loto6::Draw> draws() const;
+    // The draws' dates and prizes, as long as the history (empty where a draw
+    // has none), and what the reading of the details file had to say (rows
+    // dropped, a damaged file set aside).
+    const loto6::DetailsByDraw &details() const { return m_details; }
+    const std::vector<std::string> &detailsMessages() const { return m_detailsMessages; }
+
     // Fills the main window's table from the last reading.
     void fillTable(loto6::DrawTable &table) const;
 
@@ -64,9 +72,15 @@ signals:
 private:
     void watch();
     void onWatchedChange();
+    // Reads the details file against the draws just read; true when what it
+    // holds differs from the last reading.
+    bool readDetails(bool historyChanged);
 
     std::filesystem::path m_historyFile;
     std::shared_ptr<const loto6::HistoryListing> m_listing;
+    loto6::DetailsByDraw m_details;
+    std::vector<std::string> m_detailsMessages;
+    std::string m_detailsBytes; // as last read, to notice a change
     QFileSystemWatcher *m_watcher = nullptr;
     // A save arrives as several events (write, rename, folder): read once.
     QTimer m_settle;

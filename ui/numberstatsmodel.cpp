@@ -32,8 +32,22 @@ NumberStatsModel::NumberStatsModel(QObject *parent)
 {
 }
 
-void NumberStatsModel::setStatistics(const loto6::NumberStatistics &statistics)
+QString NumberStatsModel::lastDrawnText(const loto6::NumberFigures &figures) const
 {
+    const int drawNumber = m_newestDraw - figures.drawsSinceLast;
+    if (!m_dateOf || figures.drawsSinceLast >= m_statistics.span || drawNumber < 1) {
+        return {};
+    }
+    const QString date = m_dateOf(drawNumber);
+    return date.isEmpty() ? QString()
+                          : QStringLiteral("前回 %1（第%2回）").arg(date).arg(drawNumber);
+}
+
+void NumberStatsModel::setStatistics(const loto6::NumberStatistics &statistics, int newestDraw,
+                                     std::function<QString(int drawNumber)> dateOf)
+{
+    m_newestDraw = newestDraw;
+    m_dateOf = std::move(dateOf);
     beginResetModel();
     m_statistics = statistics;
     m_bands = loto6::frequencyBands(m_statistics);
@@ -76,6 +90,11 @@ QVariant NumberStatsModel::data(const QModelIndex &index, int role) const
                    ? QVariant()
                    : QVariant(QColor(Qt::black));
     case Qt::ToolTipRole: {
+        if (index.column() == SinceColumn) {
+            if (QString last = lastDrawnText(figures); !last.isEmpty()) {
+                return last;
+            }
+        }
         const loto6::FrequencyBand band = m_bands.at(index.row());
         return band == loto6::FrequencyBand::Middle ? QVariant() : statscolours::bandName(band);
     }

@@ -225,7 +225,13 @@ void StatsWindow::chooseSpan(int span)
 
 void StatsWindow::showStatistics()
 {
-    m_model->setStatistics(loto6::numberStatistics(m_draws, m_span));
+    m_model->setStatistics(
+        loto6::numberStatistics(m_draws, m_span), static_cast<int>(m_draws.size()),
+        [this](int drawNumber) {
+            const loto6::DrawDetails *details = loto6::detailsOf(m_session.details(), drawNumber);
+            return details != nullptr ? QString::fromStdString(loto6::japaneseDate(details->date))
+                                      : QString();
+        });
     m_range->setText(spanText());
     showChart();
     m_summary->setText(summaryText());

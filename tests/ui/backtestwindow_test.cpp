@@ -1,4 +1,5 @@
 #include "analysis/backtest.h"
+#include "analysis/backtestprizes.h"
 #include "analysis/backtestreport.h"
 #include "analysis/baseline.h"
 #include "history/drawhistory.h"
@@ -19,10 +20,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
+#include <QLineSeries>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,9 +45,14 @@ namespace {
 // starts its run.
 struct Session
 {
-    explicit Session(std::size_t draws) : lines(realLines(draws))
+    // With the published details of the real draws beside the history, or none.
+    explicit Session(std::size_t draws, bool withDetails = false) : lines(realLines(draws))
     {
         writeLines(history(), lines);
+        if (withDetails) {
+            writeFile(dir.filePath(QStringLiteral("loto-details.csv")),
+                      realData("loto6-real-2097.csv"));
+        }
         session = std::make_unique<HistorySession>(history().toStdString());
         window =
             std::make_unique<BacktestWindow>(*session, [this](QWidget *, const QString &suggested) {
@@ -95,6 +104,7 @@ struct Session
             options.mode = loto6::BacktestMode::Sampled;
             options.seed = *seed;
         }
+        options.prizes = loto6::prizeTableOf(session->details());
         return *loto6::runBacktest(lines, options);
     }
 
@@ -401,12 +411,59 @@ private slots:
             span->text(), QStringLiteral("第1回〜第31回、30回分で検証（厳密に計算）"), 60000);
     }
 
+    // The yen columns are the core's, the balance chart runs over the
+    // selected row's targets by date and ends at its total, beside chance's.
+    void inYen()
+    {
+        Session s(200, true);
+        QVERIFY(s.waitForResults());
+        const loto6::BacktestResult expected = s.expected();
+        QStringList names = s.shownColumn(0);
+        const QStringList prizes = s.shownColumn(loto6::column::kExpectedPrize);
+        const QStringList rates = s.shownColumn(loto6::column::kReturnRate);
+        for (const loto6::RowResult &row : expected.rows) {
+            const qsizetype shown = names.indexOf(QString::fromStdString(row.name));
+            QVERIFY(shown >= 0);
+            const std::vector<std::string> cells = loto6::reportCells(expected, row);
+            QCOMPARE(prizes[shown].toStdString(), cells[loto6::column::kExpectedPrize]);
+            QCOMPARE(rates[shown].toStdString(), cells[loto6::column::kReturnRate]);
+            QVERIFY(!prizes[shown].isEmpty());
+        }
+        QVERIFY(s.control<QLabel>("yenNote")->text().contains(QStringLiteral("0円として数えて")));
+
+        s.clickRow(0);
+        const qsizetype first = names.indexOf(s.shownColumn(0).front());
+        const loto6::RowResult &row = expected.rows[static_cast<std::size_t>(first)];
+        auto *balance = s.control<QChartView>("balanceChart");
+        QVERIFY(balance->isVisible());
+        const auto series = balance->chart()->series();
+        QCOMPARE(series.size(), 2);
+        const auto *method = qobject_cast<QLineSeries *>(series[0]);
+        const auto *chance = qobject_cast<QLineSeries *>(series[1]);
+        QCOMPARE(method->count(), row.targets);
+        QCOMPARE(chance->count(), row.targets);
+        const loto6::PrizeFigures figures = loto6::rowPrizes(row, expected.prizes);
+        QCOMPARE(method->at(method->count() - 1).y(), figures.prizeSum - 200.0 * row.targets);
+        // The first point is the first target's date: draw 2, 2000-10-12.
+        QCOMPARE(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(method->at(0).x())).date(),
+                 QDate(2000, 10, 12));
+    }
+
+    void noDetailsNoYen()
+    {
+        Session s(60);
+        QVERIFY(s.waitForResults());
+        QVERIFY(s.shownColumn(loto6::column::kExpectedPrize).join(QString()).isEmpty());
+        QVERIFY(s.control<QLabel>("yenNote")->text().contains(QStringLiteral("空欄")));
+        QVERIFY(!s.control<QChartView>("balanceChart")->isVisible());
+    }
+
     void looksRight()
     {
         // The picture for the README is of the whole real history; the test
         // run itself looks at a shorter one.
         const bool forPicture = qEnvironmentVariableIsSet("LOTO6_SCREENSHOTS");
-        Session s(forPicture ? 2097 : 200);
+        Session s(forPicture ? 2097 : 200, true);
         QVERIFY(s.waitForResults());
         QCOMPARE(s.window->windowTitle(), QStringLiteral("予想の成績"));
         QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());

@@ -321,6 +321,18 @@ private slots:
         QCOMPARE(yen(3), QStringLiteral("1,000円|600円|400円|1回"));
     }
 
+    // An import elsewhere writes the details file: the session notices it
+    // (the history itself is unchanged) and the window shows the prizes.
+    void followsTheDetailsFile()
+    {
+        Session s(kHistory);
+        s.type({"1 5 12 22 33 40"});
+        QCOMPARE(s.cell(0, 9), QStringLiteral("4等"));
+        writeFile(s.detailsFile(), kDetails);
+        QTRY_COMPARE_WITH_TIMEOUT(s.cell(0, 9), QStringLiteral("4等　8,100円"), 5000);
+        QCOMPARE(s.cell(0, 10), QStringLiteral("2026年4月27日"));
+    }
+
     void damagedDetailsAreSetAsideAndTheDrawsStillChecked()
     {
         Session s(kHistory, {}, QByteArray("not a details file\r\n"));

@@ -122,6 +122,22 @@ class StatsWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // With the details beside the history, 前回から tells the date of that draw:
+    // 1 was last drawn 19 draws before the newest, in draw 2078 (2026-02-19).
+    void sinceLastAsADate()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("loto.dat")), realData("loto6-real-2097.dat"));
+        writeFile(dir.filePath(QStringLiteral("loto-details.csv")),
+                  realData("loto6-real-2097.csv"));
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        StatsWindow window(session);
+        const QModelIndex one = window.model().index(0, NumberStatsModel::SinceColumn);
+        QCOMPARE(one.data().toInt(), 19);
+        QCOMPARE(one.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("前回 2026年2月19日（第2078回）"));
+    }
+
     void spanChooserChangesTheFigures_data()
     {
         QTest::addColumn<QString>("option");
