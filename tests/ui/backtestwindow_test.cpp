@@ -26,7 +26,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
-#include <QLineSeries>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
