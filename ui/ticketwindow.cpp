@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -717,12 +718,17 @@ void TicketWindow::savePdf()
     if (path.isEmpty()) {
         return;
     }
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("第%1回の買い目").arg(m_ticketsDraw));
-    if (!TicketPrintout(m_ticketsDraw, m_tickets).paint(printer)) {
+    // Written whole or not at all: an older file of that name stays as it
+    // was when the page cannot be made.
+    QSaveFile file(path);
+    bool made = file.open(QIODevice::WriteOnly);
+    if (made) {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(QStringLiteral("第%1回の買い目").arg(m_ticketsDraw));
+        made = TicketPrintout(m_ticketsDraw, m_tickets).paint(writer);
+    }
+    if (!made || !file.commit()) {
         m_prompter.tell(this, QStringLiteral("PDFを保存できませんでした。\n%1").arg(path));
         return;
     }

@@ -34,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 #include <memory>
 #include <set>
 
@@ -508,10 +510,17 @@ private slots:
         }
         QCOMPARE(QString::fromUtf8(readFile(csv)), rows);
 
+        // The PDF replaces an older file whole: a second name of the old
+        // file still sees the old bytes.
         const QString pdf = s.dir.filePath("out.pdf");
+        const QString oldName = s.dir.filePath("old.pdf");
+        writeFile(pdf, "old");
+        QVERIFY(::link(QFile::encodeName(pdf).constData(),
+                       QFile::encodeName(oldName).constData()) == 0);
         s.savePaths << pdf;
         s.click("savePdf");
         QVERIFY(readFile(pdf).startsWith("%PDF"));
+        QCOMPARE(readFile(oldName), QByteArray("old"));
 
         // Printing goes through the print dialog; here it is answered with a
         // PDF file as the printer's output.
