@@ -15,7 +15,7 @@ std::string changedElsewhereText(int newestDraw)
 std::string writeFailureText(WriteCause cause, int error, bool atLock,
                              const std::filesystem::path &history)
 {
-    const std::string why = writeCauseText(cause, history, error);
+    std::string why = writeCauseText(cause, history, error);
     if (!atLock) {
         return why;
     }

@@ -70,7 +70,7 @@ QVariant AllDrawsCheckModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
     if (role == Qt::TextAlignmentRole) {
         if (column >= WonColumn && column <= BalanceColumn) {
-            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            return {Qt::AlignRight | Qt::AlignVCenter};
         }
         return column == BestColumn ? QVariant() : QVariant(Qt::AlignCenter);
     }
