@@ -4,6 +4,7 @@
 #include "history/detailsfile.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/historylisting.h"
 
 #include <numeric>
 
@@ -116,11 +117,11 @@ std::string keptResultsAfterSaving(const std::filesystem::path &historyFile, int
     if (!kept.ok || kept.sets.lower_bound(fromDraw) == kept.sets.upper_bound(toDraw)) {
         return {};
     }
-    const HistoryLines history = readHistoryLines(historyFile);
-    if (history.status != ReadStatus::Ok) {
+    const HistoryListing history = HistoryListing::read(historyFile);
+    if (history.status() != ReadStatus::Ok) {
         return {};
     }
-    const std::vector<Draw> draws = drawsFromLines(history.lines);
+    const std::vector<Draw> draws = drawsOf(history);
     return keptResultsMessage(kept.sets, draws, fromDraw, toDraw,
                               prizeLookupFrom(readDrawDetails(historyFile, draws).details));
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/chisquare.h"
 #include "history/draw.h"
+#include "history/historylisting.h"
 
 #include <algorithm>
 #include <charconv>
@@ -74,25 +75,42 @@ void testUniformity(NumberStatistics &statistics)
     statistics.pValue = chiSquarePValue(statistics.chiSquare, kChiSquareDegreesOfFreedom);
 }
 
-} // namespace
-
-NumberStatistics numberStatistics(const std::vector<Draw> &draws, int span)
+// Figures over the newest `span` of `total` draws; fromDraw(first, count)
+// calls count(draw) for draw first (from 0) and each one after it, in order.
+template<typename FromDraw>
+NumberStatistics statisticsOver(std::size_t total, int span, FromDraw fromDraw)
 {
     NumberStatistics statistics;
-    statistics.span = static_cast<int>(std::min<std::size_t>(draws.size(), std::max(span, 0)));
+    statistics.span = static_cast<int>(std::min<std::size_t>(total, std::max(span, 0)));
     statistics.expectedCount = static_cast<double>(statistics.span) * kMainNumbers / kHighestNumber;
     for (int n = 0; n < kHighestNumber; ++n) {
         statistics.numbers[n].number = n + 1;
     }
 
     Walk walk;
-    const std::size_t first = draws.size() - statistics.span;
-    for (int index = 0; index < statistics.span; ++index) {
-        countDraw(draws[first + index], index, statistics, walk);
-    }
+    int index = 0;
+    fromDraw(total - statistics.span,
+             [&](const Draw &draw) { countDraw(draw, index++, statistics, walk); });
     closeGaps(statistics, walk);
     testUniformity(statistics);
     return statistics;
+}
+
+} // namespace
+
+NumberStatistics numberStatistics(const std::vector<Draw> &draws, int span)
+{
+    return statisticsOver(draws.size(), span, [&draws](std::size_t first, auto count) {
+        std::for_each(draws.begin() + static_cast<std::ptrdiff_t>(first), draws.end(), count);
+    });
+}
+
+NumberStatistics numberStatistics(const HistoryListing &history, int span)
+{
+    return statisticsOver(history.lineCount(), span, [&history](std::size_t first, auto count) {
+        history.forEachLineFrom(first,
+                                [&count](std::string_view line) { count(drawFromLine(line)); });
+    });
 }
 
 std::optional<int> spanFromText(std::string_view text)

@@ -1,6 +1,7 @@
 #include "analysis/ticketcheck.h"
 
 #include "history/draw.h"
+#include "history/historylisting.h"
 
 #include <algorithm>
 #include <array>
@@ -87,39 +88,72 @@ DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw, const DrawDet
     return check;
 }
 
-AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw> &draws,
-                                   const DetailsByDraw &details)
+namespace {
+
+// Adds draw drawNumber to the check of a ticket whose sorted numbers give mask.
+void countAgainst(AllDrawsCheck &check, std::uint64_t mask, const Draw &draw, int drawNumber,
+                  const DetailsByDraw &details)
+{
+    ++check.drawsChecked;
+    // Fewer than three hits win nothing; the rest goes through the tier rule.
+    if (hitsOf(mask, draw) < 3) {
+        return;
+    }
+    const Tier tier = tierOf(check.numbers, draw);
+    if (tier == Tier::None) {
+        return;
+    }
+    ++check.wins[slotOf(tier)];
+    const Payout payout = payoutOf(tier, detailsOf(details, drawNumber));
+    if (payout.kind == Payout::Kind::Paid) {
+        check.won += payout.yen;
+    } else {
+        ++check.unknownPrizes;
+    }
+    if (isBetter(tier, check.bestTier)) {
+        check.bestTier = tier;
+        check.bestDraws.clear();
+    }
+    if (tier == check.bestTier) {
+        check.bestDraws.push_back(drawNumber);
+    }
+}
+
+// The check of the ticket against each draw eachDraw(count) hands to count.
+template<typename EachDraw>
+AllDrawsCheck checkAgainstEach(const Ticket &ticket, EachDraw eachDraw,
+                               const DetailsByDraw &details)
 {
     AllDrawsCheck check;
     check.numbers = ticket;
-    check.drawsChecked = static_cast<int>(draws.size());
     std::sort(check.numbers.begin(), check.numbers.end());
     const std::uint64_t mask = maskOf(check.numbers);
-    for (std::size_t i = 0; i < draws.size(); ++i) {
-        // Fewer than three hits win nothing; the rest goes through the tier rule.
-        if (hitsOf(mask, draws[i]) < 3) {
-            continue;
-        }
-        const Tier tier = tierOf(check.numbers, draws[i]);
-        if (tier == Tier::None) {
-            continue;
-        }
-        ++check.wins[slotOf(tier)];
-        const Payout payout = payoutOf(tier, detailsOf(details, static_cast<int>(i) + 1));
-        if (payout.kind == Payout::Kind::Paid) {
-            check.won += payout.yen;
-        } else {
-            ++check.unknownPrizes;
-        }
-        if (isBetter(tier, check.bestTier)) {
-            check.bestTier = tier;
-            check.bestDraws.clear();
-        }
-        if (tier == check.bestTier) {
-            check.bestDraws.push_back(static_cast<int>(i) + 1);
-        }
-    }
+    eachDraw([&](const Draw &draw) {
+        countAgainst(check, mask, draw, check.drawsChecked + 1, details);
+    });
     return check;
+}
+
+} // namespace
+
+AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw> &draws,
+                                   const DetailsByDraw &details)
+{
+    return checkAgainstEach(
+        ticket, [&draws](auto count) { std::for_each(draws.begin(), draws.end(), count); },
+        details);
+}
+
+AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const HistoryListing &history,
+                                   const DetailsByDraw &details)
+{
+    return checkAgainstEach(
+        ticket,
+        [&history](auto count) {
+            history.forEachLineFrom(0,
+                                    [&count](std::string_view line) { count(drawFromLine(line)); });
+        },
+        details);
 }
 
 std::string ticketText(const Ticket &ticket)

@@ -18,6 +18,7 @@
 namespace loto6 {
 
 struct Draw;
+class HistoryListing;
 
 struct DrawCheck
 {
@@ -53,6 +54,9 @@ DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw,
 // draws[i] is draw number i + 1; details as history/drawdetails.h places
 // them (shorter or empty: the later draws have none).
 AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw> &draws,
+                                   const DetailsByDraw &details = {});
+// The same, read from the history's lines as they stand, none of them kept.
+AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const HistoryListing &history,
                                    const DetailsByDraw &details = {});
 
 // "01,05,12,22,33,40"

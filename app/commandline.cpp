@@ -16,6 +16,7 @@
 #include "history/detailsfile.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/historylisting.h"
 #include "history/historytexts.h"
 #include "history/resultimport.h"
 #include "ui/historymessages.h"
@@ -53,13 +54,13 @@ int refuse(QTextStream &err, CommandLine::Status status, const QString &message)
 
 // The history file's lines for an action, or nothing once err says that the
 // file could not be read.
-std::optional<loto6::HistoryLines> readHistoryFor(const std::filesystem::path &historyFile,
-                                                  QTextStream &err)
+std::optional<loto6::HistoryListing> readHistoryFor(const std::filesystem::path &historyFile,
+                                                    QTextStream &err)
 {
-    loto6::HistoryLines history = loto6::readHistoryLines(historyFile);
-    if (history.status != loto6::ReadStatus::Ok) {
+    loto6::HistoryListing history = loto6::HistoryListing::read(historyFile);
+    if (history.status() != loto6::ReadStatus::Ok) {
         refuse(err, CommandLine::Status::Refused,
-               historymessages::unreadableLine(history.status, historyFile));
+               historymessages::unreadableLine(history.status(), historyFile));
         return std::nullopt;
     }
     return history;
@@ -320,17 +321,17 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
                       QStringLiteral("--seed には 0 以上の整数を指定して下さい: %1")
                           .arg(m_parser.value(m_seed)));
     }
-    const std::optional<loto6::HistoryLines> history = readHistoryFor(historyFile, err);
+    const std::optional<loto6::HistoryListing> history = readHistoryFor(historyFile, err);
     if (!history) {
         return static_cast<int>(Status::Refused);
     }
-    const loto6::DetailsRead details =
-        loto6::readDrawDetails(historyFile, loto6::drawsFromLines(history->lines));
+    const loto6::DetailsRead details = loto6::readDrawDetails(historyFile, *history);
     for (const std::string &message : details.messages) {
         err << QString::fromStdString(message) << '\n';
     }
     options.prizes = loto6::prizeTableOf(details.details);
-    const std::optional<loto6::BacktestResult> result = loto6::runBacktest(history->lines, options);
+    const std::optional<loto6::BacktestResult> result =
+        loto6::runBacktest(loto6::linesOf(*history), options);
     out << QString::fromStdString(loto6::reportText(*result));
     return static_cast<int>(Status::Ok);
 }
@@ -371,12 +372,11 @@ int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream 
                       QStringLiteral("--span には 50、100、601、all のどれかを指定して下さい: %1")
                           .arg(m_parser.value(m_span)));
     }
-    const std::optional<loto6::HistoryLines> history = readHistoryFor(historyFile, err);
+    const std::optional<loto6::HistoryListing> history = readHistoryFor(historyFile, err);
     if (!history) {
         return static_cast<int>(Status::Refused);
     }
-    const loto6::NumberStatistics statistics =
-        loto6::numberStatistics(loto6::drawsFromLines(history->lines), *span);
+    const loto6::NumberStatistics statistics = loto6::numberStatistics(*history, *span);
     out << QString::fromStdString(loto6::statisticsReport(statistics));
     return static_cast<int>(Status::Ok);
 }
@@ -398,13 +398,12 @@ QString CommandLine::checkUsageError() const
 int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream &out,
                           QTextStream &err) const
 {
-    const std::optional<loto6::HistoryLines> history = readHistoryFor(historyFile, err);
+    const std::optional<loto6::HistoryListing> history = readHistoryFor(historyFile, err);
     if (!history) {
         return static_cast<int>(Status::Refused);
     }
-    const std::vector<loto6::Draw> draws = loto6::drawsFromLines(history->lines);
     const bool allDraws = m_parser.isSet(m_allDraws);
-    const int drawCount = static_cast<int>(draws.size());
+    const int drawCount = static_cast<int>(history->lineCount());
     const int drawNumber =
         m_parser.isSet(m_draw) ? drawNumberOf(m_parser.value(m_draw)) : drawCount;
     if (!allDraws && drawNumber > drawCount) {
@@ -418,7 +417,7 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
         return refuse(err, Status::Refused, QStringLiteral("保存されている抽選結果がありません。"));
     }
 
-    const loto6::DetailsRead details = loto6::readDrawDetails(historyFile, draws);
+    const loto6::DetailsRead details = loto6::readDrawDetails(historyFile, *history);
     for (const std::string &message : details.messages) {
         err << QString::fromStdString(message) << '\n';
     }
@@ -435,11 +434,13 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
         const auto &ticket = std::get<loto6::Ticket>(parsed);
         const loto6::DrawDetails *drawDetails = loto6::detailsOf(details.details, drawNumber);
         const std::string line =
-            allDraws ? loto6::allDrawsCheckLine(
-                           loto6::checkAgainstAllDraws(ticket, draws, details.details))
-                     : loto6::drawCheckLine(
-                           loto6::checkAgainstDraw(ticket, draws[drawNumber - 1], drawDetails),
-                           drawNumber, drawDetails);
+            allDraws
+                ? loto6::allDrawsCheckLine(
+                      loto6::checkAgainstAllDraws(ticket, *history, details.details))
+                : loto6::drawCheckLine(
+                      loto6::checkAgainstDraw(
+                          ticket, loto6::drawFromLine(history->line(drawNumber - 1)), drawDetails),
+                      drawNumber, drawDetails);
         out << QString::fromStdString(line) << '\n';
     }
     return static_cast<int>(status);

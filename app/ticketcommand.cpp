@@ -5,6 +5,7 @@
 #include "analysis/ticketrules.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/historylisting.h"
 #include "predict/randomsource.h"
 
 #include <QRegularExpression>
@@ -159,13 +160,13 @@ int runTicketCommand(const TicketCommand &command, QTextStream &out, QTextStream
 
     std::vector<loto6::Draw> draws;
     if (rules->noPastWinners) {
-        const loto6::HistoryLines history = loto6::readHistoryLines(command.historyFile);
-        if (history.status == loto6::ReadStatus::Unreadable) {
+        const loto6::HistoryListing history = loto6::HistoryListing::read(command.historyFile);
+        if (history.status() == loto6::ReadStatus::Unreadable) {
             return refuse(err, kRefused,
                           QStringLiteral("履歴ファイルを読み込めませんでした: %1")
                               .arg(QString::fromStdU16String(command.historyFile.u16string())));
         }
-        draws = loto6::drawsFromLines(history.lines);
+        draws = loto6::drawsOf(history);
     }
     const loto6::TicketFilter filter(*rules, draws);
     loto6::ClockSeededRandom random(seed ? static_cast<std::uint64_t>(*seed)

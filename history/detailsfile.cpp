@@ -3,11 +3,13 @@
 #include "history/atomicfile.h"
 #include "history/drawhistory.h"
 #include "history/filewriter.h"
+#include "history/historylisting.h"
 #include "history/textfile.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace loto6 {
@@ -21,6 +23,28 @@ constexpr std::chrono::milliseconds kSetAsideWait{500};
 constexpr std::uintmax_t kLargestDetailsFile = std::uintmax_t{32} << 20U;
 // Draws named one by one in a message before "ほかN回".
 constexpr std::size_t kNamedDraws = 5;
+
+// The history's draws as the details are checked against them: how many
+// there are, and draw i (from 0), read only when a row asks for it.
+struct HistoryDraws
+{
+    std::size_t count = 0;
+    std::function<Draw(std::size_t)> at;
+};
+
+HistoryDraws viewOf(const std::vector<Draw> &history)
+{
+    return {history.size(), [&history](std::size_t i) {
+                return history[i];
+            }};
+}
+
+HistoryDraws viewOf(const HistoryListing &history)
+{
+    return {history.lineCount(), [&history](std::size_t i) {
+                return drawFromLine(history.line(i));
+            }};
+}
 
 std::filesystem::path withSuffix(const std::filesystem::path &file, const char *suffix)
 {
@@ -105,23 +129,60 @@ std::string setAside(const std::filesystem::path &file, const std::string &probl
            "\n抽選結果はそのまま使えます。過去の抽選結果を取り込むと、詳細も作り直されます。";
 }
 
-DetailsRead readUnderLock(const std::filesystem::path &historyFile,
-                          const std::vector<Draw> &history, bool lockHeld)
+DetailsRead agreeing(const std::vector<DrawDetails> &rows, const HistoryDraws &history)
+{
+    DetailsRead read;
+    std::vector<int> differing;
+    for (const DrawDetails &row : rows) {
+        const auto slot = static_cast<std::size_t>(row.drawNumber) - 1;
+        if (slot >= history.count) {
+            break; // draws the history does not hold (yet); the rows go up
+        }
+        if (!sameDrawNumbers(history.at(slot), row.draw)) {
+            differing.push_back(row.drawNumber);
+            continue;
+        }
+        read.details.resize(slot + 1);
+        read.details[slot] = row;
+    }
+    if (!differing.empty()) {
+        read.messages.push_back("当せん金などの詳細のうち、" + drawNames(differing) +
+                                "は数字が履歴と違うため使いません。");
+    }
+    return read;
+}
+
+DetailsRead readUnderLock(const std::filesystem::path &historyFile, const HistoryDraws &history,
+                          bool lockHeld)
 {
     const std::filesystem::path file = detailsFileFor(historyFile);
     const std::optional<std::string> bytes = readBytes(file);
     const DetailsRows rows =
         bytes ? parseDetailsFile(*bytes) : damaged("ファイルを読み込めませんでした");
     if (rows.readable) {
-        return detailsAgreeingWith(rows.rows, history);
+        return agreeing(rows.rows, history);
     }
     DetailsRead read;
-    read.details.resize(history.size());
     read.messages.push_back(lockHeld ? setAside(file, rows.problem)
                                      : "当せん金などの詳細のファイルを読めませんでした（" +
                                            rows.problem + "）。\n" + displayed(file) +
                                            "\nこのファイルは使わずに続けます。");
     return read;
+}
+
+DetailsRead readFor(const std::filesystem::path &historyFile, const HistoryDraws &history)
+{
+    const std::optional<std::string> bytes = readBytes(detailsFileFor(historyFile));
+    if (bytes) {
+        const DetailsRows rows = parseDetailsFile(*bytes);
+        if (rows.readable) {
+            return agreeing(rows.rows, history);
+        }
+    }
+    // Set aside only under the lock, so that an import writing the file anew
+    // meanwhile is never moved away.
+    const HistoryLock lock(historyFile, kSetAsideWait);
+    return readUnderLock(historyFile, history, lock.held());
 }
 
 } // namespace
@@ -170,46 +231,23 @@ DetailsRows parseDetailsFile(std::string_view bytes)
 DetailsRead detailsAgreeingWith(const std::vector<DrawDetails> &rows,
                                 const std::vector<Draw> &history)
 {
-    DetailsRead read;
-    read.details.resize(history.size());
-    std::vector<int> differing;
-    for (const DrawDetails &row : rows) {
-        const auto slot = static_cast<std::size_t>(row.drawNumber) - 1;
-        if (slot >= history.size()) {
-            continue; // a draw the history does not hold (yet)
-        }
-        if (!sameDrawNumbers(history[slot], row.draw)) {
-            differing.push_back(row.drawNumber);
-            continue;
-        }
-        read.details[slot] = row;
-    }
-    if (!differing.empty()) {
-        read.messages.push_back("当せん金などの詳細のうち、" + drawNames(differing) +
-                                "は数字が履歴と違うため使いません。");
-    }
-    return read;
+    return agreeing(rows, viewOf(history));
 }
 
 DetailsRead readDrawDetails(const std::filesystem::path &historyFile,
                             const std::vector<Draw> &history)
 {
-    const std::optional<std::string> bytes = readBytes(detailsFileFor(historyFile));
-    if (bytes) {
-        const DetailsRows rows = parseDetailsFile(*bytes);
-        if (rows.readable) {
-            return detailsAgreeingWith(rows.rows, history);
-        }
-    }
-    // Set aside only under the lock, so that an import writing the file anew
-    // meanwhile is never moved away.
-    const HistoryLock lock(historyFile, kSetAsideWait);
-    return readUnderLock(historyFile, history, lock.held());
+    return readFor(historyFile, viewOf(history));
+}
+
+DetailsRead readDrawDetails(const std::filesystem::path &historyFile, const HistoryListing &history)
+{
+    return readFor(historyFile, viewOf(history));
 }
 
 DetailsRead readDrawDetails(const HistoryLock &lock, const std::vector<Draw> &history)
 {
-    return readUnderLock(lock.history(), history, lock.held());
+    return readUnderLock(lock.history(), viewOf(history), lock.held());
 }
 
 std::string detailsFileText(const DetailsByDraw &details)

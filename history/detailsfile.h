@@ -29,6 +29,7 @@
 namespace loto6 {
 
 class FileWriter;
+class HistoryListing;
 
 std::filesystem::path detailsFileFor(const std::filesystem::path &history);
 std::filesystem::path setAsideFileFor(const std::filesystem::path &detailsFile);
@@ -46,7 +47,7 @@ DetailsRows parseDetailsFile(std::string_view bytes);
 
 struct DetailsRead
 {
-    DetailsByDraw details; // as long as the history
+    DetailsByDraw details; // up to the newest draw with details, at most the history's length
     // What the user should know, in Japanese (UTF-8): rows dropped, a file
     // set aside. Empty when all went well.
     std::vector<std::string> messages;
@@ -61,6 +62,8 @@ DetailsRead detailsAgreeingWith(const std::vector<DrawDetails> &rows,
 // cannot be had soon, it is left for the next reading).
 DetailsRead readDrawDetails(const std::filesystem::path &historyFile,
                             const std::vector<Draw> &history);
+DetailsRead readDrawDetails(const std::filesystem::path &historyFile,
+                            const HistoryListing &history);
 // The same for a caller that holds the lock already.
 DetailsRead readDrawDetails(const HistoryLock &lock, const std::vector<Draw> &history);
 

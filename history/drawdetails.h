@@ -44,8 +44,8 @@ struct DrawDetails
     friend bool operator==(const DrawDetails &, const DrawDetails &) = default;
 };
 
-// Indexed by draw number - 1, as long as the history; empty where a draw has
-// no details.
+// Indexed by draw number - 1, up to the newest draw that has details (at
+// most as long as the history); empty where a draw has no details.
 using DetailsByDraw = std::vector<std::optional<DrawDetails>>;
 
 // The details of that draw, nullptr when there are none.

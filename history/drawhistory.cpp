@@ -45,12 +45,8 @@ std::filesystem::path historyPath(const std::filesystem::path &folder)
 
 HistoryLines readHistoryLines(const std::filesystem::path &file)
 {
-    const FileContents read = readWholeFile(file, kLargestHistory);
-    const std::string_view contents = withoutByteOrderMark(read.bytes);
-    if (lineCountOf(contents) > kMostHistoryLines) {
-        return {ReadStatus::TooLarge, {}};
-    }
-    return {read.status, splitLines(contents)};
+    const HistoryListing listing = HistoryListing::read(file);
+    return {listing.status(), linesOf(listing)};
 }
 
 void fillTable(const HistoryListing &listing, DrawTable &table)

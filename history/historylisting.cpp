@@ -1,5 +1,6 @@
 #include "history/historylisting.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace loto6 {
@@ -22,34 +23,55 @@ HistoryListing HistoryListing::read(const std::filesystem::path &file)
 
 void HistoryListing::indexLines()
 {
-    const std::string_view contents = withoutByteOrderMark(m_bytes);
-    m_offset = m_bytes.size() - contents.size();
-    if (contents.size() > std::numeric_limits<std::uint32_t>::max()) {
+    const std::string_view text = withoutByteOrderMark(m_bytes);
+    m_offset = m_bytes.size() - text.size();
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
         m_status = ReadStatus::Unreadable;
         return;
     }
-    // Counted first, so the index is never copied while it grows.
-    std::size_t lines = 0;
-    forEachLine(contents, [&lines](std::size_t, std::size_t) { ++lines; });
-    if (lines > kMostHistoryLines) {
-        m_status = ReadStatus::TooLarge;
-        return;
-    }
-    if (lines == 0) {
-        return;
-    }
-    m_starts.reserve(lines + 1);
-    forEachLine(contents, [this](std::size_t start, std::size_t) {
-        m_starts.push_back(static_cast<std::uint32_t>(start));
+    forEachLine(text, [this](std::size_t start, std::size_t) {
+        if (m_lineCount % kLinesPerMark == 0) {
+            m_marks.push_back(static_cast<std::uint32_t>(start));
+        }
+        ++m_lineCount;
     });
-    m_starts.push_back(static_cast<std::uint32_t>(contents.size()));
+}
+
+std::string_view HistoryListing::contents() const
+{
+    return std::string_view(m_bytes).substr(m_offset);
+}
+
+std::size_t HistoryListing::startOf(std::size_t i) const
+{
+    const std::string_view text = contents();
+    std::size_t start = m_marks[i / kLinesPerMark];
+    for (std::size_t skipped = 0; skipped < i % kLinesPerMark; ++skipped) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
+    }
+    return start;
 }
 
 std::string_view HistoryListing::line(std::size_t i) const
 {
-    const std::string_view contents = std::string_view(m_bytes).substr(m_offset);
-    const std::string_view text = contents.substr(m_starts[i], m_starts[i + 1] - m_starts[i]);
-    return text.substr(0, text.find_first_of("\r\n")); // its line end left out
+    const std::string_view rest = contents().substr(startOf(i));
+    return rest.substr(0, rest.find_first_of("\r\n")); // its line end left out
+}
+
+std::vector<std::string> linesOf(const HistoryListing &listing)
+{
+    return splitLines(listing.contents());
+}
+
+std::vector<Draw> drawsOf(const HistoryListing &listing)
+{
+    std::vector<Draw> draws;
+    draws.reserve(listing.lineCount());
+    listing.forEachLineFrom(
+        0, [&draws](std::string_view line) { draws.push_back(drawFromLine(line)); });
+    return draws;
 }
 
 } // namespace loto6

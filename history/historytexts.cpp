@@ -27,9 +27,8 @@ std::string writeFailureText(WriteCause cause, int error, bool atLock,
 std::string historyUnreadableText(const FileContents &read)
 {
     if (read.status == ReadStatus::TooLarge) {
-        return "履歴ファイルが大きすぎます（" + std::to_string(kLargestHistory >> 20U) + " MB か " +
-               std::to_string(kMostHistoryLines) +
-               " 行を超えています）。抽選結果の履歴ではないようです";
+        return "履歴ファイルが大きすぎます（" + std::to_string(kLargestHistory >> 20U) +
+               " MB を超えています）。抽選結果の履歴ではないようです";
     }
     if (const std::string notAFile = notAFileText(read.kind); !notAFile.empty()) {
         return "履歴ファイルを読み込めませんでした（" + notAFile + "）";

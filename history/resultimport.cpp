@@ -152,6 +152,9 @@ DetailsKept keepDetails(const HistoryLock &lock, const ResultFile &file,
             !sameDrawNumbers(draws[slot], row.details->draw)) {
             continue;
         }
+        if (details.size() <= slot) {
+            details.resize(slot + 1);
+        }
         if (row.drawNumber <= storedCount && !details[slot]) {
             ++kept.filled;
         }

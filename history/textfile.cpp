@@ -54,7 +54,9 @@ bool readUpTo(int fd, std::uintmax_t expected, std::uintmax_t largest, std::stri
     constexpr std::size_t kChunk = std::size_t{1} << 16U;
     const std::uintmax_t most =
         largest == std::numeric_limits<std::uintmax_t>::max() ? largest : largest + 1;
-    bytes.reserve(static_cast<std::size_t>(std::min(expected, most)));
+    // Room for the file and for the last read that finds its end, so that the
+    // string is never moved while it fills.
+    bytes.reserve(static_cast<std::size_t>(std::min(expected + kChunk, most)));
     std::size_t filled = 0;
     while (filled < most) {
         const std::size_t want =

@@ -31,10 +31,6 @@ enum class ReadStatus
 // Far more than every draw there will ever be (2,100 draws are 48 KB): a
 // larger history is something else, and is refused rather than loaded.
 inline constexpr std::uintmax_t kLargestHistory = std::uintmax_t{64} << 20U;
-// As many lines as 64 MB of records hold (23 bytes each): a history of more,
-// even a small one of blank lines, is refused too, so that no reader keeps
-// more than this many draws, whatever each of them costs.
-inline constexpr std::size_t kMostHistoryLines = kLargestHistory / 23;
 
 // The number of lines of `contents`, as forEachLine counts them.
 std::size_t lineCountOf(std::string_view contents);

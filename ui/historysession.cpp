@@ -63,22 +63,12 @@ QString HistorySession::historyFileText() const
 
 std::vector<std::string> HistorySession::lines() const
 {
-    std::vector<std::string> lines;
-    lines.reserve(m_listing->lineCount());
-    for (std::size_t i = 0; i < m_listing->lineCount(); ++i) {
-        lines.emplace_back(m_listing->line(i));
-    }
-    return lines;
+    return loto6::linesOf(*m_listing);
 }
 
 std::vector<loto6::Draw> HistorySession::draws() const
 {
-    std::vector<loto6::Draw> draws;
-    draws.reserve(m_listing->lineCount());
-    for (std::size_t i = 0; i < m_listing->lineCount(); ++i) {
-        draws.push_back(loto6::drawFromLine(m_listing->line(i)));
-    }
-    return draws;
+    return loto6::drawsOf(*m_listing);
 }
 
 void HistorySession::fillTable(loto6::DrawTable &table) const
@@ -110,7 +100,7 @@ bool HistorySession::readDetails(bool historyChanged)
     if (!historyChanged && bytes.status == loto6::ReadStatus::Ok && bytes.bytes == m_detailsBytes) {
         return false;
     }
-    loto6::DetailsRead read = loto6::readDrawDetails(m_historyFile, draws());
+    loto6::DetailsRead read = loto6::readDrawDetails(m_historyFile, *m_listing);
     const bool same = !historyChanged && read.details == m_details && read.messages.empty();
     m_details = std::move(read.details);
     m_detailsMessages = std::move(read.messages);

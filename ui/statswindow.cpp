@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -210,7 +211,7 @@ void StatsWindow::fitTableWidth()
 void StatsWindow::reloadHistory()
 {
     m_readFailed = m_session.status() != loto6::ReadStatus::Ok;
-    m_draws = m_session.draws();
+    m_history = m_session.sharedListing();
     showStatistics();
 }
 
@@ -226,8 +227,7 @@ void StatsWindow::chooseSpan(int span)
 void StatsWindow::showStatistics()
 {
     m_model->setStatistics(
-        loto6::numberStatistics(m_draws, m_span), static_cast<int>(m_draws.size()),
-        [this](int drawNumber) {
+        loto6::numberStatistics(*m_history, m_span), drawCount(), [this](int drawNumber) {
             const loto6::DrawDetails *details = loto6::detailsOf(m_session.details(), drawNumber);
             return details != nullptr ? QString::fromStdString(loto6::japaneseDate(details->date))
                                       : QString();
@@ -260,13 +260,19 @@ void StatsWindow::showChart()
     chartscale::setRoundRange(m_countAxis, top * 1.05);
 }
 
+int StatsWindow::drawCount() const
+{
+    return static_cast<int>(
+        std::min<std::size_t>(m_history->lineCount(), std::numeric_limits<int>::max()));
+}
+
 QString StatsWindow::spanText() const
 {
     const int span = m_model->statistics().span;
     if (span == 0) {
         return QStringLiteral("抽選結果がありません");
     }
-    const int newest = static_cast<int>(m_draws.size());
+    const int newest = drawCount();
     return QStringLiteral("第%1回から第%2回までの%3回分")
         .arg(newest - span + 1)
         .arg(newest)
@@ -283,7 +289,7 @@ QString StatsWindow::summaryText() const
         return QStringLiteral("抽選結果がまだないため数えられませんが、"
                               "どの数字も毎回同じ 6/43 の確率で選ばれます。");
     }
-    const QString span = statistics.span == static_cast<int>(m_draws.size())
+    const QString span = statistics.span == drawCount()
                              ? QStringLiteral("全%1回").arg(statistics.span)
                              : QStringLiteral("最新%1回").arg(statistics.span);
     return QStringLiteral("%1の本数字の出方をカイ二乗検定（自由度%2）で調べるとカイ二乗値は%3"

@@ -5,11 +5,12 @@
 // descriptive: every number has the same chance in every draw.
 #pragma once
 
-#include "history/draw.h"
+#include "history/historylisting.h"
 
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 class QAbstractButton;
@@ -48,11 +49,13 @@ private:
     void chooseSpan(int span);
     void showStatistics();
     void showChart();
+    int drawCount() const;
     QString spanText() const;
     QString summaryText() const;
 
     HistorySession &m_session;
-    std::vector<loto6::Draw> m_draws;
+    std::shared_ptr<const loto6::HistoryListing> m_history =
+        std::make_shared<const loto6::HistoryListing>();
     bool m_readFailed = false;
     int m_span = 0;
 

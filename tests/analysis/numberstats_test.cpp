@@ -3,6 +3,7 @@
 #include "analysis/chisquare.h"
 
 #include "history/draw.h"
+#include "history/historylisting.h"
 #include "support/records.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -30,9 +32,27 @@ const std::vector<std::string> kFiveDraws = {
     recordLine({3, 8, 23, 24, 25, 26, 2}),
 };
 
+// The figures from the draws, after checking that the history's lines as
+// they stand in the file give the very same.
 NumberStatistics statisticsOf(const std::vector<std::string> &lines, int span)
 {
-    return loto6::numberStatistics(loto6::drawsFromLines(lines), span);
+    const NumberStatistics fromDraws = loto6::numberStatistics(loto6::drawsFromLines(lines), span);
+    std::string file;
+    for (const std::string &line : lines) {
+        file += line + "\r\n";
+    }
+    const NumberStatistics fromFile =
+        loto6::numberStatistics(loto6::HistoryListing(std::move(file)), span);
+    EXPECT_EQ(fromFile.span, fromDraws.span);
+    EXPECT_EQ(fromFile.chiSquare, fromDraws.chiSquare);
+    for (int n = 1; n <= loto6::kHighestNumber; ++n) {
+        const NumberFigures &a = fromFile.of(n);
+        const NumberFigures &b = fromDraws.of(n);
+        EXPECT_EQ(std::tie(a.mainCount, a.bonusCount, a.drawsSinceLast, a.longestGap),
+                  std::tie(b.mainCount, b.bonusCount, b.drawsSinceLast, b.longestGap))
+            << "number " << n;
+    }
+    return fromDraws;
 }
 
 struct FiguresCase

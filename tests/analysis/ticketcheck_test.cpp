@@ -1,6 +1,8 @@
 #include "analysis/ticketcheck.h"
 
 #include "history/draw.h"
+#include "history/historylisting.h"
+#include "support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +84,29 @@ const std::vector<loto6::Draw> kHistory{{{1, 2, 3, 10, 11, 12}, 13}, {{7, 1, 2, 
                                         {{1, 2, 3, 4, 5, 6}, 8},     {{38, 39, 40, 41, 42, 43}, 1},
                                         {{1, 2, 3, 4, 5, 43}, 42}};
 
+// The check against kHistory, once the same draws read from the lines of a
+// history file have been seen to give the very same check.
+loto6::AllDrawsCheck checkAgainstHistory(const loto6::Ticket &ticket,
+                                         const loto6::DetailsByDraw &details = {})
+{
+    std::string file;
+    for (const loto6::Draw &draw : kHistory) {
+        const auto &m = draw.main;
+        file += recordLine({m[0], m[1], m[2], m[3], m[4], m[5], draw.bonus}) + "\r\n";
+    }
+    const loto6::AllDrawsCheck fromDraws = loto6::checkAgainstAllDraws(ticket, kHistory, details);
+    const loto6::AllDrawsCheck fromFile =
+        loto6::checkAgainstAllDraws(ticket, loto6::HistoryListing(std::move(file)), details);
+    EXPECT_EQ(loto6::allDrawsCheckLine(fromFile), loto6::allDrawsCheckLine(fromDraws));
+    EXPECT_EQ(fromFile.bestTier, fromDraws.bestTier);
+    EXPECT_EQ(fromFile.bestDraws, fromDraws.bestDraws);
+    EXPECT_EQ(fromFile.drawsChecked, static_cast<int>(kHistory.size()));
+    return fromDraws;
+}
+
 TEST(AgainstAllDraws, CountsEveryTierAndNamesTheBestDraws)
 {
-    const loto6::AllDrawsCheck check = loto6::checkAgainstAllDraws({6, 5, 4, 3, 2, 1}, kHistory);
+    const loto6::AllDrawsCheck check = checkAgainstHistory({6, 5, 4, 3, 2, 1});
     EXPECT_EQ(loto6::allDrawsCheckLine(check),
               "01,02,03,04,05,06\t1等 2\t2等 1\t3等 1\t4等 1\t5等 1\t当せん金 0円\t購入額 1400円"
               "\t賞金不明 6回");
@@ -94,7 +116,7 @@ TEST(AgainstAllDraws, CountsEveryTierAndNamesTheBestDraws)
 
 TEST(AgainstAllDraws, BestOfAFewSmallWins)
 {
-    const loto6::AllDrawsCheck check = loto6::checkAgainstAllDraws({1, 2, 3, 30, 31, 32}, kHistory);
+    const loto6::AllDrawsCheck check = checkAgainstHistory({1, 2, 3, 30, 31, 32});
     EXPECT_EQ(loto6::allDrawsCheckLine(check),
               "01,02,03,30,31,32\t1等 0\t2等 0\t3等 0\t4等 0\t5等 6\t当せん金 0円\t購入額 1400円"
               "\t賞金不明 6回");
@@ -104,8 +126,7 @@ TEST(AgainstAllDraws, BestOfAFewSmallWins)
 
 TEST(AgainstAllDraws, NeverWon)
 {
-    const loto6::AllDrawsCheck check =
-        loto6::checkAgainstAllDraws({30, 31, 32, 33, 34, 35}, kHistory);
+    const loto6::AllDrawsCheck check = checkAgainstHistory({30, 31, 32, 33, 34, 35});
     EXPECT_EQ(loto6::allDrawsCheckLine(check),
               "30,31,32,33,34,35\t1等 0\t2等 0\t3等 0\t4等 0\t5等 0\t当せん金 0円\t購入額 1400円");
     EXPECT_EQ(check.bestTier, loto6::Tier::None);
@@ -144,8 +165,7 @@ loto6::DetailsByDraw historyDetails()
 
 TEST(AgainstAllDraws, TotalsTheKnownAmountsAndCountsTheUnknownOnes)
 {
-    const loto6::AllDrawsCheck check =
-        loto6::checkAgainstAllDraws({6, 5, 4, 3, 2, 1}, kHistory, historyDetails());
+    const loto6::AllDrawsCheck check = checkAgainstHistory({6, 5, 4, 3, 2, 1}, historyDetails());
     // 5等 in 1 (1,000), 2等 in 2 (10,000,000), 1等 in 3 (nobody won it: unknown),
     // 4等 in 4 (no details: unknown), 1等 in 5 (200,000,000), 3等 in 7 (300,000).
     EXPECT_EQ(check.won, 1000 + 10000000 + 200000000 + 300000);
@@ -159,13 +179,12 @@ TEST(AgainstAllDraws, TotalsTheKnownAmountsAndCountsTheUnknownOnes)
 
 TEST(AgainstAllDraws, NothingUnknownIsNotMentioned)
 {
-    const loto6::AllDrawsCheck check =
-        loto6::checkAgainstAllDraws({1, 2, 3, 30, 31, 32}, kHistory, historyDetails());
+    const loto6::AllDrawsCheck check = checkAgainstHistory({1, 2, 3, 30, 31, 32}, historyDetails());
     // 5等 in every draw but 6, at 1,000 each; draw 4's amount is unknown.
     EXPECT_EQ(check.won, 5000);
     EXPECT_EQ(check.unknownPrizes, 1);
     const loto6::AllDrawsCheck never =
-        loto6::checkAgainstAllDraws({30, 31, 32, 33, 34, 35}, kHistory, historyDetails());
+        checkAgainstHistory({30, 31, 32, 33, 34, 35}, historyDetails());
     EXPECT_EQ(loto6::allDrawsCheckLine(never),
               "30,31,32,33,34,35\t1等 0\t2等 0\t3等 0\t4等 0\t5等 0\t当せん金 0円\t購入額 1400円");
 }

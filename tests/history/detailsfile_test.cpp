@@ -18,6 +18,13 @@
 
 namespace {
 
+// How many draws have details: a draw past the end of the list has none.
+long withDetails(const loto6::DetailsByDraw &details)
+{
+    return std::count_if(details.begin(), details.end(),
+                         [](const std::optional<loto6::DrawDetails> &row) { return row; });
+}
+
 std::string readFile(const std::filesystem::path &file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -176,7 +183,7 @@ TEST_F(DetailsFixture, AnImportFillsInTheDetailsOfStoredDraws)
     // The draws typed in (or copied from another computer) first: no details.
     ASSERT_EQ(importText(realData("loto6-real-1197.dat")).status, loto6::ImportStatus::Imported);
     EXPECT_FALSE(std::filesystem::exists(detailsFile()));
-    EXPECT_EQ(reload().details, loto6::DetailsByDraw(1197));
+    EXPECT_EQ(withDetails(reload().details), 0);
 
     const std::string csv = realData("loto6-real-2097.csv");
     const loto6::ImportResult result = importText(csv);
@@ -203,10 +210,10 @@ TEST_F(DetailsFixture, RowsTheHistoryLacksAreIgnoredAndDifferingRowsDropped)
                            "11500,1000,102580607",
                            kRow3}));
     const loto6::DetailsRead read = reload();
-    ASSERT_EQ(read.details.size(), 2U);
-    ASSERT_TRUE(read.details[0]);
-    EXPECT_EQ(loto6::detailsCsvRow(*read.details[0]), kRow1);
-    EXPECT_FALSE(read.details[1]);
+    ASSERT_NE(loto6::detailsOf(read.details, 1), nullptr);
+    EXPECT_EQ(loto6::detailsCsvRow(*loto6::detailsOf(read.details, 1)), kRow1);
+    EXPECT_EQ(loto6::detailsOf(read.details, 2), nullptr);
+    EXPECT_EQ(withDetails(read.details), 1);
     ASSERT_EQ(read.messages.size(), 1U);
     EXPECT_EQ(read.messages[0],
               "当せん金などの詳細のうち、第2回は数字が履歴と違うため使いません。");
@@ -261,7 +268,7 @@ TEST_P(DamagedDetailsTest, IsSetAsideAndTheHistoryStillWorks)
     writeFile(detailsFile(), GetParam().contents);
 
     const loto6::DetailsRead read = reload();
-    EXPECT_EQ(read.details, loto6::DetailsByDraw(3));
+    EXPECT_EQ(withDetails(read.details), 0);
     ASSERT_EQ(read.messages.size(), 1U);
     EXPECT_NE(read.messages[0].find(loto6::setAsideFileFor(detailsFile()).string()),
               std::string::npos)
@@ -295,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DetailsFixture, AnEmptyOrMissingFileIsNoDetailsAndNoMessage)
 {
     folder.writeHistory(kRecords);
-    EXPECT_EQ(reload().details, loto6::DetailsByDraw(3));
+    EXPECT_EQ(withDetails(reload().details), 0);
     EXPECT_TRUE(reload().messages.empty());
     writeFile(detailsFile(), "");
     EXPECT_TRUE(reload().messages.empty());
@@ -313,6 +320,7 @@ TEST_F(DetailsFixture, AFailedWriteLeavesTheOldFileWhole)
     const loto6::DetailsRead read = loto6::readDrawDetails(
         lock, loto6::drawsFromLines(loto6::readHistoryLines(folder.history()).lines));
     loto6::DetailsByDraw more = read.details;
+    more.resize(2);
     more[1] = loto6::detailsFromCsvRow(kRow2);
     const std::size_t whole = detailsText({kRow1, kRow2}).size();
     for (const std::size_t room : {std::size_t{0}, std::size_t{10}, whole - 1}) {
@@ -344,9 +352,9 @@ TEST_F(DetailsFixture, UndoDropsTheDetailsOfTheUndoneDraw)
               loto6::WriteResult::Ok);
     const loto6::DetailsRead read = reload();
     EXPECT_TRUE(read.messages.empty());
-    ASSERT_EQ(read.details.size(), 3U);
-    EXPECT_TRUE(read.details[1]);
-    EXPECT_FALSE(read.details[2]);
+    EXPECT_NE(loto6::detailsOf(read.details, 2), nullptr);
+    EXPECT_EQ(loto6::detailsOf(read.details, 3), nullptr);
+    EXPECT_EQ(withDetails(read.details), 2);
 }
 
 TEST_F(DetailsFixture, UndoOfADrawWithoutDetailsLeavesTheFileAlone)

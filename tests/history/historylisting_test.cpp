@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace {
 
 const std::string kMark = "\xEF\xBB\xBF"; // UTF-8 byte-order mark
 
-std::vector<std::string> linesOf(const loto6::HistoryListing &listing)
+// Line by line through line(i), as the listing's model reads it.
+std::vector<std::string> eachLine(const loto6::HistoryListing &listing)
 {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < listing.lineCount(); ++i) {
@@ -21,12 +26,36 @@ class HistoryListingTest : public testing::TestWithParam<std::string>
 {
 };
 
-// The listing must split exactly as the load does.
+// The listing must split exactly as the load does, each line found alone
+// as well as all of them in one go, and each start where the line starts.
 TEST_P(HistoryListingTest, SplitsAsTheLoadSplits)
 {
     const std::string &contents = GetParam();
     const loto6::HistoryListing listing(contents);
-    EXPECT_EQ(linesOf(listing), loto6::splitLines(loto6::withoutByteOrderMark(contents)));
+    const std::vector<std::string> expected =
+        loto6::splitLines(loto6::withoutByteOrderMark(contents));
+    EXPECT_EQ(eachLine(listing), expected);
+    EXPECT_EQ(loto6::linesOf(listing), expected);
+    ASSERT_EQ(loto6::drawsOf(listing).size(), expected.size());
+    for (std::size_t i = 0; i < listing.lineCount(); ++i) {
+        EXPECT_EQ(contents.substr(listing.lineStartInBytes(i), expected[i].size()), expected[i]);
+        EXPECT_EQ(loto6::drawsOf(listing)[i], loto6::drawFromLine(expected[i])) << i;
+    }
+}
+
+// Lines past the first noted start, with every kind of line end on either
+// side of where the next start is noted.
+std::string mixedLines(std::size_t count)
+{
+    const std::array<std::string_view, 5> ends{"\r\n", "\n", "\r", "\r\n", "\n"};
+    std::string contents;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i % 7 != 3) { // now and then a blank line
+            contents += "0" + std::to_string(i % 10) + ",02,03,04,05,06," + std::to_string(i);
+        }
+        contents += ends[i % ends.size()];
+    }
+    return contents;
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, HistoryListingTest,
@@ -34,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, HistoryListingTest,
                                          "a\r\n\r\nb\r\n", "\r\n", "\n", "\r", "a\n\rb",
                                          "a\r\r\nb\n", "\r\r\n\n", kMark, kMark + "\r\n",
                                          kMark + "a\r\nb", kMark.substr(0, 2) + "a",
-                                         std::string("a\0b\r\n", 5)));
+                                         std::string("a\0b\r\n", 5), mixedLines(15), mixedLines(16),
+                                         mixedLines(17), mixedLines(33) + "x",
+                                         kMark + mixedLines(48), std::string(40, '\n'),
+                                         std::string(40, '\r'), "\r\n" + std::string(31, '\n')));
 
 TEST(HistoryListingRead, ReadsTheFileAsItIs)
 {
@@ -42,7 +74,7 @@ TEST(HistoryListingRead, ReadsTheFileAsItIs)
     folder.writeHistory(kMark + "05,32,11,40,07,23,18,\r\n01,02,");
     const auto listing = loto6::HistoryListing::read(folder.history());
     EXPECT_EQ(listing.status(), loto6::ReadStatus::Ok);
-    EXPECT_EQ(linesOf(listing), (std::vector<std::string>{"05,32,11,40,07,23,18,", "01,02,"}));
+    EXPECT_EQ(eachLine(listing), (std::vector<std::string>{"05,32,11,40,07,23,18,", "01,02,"}));
 }
 
 TEST(HistoryListingRead, MissingAndUnreadable)

@@ -144,28 +144,28 @@ TEST(LargeHistory, OverTheBoundIsRefusedUnreadAndUnchanged)
               loto6::WriteResult::Failed);
     EXPECT_EQ(std::filesystem::file_size(folder.history()), loto6::kLargestHistory + 1);
     EXPECT_EQ(loto6::historyUnreadableText(ReadStatus::TooLarge, folder.history()),
-              "履歴ファイルが大きすぎます（64 MB か 2917776 行を超えています）。抽選結果の履歴"
-              "ではないようです");
+              "履歴ファイルが大きすぎます（64 MB を超えています）。抽選結果の履歴ではないようです");
 
     std::filesystem::resize_file(folder.history(), loto6::kLargestHistory);
     EXPECT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
     EXPECT_EQ(table.fileLineCount, 2); // the record, then a line of zero bytes
 }
 
-// More lines than 64 MB of records hold, even in a small file, are refused
-// by every reader; as many load.
-TEST(LargeHistory, MoreLinesThanRecordsFitInTheBoundAreRefused)
+// However its bytes are made up, a history within the bound loads: the whole
+// 64 MB as bare line ends is that many blank lines, each a draw of zeros.
+TEST(LargeHistory, TheBoundInLineEndsLoads)
 {
     const TempFolder folder;
-    folder.writeHistory(std::string(loto6::kMostHistoryLines, '\n'));
+    folder.writeHistory(std::string(loto6::kLargestHistory, '\n'));
+    const loto6::HistoryListing listing = loto6::HistoryListing::read(folder.history());
+    ASSERT_EQ(listing.status(), ReadStatus::Ok);
+    EXPECT_EQ(listing.lineCount(), loto6::kLargestHistory);
+    EXPECT_EQ(listing.line(listing.lineCount() - 1), "");
+    EXPECT_EQ(listing.lineStartInBytes(listing.lineCount() - 1), loto6::kLargestHistory - 1);
     loto6::DrawTable table;
     EXPECT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
-    EXPECT_EQ(table.fileLineCount, static_cast<int>(loto6::kMostHistoryLines));
-    EXPECT_EQ(loto6::readHistoryLines(folder.history()).lines.size(), loto6::kMostHistoryLines);
-    folder.writeHistory(std::string(loto6::kMostHistoryLines + 1, '\n'));
-    EXPECT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::TooLarge);
-    EXPECT_EQ(loto6::readHistoryLines(folder.history()).status, ReadStatus::TooLarge);
-    EXPECT_EQ(loto6::HistoryListing::read(folder.history()).status(), ReadStatus::TooLarge);
+    EXPECT_EQ(table.fileLineCount, static_cast<int>(loto6::kLargestHistory));
+    EXPECT_EQ(table.drawLines[loto6::kTableSlots - 1], "");
 }
 
 // A save and an undo through a link change the file it names; the link stays.
