@@ -1,21 +1,13 @@
 #include "app/historylocation.h"
 
 #include "history/drawhistory.h"
+#include "ui/historymessages.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <system_error>
 
 namespace loto6 {
-
-namespace {
-
-std::filesystem::path toPath(const QString &text)
-{
-    return {text.toStdU16String()};
-}
-
-} // namespace
 
 std::filesystem::path chooseHistoryFile(const std::filesystem::path &chosen,
                                         const std::filesystem::path &executableFolder,
@@ -47,12 +39,13 @@ std::filesystem::path userDataFolder()
     if (folder.isEmpty() || folder.startsWith(QStringLiteral("//"))) {
         return {};
     }
-    return toPath(folder);
+    return historymessages::filePath(folder);
 }
 
 std::filesystem::path historyFileInUse(const std::filesystem::path &chosen)
 {
-    return chooseHistoryFile(chosen, toPath(QCoreApplication::applicationDirPath()),
+    return chooseHistoryFile(chosen,
+                             historymessages::filePath(QCoreApplication::applicationDirPath()),
                              userDataFolder());
 }
 

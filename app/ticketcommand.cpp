@@ -3,6 +3,7 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketdrawer.h"
 #include "analysis/ticketrules.h"
+#include "app/argumenttext.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "history/historylisting.h"
@@ -164,7 +165,7 @@ int runTicketCommand(const TicketCommand &command, QTextStream &out, QTextStream
         if (history.status() == loto6::ReadStatus::Unreadable) {
             return refuse(err, kRefused,
                           QStringLiteral("履歴ファイルを読み込めませんでした: %1")
-                              .arg(QString::fromStdU16String(command.historyFile.u16string())));
+                              .arg(loto6::shownPath(command.historyFile)));
         }
         draws = loto6::drawsOf(history);
     }

@@ -2,11 +2,18 @@
 
 #include "history/historytexts.h"
 
+#include <QFile>
+
 namespace historymessages {
 
 QString fileText(const std::filesystem::path &file)
 {
     return QString::fromUtf8(file.c_str());
+}
+
+std::filesystem::path filePath(const QString &name)
+{
+    return {QFile::encodeName(name).toStdString()};
 }
 
 QString unreadableShort(loto6::ReadStatus status, const std::filesystem::path &file)

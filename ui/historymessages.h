@@ -17,6 +17,10 @@ namespace historymessages {
 
 // The history's path as the messages show it.
 QString fileText(const std::filesystem::path &file);
+// The file a name from the toolkit (a file dialog, a drop, the program's
+// folder) stands for, in the bytes the system names it by; never throws,
+// whatever the name holds.
+std::filesystem::path filePath(const QString &name);
 
 // A box: why the history could not be read, and the file on its own line.
 QString unreadable(loto6::ReadStatus status, const std::filesystem::path &file);

@@ -177,7 +177,7 @@ MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
     m_fileDrop = new FileDropTarget(this);
     connect(m_fileDrop, &FileDropTarget::fileDropped, this, &MainWindow::importResultFile);
     setBundledResults(loto6::findBundledResults(
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())));
+        historymessages::filePath(QCoreApplication::applicationDirPath())));
 
     connect(&m_session, &HistorySession::changed, this, &MainWindow::onHistoryChanged);
     reloadHistory();
@@ -536,8 +536,8 @@ QString MainWindow::outgrownNoteOnce()
     if (!m_table.outgrewTable()) {
         return {};
     }
-    const QString file = QString::fromStdU16String(
-        std::filesystem::absolute(m_session.historyFile()).lexically_normal().u16string());
+    const QString file = historymessages::fileText(
+        std::filesystem::absolute(m_session.historyFile()).lexically_normal());
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("loto6"),
                        QStringLiteral("loto6"));
     const QString key = QStringLiteral("historiesToldOutgrown");
@@ -580,19 +580,23 @@ void MainWindow::importBundled()
         m_prompter.tell(this, QStringLiteral("同梱の抽選結果のファイルが見つかりません。"));
         return;
     }
-    importResultFile(QString::fromStdU16String(m_bundledResults.u16string()));
+    importFrom(m_bundledResults);
 }
 
 // The header and the table show the new draws behind the message already.
 void MainWindow::importResultFile(const QString &path)
 {
+    importFrom(historymessages::filePath(path));
+}
+
+void MainWindow::importFrom(const std::filesystem::path &file)
+{
     loto6::SystemFileWriter writer;
     const std::optional<loto6::HistoryFingerprint> begunOn =
         m_importBegunOn ? m_importBegunOn : loto6::readFingerprint(m_session.historyFile());
     m_importBegunOn.reset();
-    const loto6::ImportResult result =
-        loto6::importResults(std::filesystem::path(path.toStdU16String()), m_session.historyFile(),
-                             writer, loto6::HistoryLock::kWait, begunOn);
+    const loto6::ImportResult result = loto6::importResults(file, m_session.historyFile(), writer,
+                                                            loto6::HistoryLock::kWait, begunOn);
     QString text = QString::fromStdString(result.message);
     switch (result.status) {
     case loto6::ImportStatus::Imported:

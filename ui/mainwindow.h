@@ -103,6 +103,7 @@ private:
     void chooseAndImport();
     void importBundled();
     void importResultFile(const QString &path);
+    void importFrom(const std::filesystem::path &file);
     void onFocusWindowChanged(QWindow *window);
 
     void pickAtRandom();

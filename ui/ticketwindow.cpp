@@ -10,6 +10,7 @@
 #include "history/drawhistory.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
+#include "ui/historymessages.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
@@ -640,7 +641,7 @@ void TicketWindow::keepTickets()
 {
     const loto6::KeepOutcome kept =
         loto6::keepTickets(m_session.historyFile(), m_ticketsDraw, m_tickets);
-    const QString file = QString::fromStdU16String(m_keptFile.u16string());
+    const QString file = historymessages::fileText(m_keptFile);
     const QString problem = QString::fromStdString(kept.problem);
     switch (kept.status) {
     case loto6::KeepResult::Kept:

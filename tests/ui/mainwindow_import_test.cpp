@@ -37,7 +37,11 @@
 #include <QTest>
 #include <QUrl>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -438,6 +442,38 @@ private slots:
         QVERIFY(readFile(s.history()) == after);
         QCOMPARE(s.spy->count(), stored == after ? 0 : 1);
         QCOMPARE(s.header(), QStringLiteral("第%1回　ロト６予想").arg(after.count('\n') + 1));
+    }
+
+    // A history and a bundled file whose names are not UTF-8 (as an old
+    // system or a copied disk may have left them): the window opens on them,
+    // tells that the table is outgrown, and imports into the very file.
+    void namesThatAreNotUtf8()
+    {
+        Session s;
+        const std::filesystem::path folder(s.dir.path().toStdString());
+        const std::filesystem::path history = folder / "\xff\xfe-loto.dat";
+        const std::filesystem::path bundled = folder / "r\xe9sultats.csv";
+        const QByteArray all = realData("loto6-real-2097.dat");
+        const auto write = [](const std::filesystem::path &file, const QByteArray &bytes) {
+            std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
+        };
+        write(history, all.left(all.size() - 23));
+        write(bundled, realData("loto6-real-2097.csv"));
+        s.session = std::make_unique<HistorySession>(history);
+        s.window = std::make_unique<MainWindow>(*s.session, s.prompter);
+        s.window->setBundledResults(bundled);
+        showWindow(s.window.get());
+        QTRY_COMPARE(s.prompter.texts(),
+                     QStringList{QStringLiteral("履歴ファイルの抽選結果が2096回分あります。\n"
+                                                "予想には最新の601回分を使います。")});
+        s.prompter.asked.clear();
+        clickMenuEntry(s, QStringLiteral("同梱の抽選結果を取り込む"));
+        QTRY_COMPARE(s.prompter.texts(),
+                     QStringList{QStringLiteral("第2097回の抽選結果を取り込みました。")});
+        std::ifstream in(history, std::ios::binary);
+        const std::string after{std::istreambuf_iterator<char>(in), {}};
+        QVERIFY(after == all.toStdString());
+        QCOMPARE(s.header(), QStringLiteral("第2098回　ロト６予想"));
     }
 
     void noBundledResultsNoMenuEntry()
