@@ -25,26 +25,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::string_view unquoted(std::string_view field)
-{
-    field = trimmed(field);
-    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
-        field = trimmed(field.substr(1, field.size() - 2));
-    }
-    return field;
-}
-
 std::optional<std::int64_t> digitsValue(std::string_view digits, std::size_t most)
 {
     if (digits.empty() || digits.size() > most ||
@@ -60,7 +40,7 @@ std::optional<std::int64_t> digitsValue(std::string_view digits, std::size_t mos
 
 std::optional<int> numberIn(std::string_view field)
 {
-    const std::optional<std::int64_t> value = digitsValue(unquoted(field), kMostNumberDigits);
+    const std::optional<std::int64_t> value = digitsValue(csvFieldText(field), kMostNumberDigits);
     return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
@@ -68,7 +48,7 @@ std::optional<int> numberIn(std::string_view field)
 std::optional<std::int64_t> amountIn(std::string_view field)
 {
     std::string digits;
-    for (const char c : unquoted(field)) {
+    for (const char c : csvFieldText(field)) {
         if (c != ',') {
             digits += c;
         }
@@ -90,7 +70,7 @@ int daysIn(int year, int month)
 // 2000/10/5 or 2000-10-05: a calendar date.
 std::optional<DrawDate> dateIn(std::string_view field)
 {
-    field = unquoted(field);
+    field = csvFieldText(field);
     const std::size_t first = field.find_first_of("/-");
     if (first == std::string_view::npos) {
         return std::nullopt;
@@ -128,6 +108,24 @@ bool readAmounts(const std::vector<std::string_view> &fields, std::size_t first,
 }
 
 } // namespace
+
+std::string_view csvFieldText(std::string_view field)
+{
+    const auto trimmed = [](std::string_view text) {
+        while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+            text.remove_prefix(1);
+        }
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+            text.remove_suffix(1);
+        }
+        return text;
+    };
+    field = trimmed(field);
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
+        field = trimmed(field.substr(1, field.size() - 2));
+    }
+    return field;
+}
 
 std::optional<std::int64_t> DrawDetails::prizeOf(int tierIndex) const
 {

@@ -58,6 +58,9 @@ std::string_view detailsHeader();
 // ("1,234,567" is one field); at most `most` fields, the last one holding
 // the rest of the line.
 std::vector<std::string_view> csvFields(std::string_view line, std::size_t most);
+// A field's text without the spaces and tabs around it, nor the double quotes
+// around that (nor the spaces and tabs inside them).
+std::string_view csvFieldText(std::string_view field);
 
 // A published row with every column after the bonus, dates as 2000/10/5 or
 // 2000-10-05, amounts possibly quoted with thousands separators; nothing when

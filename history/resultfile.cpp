@@ -1,5 +1,6 @@
 #include "history/resultfile.h"
 
+#include "history/drawdetails.h"
 #include "history/drawhistory.h"
 
 #include <algorithm>
@@ -46,29 +47,9 @@ bool isBlank(std::string_view line)
     return std::all_of(line.begin(), line.end(), [](char c) { return isSpace(c) || c == ','; });
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::string_view unquoted(std::string_view field)
-{
-    field = trimmed(field);
-    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
-        field = trimmed(field.substr(1, field.size() - 2));
-    }
-    return field;
-}
-
 std::optional<int> numberIn(std::string_view field)
 {
-    field = unquoted(field);
+    field = csvFieldText(field);
     if (field.empty() || field.size() > kMostDigits ||
         !std::all_of(field.begin(), field.end(), isDigit)) {
         return std::nullopt;
@@ -83,7 +64,7 @@ std::optional<int> numberIn(std::string_view field)
 // 2000/10/5 or 2000-10-05.
 bool isDate(std::string_view field)
 {
-    field = unquoted(field);
+    field = csvFieldText(field);
     const std::size_t first = field.find_first_of("/-");
     if (first == std::string_view::npos) {
         return false;
