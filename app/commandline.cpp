@@ -66,6 +66,18 @@ std::optional<loto6::HistoryListing> readHistoryFor(const std::filesystem::path 
     return history;
 }
 
+// The details file's rows that agree with the history; err says what was
+// dropped or set aside.
+loto6::DetailsByDraw readDetailsFor(const std::filesystem::path &historyFile,
+                                    const loto6::HistoryListing &history, QTextStream &err)
+{
+    loto6::DetailsRead read = loto6::readDrawDetails(historyFile, history);
+    for (const std::string &message : read.messages) {
+        err << QString::fromStdString(message) << '\n';
+    }
+    return std::move(read.details);
+}
+
 // Prints the outcome: imported or nothing new on out, a refusal on err.
 int importFile(const std::filesystem::path &resultFile, const std::filesystem::path &historyFile,
                QTextStream &out, QTextStream &err)
@@ -325,11 +337,8 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
     if (!history) {
         return static_cast<int>(Status::Refused);
     }
-    const loto6::DetailsRead details = loto6::readDrawDetails(historyFile, *history);
-    for (const std::string &message : details.messages) {
-        err << QString::fromStdString(message) << '\n';
-    }
-    options.prizes = loto6::prizeTableOf(details.details);
+    const loto6::DetailsByDraw details = readDetailsFor(historyFile, *history, err);
+    options.prizes = loto6::prizeTableOf(details);
     const std::optional<loto6::BacktestResult> result =
         loto6::runBacktest(loto6::linesOf(*history), options);
     out << QString::fromStdString(loto6::reportText(*result));
@@ -417,10 +426,7 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
         return refuse(err, Status::Refused, QStringLiteral("保存されている抽選結果がありません。"));
     }
 
-    const loto6::DetailsRead details = loto6::readDrawDetails(historyFile, *history);
-    for (const std::string &message : details.messages) {
-        err << QString::fromStdString(message) << '\n';
-    }
+    const loto6::DetailsByDraw details = readDetailsFor(historyFile, *history, err);
 
     Status status = Status::Ok;
     for (const QString &numbers : m_parser.values(m_check)) {
@@ -432,11 +438,10 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
             continue;
         }
         const auto &ticket = std::get<loto6::Ticket>(parsed);
-        const loto6::DrawDetails *drawDetails = loto6::detailsOf(details.details, drawNumber);
+        const loto6::DrawDetails *drawDetails = loto6::detailsOf(details, drawNumber);
         const std::string line =
             allDraws
-                ? loto6::allDrawsCheckLine(
-                      loto6::checkAgainstAllDraws(ticket, *history, details.details))
+                ? loto6::allDrawsCheckLine(loto6::checkAgainstAllDraws(ticket, *history, details))
                 : loto6::drawCheckLine(
                       loto6::checkAgainstDraw(
                           ticket, loto6::drawFromLine(history->line(drawNumber - 1)), drawDetails),
