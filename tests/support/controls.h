@@ -2,6 +2,9 @@
 // window tests: a missing control or a window that never shows stops the test.
 #pragma once
 
+#include "ui/controlnames.h"
+
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -21,4 +24,19 @@ inline void showWindow(QWidget *window)
     if (!QTest::qWaitForWindowExposed(window)) {
         qFatal("the %s was not shown", window->metaObject()->className());
     }
+}
+
+// Types the draw 01,02,03,04,05,06,07 on the entry window's keypad, a click
+// on each key, and saves it with データー入力.
+inline void saveOneToSevenOnTheKeypad(const QWidget *entry)
+{
+    for (int number = 1; number <= 7; ++number) {
+        QTest::mouseClick(
+            findControl<QPushButton>(entry, QString::fromLatin1(entryform::kDigitKeys[number])),
+            Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(entry, QString::fromLatin1(entryform::kOkKey)),
+                          Qt::LeftButton);
+    }
+    QTest::mouseClick(findControl<QPushButton>(entry, QString::fromLatin1(entryform::kSaveButton)),
+                      Qt::LeftButton);
 }

@@ -426,15 +426,7 @@ private slots:
             Qt::LeftButton);
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowExposed(entry));
-        for (const char *name :
-             {entryform::kDigitKeys[1], entryform::kOkKey, entryform::kDigitKeys[2],
-              entryform::kOkKey, entryform::kDigitKeys[3], entryform::kOkKey,
-              entryform::kDigitKeys[4], entryform::kOkKey, entryform::kDigitKeys[5],
-              entryform::kOkKey, entryform::kDigitKeys[6], entryform::kOkKey,
-              entryform::kDigitKeys[7], entryform::kOkKey, entryform::kSaveButton}) {
-            QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
-                              Qt::LeftButton);
-        }
+        saveOneToSevenOnTheKeypad(entry);
         QCOMPARE(check->storedDraws(), 4);
         QCOMPARE(spin->maximum(), 4);
         QCOMPARE(spin->value(), after);

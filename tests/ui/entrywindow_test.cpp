@@ -824,15 +824,7 @@ private slots:
         const QSignalSpy listingsRead(
             entry->findChild<QListView *>(QString::fromLatin1(entryform::kListing))->model(),
             &QAbstractItemModel::modelReset);
-        for (const char *name :
-             {entryform::kDigitKeys[1], entryform::kOkKey, entryform::kDigitKeys[2],
-              entryform::kOkKey, entryform::kDigitKeys[3], entryform::kOkKey,
-              entryform::kDigitKeys[4], entryform::kOkKey, entryform::kDigitKeys[5],
-              entryform::kOkKey, entryform::kDigitKeys[6], entryform::kOkKey,
-              entryform::kDigitKeys[7], entryform::kOkKey, entryform::kSaveButton}) {
-            QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
-                              Qt::LeftButton);
-        }
+        saveOneToSevenOnTheKeypad(entry);
         // The save is news to every window at once, this one's listing included.
         QCOMPARE(header->text(), QStringLiteral("第127回　ロト６予想"));
         QCOMPARE(listingsRead.size(), 1);

@@ -229,16 +229,7 @@ private slots:
         s.openEveryWindow();
         s.fillEveryResultRow();
         const QSignalSpy changed(s.session.get(), &HistorySession::changed);
-        for (const char *name :
-             {entryform::kDigitKeys[1], entryform::kOkKey, entryform::kDigitKeys[2],
-              entryform::kOkKey, entryform::kDigitKeys[3], entryform::kOkKey,
-              entryform::kDigitKeys[4], entryform::kOkKey, entryform::kDigitKeys[5],
-              entryform::kOkKey, entryform::kDigitKeys[6], entryform::kOkKey,
-              entryform::kDigitKeys[7], entryform::kOkKey, entryform::kSaveButton}) {
-            QTest::mouseClick(
-                findControl<QPushButton>(s.main->entryWindow(), QString::fromLatin1(name)),
-                Qt::LeftButton);
-        }
+        saveOneToSevenOnTheKeypad(s.main->entryWindow());
         QCOMPARE(changed.size(), 1);
         QCOMPARE(s.header(), QStringLiteral("第32回　ロト６予想"));
         QCOMPARE(s.main->checkWindow()->storedDraws(), 31);

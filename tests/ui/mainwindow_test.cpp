@@ -791,15 +791,7 @@ private slots:
         s.click(mainform::kEntryButton);
         EntryWindow *entry = s.window->entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
-        for (const char *name :
-             {entryform::kDigitKeys[1], entryform::kOkKey, entryform::kDigitKeys[2],
-              entryform::kOkKey, entryform::kDigitKeys[3], entryform::kOkKey,
-              entryform::kDigitKeys[4], entryform::kOkKey, entryform::kDigitKeys[5],
-              entryform::kOkKey, entryform::kDigitKeys[6], entryform::kOkKey,
-              entryform::kDigitKeys[7], entryform::kOkKey, entryform::kSaveButton}) {
-            QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
-                              Qt::LeftButton);
-        }
+        saveOneToSevenOnTheKeypad(entry);
         s.window->activateWindow();
         QTRY_VERIFY(undo->isEnabled());
         chooseUndo(s);

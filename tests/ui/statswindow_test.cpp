@@ -296,15 +296,7 @@ private slots:
             Qt::LeftButton);
         EntryWindow *entry = main.entryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
-        for (const char *name :
-             {entryform::kDigitKeys[1], entryform::kOkKey, entryform::kDigitKeys[2],
-              entryform::kOkKey, entryform::kDigitKeys[3], entryform::kOkKey,
-              entryform::kDigitKeys[4], entryform::kOkKey, entryform::kDigitKeys[5],
-              entryform::kOkKey, entryform::kDigitKeys[6], entryform::kOkKey,
-              entryform::kDigitKeys[7], entryform::kOkKey, entryform::kSaveButton}) {
-            QTest::mouseClick(entry->findChild<QPushButton *>(QString::fromLatin1(name)),
-                              Qt::LeftButton);
-        }
+        saveOneToSevenOnTheKeypad(entry);
         QCOMPARE(range->text(), QStringLiteral("第1回から第126回までの126回分"));
         QCOMPARE(stats->model().statistics().of(1).mainCount, ones + 1);
         QCOMPARE(stats->model().statistics().of(1).drawsSinceLast, 0);
