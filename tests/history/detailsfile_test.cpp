@@ -5,6 +5,7 @@
 #include "history/drawhistory.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
+#include "support/bytefiles.h"
 #include "support/failingwriter.h"
 #include "support/tempfolder.h"
 
@@ -23,38 +24,6 @@ long withDetails(const loto6::DetailsByDraw &details)
 {
     return std::count_if(details.begin(), details.end(),
                          [](const std::optional<loto6::DrawDetails> &row) { return row; });
-}
-
-std::string readFile(const std::filesystem::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + file.string());
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::filesystem::path &file, std::string_view contents)
-{
-    std::ofstream(file, std::ios::binary) << contents;
-}
-
-std::string realData(const char *name)
-{
-    return readFile(std::filesystem::path(LOTO6_DATA_DIR) / name);
-}
-
-// Lines of a CR LF text, without their line ends.
-std::vector<std::string> linesOf(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end - start));
-        start = end == std::string::npos ? text.size() : end + 2;
-    }
-    return lines;
 }
 
 const std::string kHeader(loto6::detailsHeader());
@@ -91,7 +60,7 @@ protected:
     loto6::ImportResult importText(std::string_view contents)
     {
         const std::filesystem::path file = folder.path() / "results.csv";
-        writeFile(file, contents);
+        writeBytes(file, contents);
         return loto6::importResults(file, folder.history());
     }
 
@@ -158,14 +127,14 @@ std::vector<std::int64_t> fieldValues(const loto6::DrawDetails &details)
 
 TEST_F(DetailsFixture, EveryFieldOfTheRealRowsSurvivesAnImportAndAReload)
 {
-    const std::string csv = realData("loto6-real-2097.csv");
+    const std::string csv = realDataBytes("loto6-real-2097.csv");
     ASSERT_EQ(importText(csv).status, loto6::ImportStatus::Imported);
     // The details file is the published table itself.
-    EXPECT_EQ(readFile(detailsFile()), withDatesUnpadded(csv));
+    EXPECT_EQ(bytesOf(detailsFile()), withDatesUnpadded(csv));
 
     const loto6::DetailsRead read = reload();
     EXPECT_TRUE(read.messages.empty());
-    const std::vector<std::string> rows = linesOf(csv);
+    const std::vector<std::string> rows = crLfLines(csv);
     ASSERT_EQ(read.details.size(), 2097U);
     ASSERT_EQ(rows.size(), 2098U);
     for (std::size_t i = 0; i < read.details.size(); ++i) {
@@ -181,20 +150,22 @@ TEST_F(DetailsFixture, EveryFieldOfTheRealRowsSurvivesAnImportAndAReload)
 TEST_F(DetailsFixture, AnImportFillsInTheDetailsOfStoredDraws)
 {
     // The draws typed in (or copied from another computer) first: no details.
-    ASSERT_EQ(importText(realData("loto6-real-1197.dat")).status, loto6::ImportStatus::Imported);
+    ASSERT_EQ(importText(realDataBytes("loto6-real-1197.dat")).status,
+              loto6::ImportStatus::Imported);
     EXPECT_FALSE(std::filesystem::exists(detailsFile()));
     EXPECT_EQ(withDetails(reload().details), 0);
 
-    const std::string csv = realData("loto6-real-2097.csv");
+    const std::string csv = realDataBytes("loto6-real-2097.csv");
     const loto6::ImportResult result = importText(csv);
     EXPECT_EQ(result.status, loto6::ImportStatus::Imported);
     EXPECT_EQ(result.detailsFilled, 1197);
-    EXPECT_EQ(readFile(detailsFile()), withDatesUnpadded(csv));
+    EXPECT_EQ(bytesOf(detailsFile()), withDatesUnpadded(csv));
 
     // Importing the records again neither loses nor rewrites the details.
     const auto before = std::filesystem::last_write_time(detailsFile());
-    EXPECT_EQ(importText(realData("loto6-real-2097.dat")).status, loto6::ImportStatus::NothingNew);
-    EXPECT_EQ(readFile(detailsFile()), withDatesUnpadded(csv));
+    EXPECT_EQ(importText(realDataBytes("loto6-real-2097.dat")).status,
+              loto6::ImportStatus::NothingNew);
+    EXPECT_EQ(bytesOf(detailsFile()), withDatesUnpadded(csv));
     EXPECT_EQ(std::filesystem::last_write_time(detailsFile()), before);
 }
 
@@ -204,11 +175,11 @@ TEST_F(DetailsFixture, RowsTheHistoryLacksAreIgnoredAndDifferingRowsDropped)
 {
     folder.writeHistory(kRecords.substr(0, 2 * 23)); // draws 1 and 2 only
     // Draw 2 stored differently (the bonus), draw 3 not stored at all.
-    writeFile(detailsFile(),
-              detailsText({kRow1,
-                           "2,2000/10/12,1,9,16,20,21,43,6,0,7,195,8426,144860,0,13188800,568100,"
-                           "11500,1000,102580607",
-                           kRow3}));
+    writeBytes(detailsFile(),
+               detailsText({kRow1,
+                            "2,2000/10/12,1,9,16,20,21,43,6,0,7,195,8426,144860,0,13188800,568100,"
+                            "11500,1000,102580607",
+                            kRow3}));
     const loto6::DetailsRead read = reload();
     ASSERT_NE(loto6::detailsOf(read.details, 1), nullptr);
     EXPECT_EQ(loto6::detailsCsvRow(*loto6::detailsOf(read.details, 1)), kRow1);
@@ -224,7 +195,7 @@ TEST_F(DetailsFixture, RowsTheHistoryLacksAreIgnoredAndDifferingRowsDropped)
 TEST_F(DetailsFixture, TheSameNumbersInAnotherOrderAgree)
 {
     folder.writeHistory("30,27,13,10,08,02,39,\r\n");
-    writeFile(detailsFile(), detailsText({kRow1}));
+    writeBytes(detailsFile(), detailsText({kRow1}));
     const loto6::DetailsRead read = reload();
     EXPECT_TRUE(read.messages.empty());
     EXPECT_TRUE(read.details.at(0));
@@ -234,15 +205,15 @@ TEST_F(DetailsFixture, AnImportRewritesTheFileFromTheHistory)
 {
     folder.writeHistory(kRecords);
     // A row for a draw the history does not hold, and one that disagrees.
-    writeFile(detailsFile(),
-              detailsText({kRow1,
-                           "2,2000/10/12,1,9,16,20,21,42,5,0,7,195,8426,144860,0,13188800,568100,"
-                           "11500,1000,102580607",
-                           "9,2000/12/1,1,2,3,4,5,6,7,0,0,0,0,0,0,0,0,0,0,0"}));
+    writeBytes(detailsFile(),
+               detailsText({kRow1,
+                            "2,2000/10/12,1,9,16,20,21,42,5,0,7,195,8426,144860,0,13188800,568100,"
+                            "11500,1000,102580607",
+                            "9,2000/12/1,1,2,3,4,5,6,7,0,0,0,0,0,0,0,0,0,0,0"}));
     const loto6::ImportResult result = importText(kHeader + "\r\n" + kRow2 + "\r\n");
     EXPECT_EQ(result.status, loto6::ImportStatus::NothingNew);
     EXPECT_EQ(result.detailsFilled, 1);
-    EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1, kRow2}));
+    EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1, kRow2}));
 }
 
 // ---- A damaged file --------------------------------------------------------
@@ -265,7 +236,7 @@ class DamagedDetailsTest : public DetailsFixture, public testing::WithParamInter
 TEST_P(DamagedDetailsTest, IsSetAsideAndTheHistoryStillWorks)
 {
     folder.writeHistory(kRecords);
-    writeFile(detailsFile(), GetParam().contents);
+    writeBytes(detailsFile(), GetParam().contents);
 
     const loto6::DetailsRead read = reload();
     EXPECT_EQ(withDetails(read.details), 0);
@@ -274,13 +245,13 @@ TEST_P(DamagedDetailsTest, IsSetAsideAndTheHistoryStillWorks)
               std::string::npos)
         << read.messages[0];
     EXPECT_FALSE(std::filesystem::exists(detailsFile()));
-    EXPECT_EQ(readFile(loto6::setAsideFileFor(detailsFile())), GetParam().contents);
+    EXPECT_EQ(bytesOf(loto6::setAsideFileFor(detailsFile())), GetParam().contents);
     EXPECT_EQ(folder.readHistory(), kRecords);
 
     // The next import writes a sound file again.
     EXPECT_EQ(importText(detailsText({kRow1, kRow2, kRow3})).status,
               loto6::ImportStatus::NothingNew);
-    EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1, kRow2, kRow3}));
+    EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1, kRow2, kRow3}));
     EXPECT_TRUE(reload().messages.empty());
 }
 
@@ -304,7 +275,7 @@ TEST_F(DetailsFixture, AnEmptyOrMissingFileIsNoDetailsAndNoMessage)
     folder.writeHistory(kRecords);
     EXPECT_EQ(withDetails(reload().details), 0);
     EXPECT_TRUE(reload().messages.empty());
-    writeFile(detailsFile(), "");
+    writeBytes(detailsFile(), "");
     EXPECT_TRUE(reload().messages.empty());
     EXPECT_TRUE(std::filesystem::exists(detailsFile()));
 }
@@ -314,7 +285,7 @@ TEST_F(DetailsFixture, AnEmptyOrMissingFileIsNoDetailsAndNoMessage)
 TEST_F(DetailsFixture, AFailedWriteLeavesTheOldFileWhole)
 {
     folder.writeHistory(kRecords);
-    writeFile(detailsFile(), detailsText({kRow1}));
+    writeBytes(detailsFile(), detailsText({kRow1}));
     const loto6::HistoryLock lock(folder.history());
     ASSERT_TRUE(lock.held());
     const loto6::DetailsRead read = loto6::readDrawDetails(
@@ -326,11 +297,11 @@ TEST_F(DetailsFixture, AFailedWriteLeavesTheOldFileWhole)
     for (const std::size_t room : {std::size_t{0}, std::size_t{10}, whole - 1}) {
         FailingWriter writer(room);
         EXPECT_EQ(loto6::writeDrawDetails(lock, more, writer), loto6::WriteResult::Failed);
-        EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1})) << room;
+        EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1})) << room;
     }
     FailingWriter syncFails(whole, 1);
     EXPECT_EQ(loto6::writeDrawDetails(lock, more, syncFails), loto6::WriteResult::Failed);
-    EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1}));
+    EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1}));
     for (const auto &entry : std::filesystem::directory_iterator(folder.path())) {
         EXPECT_EQ(entry.path().filename().string().find("loto-details.csv.tmp"), std::string::npos)
             << entry.path();
@@ -342,10 +313,10 @@ TEST_F(DetailsFixture, AFailedWriteLeavesTheOldFileWhole)
 TEST_F(DetailsFixture, UndoDropsTheDetailsOfTheUndoneDraw)
 {
     folder.writeHistory(kRecords);
-    writeFile(detailsFile(), detailsText({kRow1, kRow2, kRow3}));
+    writeBytes(detailsFile(), detailsText({kRow1, kRow2, kRow3}));
     const loto6::LastRecord last = loto6::findLastRecord(folder.history());
     ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), loto6::UndoResult::Ok);
-    EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1, kRow2}));
+    EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1, kRow2}));
 
     // A different draw 3 typed on the keypad has no details until an import.
     ASSERT_EQ(loto6::appendRecord(folder.history(), "01,02,03,04,05,06,07,"),
@@ -360,10 +331,10 @@ TEST_F(DetailsFixture, UndoDropsTheDetailsOfTheUndoneDraw)
 TEST_F(DetailsFixture, UndoOfADrawWithoutDetailsLeavesTheFileAlone)
 {
     folder.writeHistory(kRecords);
-    writeFile(detailsFile(), detailsText({kRow1}));
+    writeBytes(detailsFile(), detailsText({kRow1}));
     const auto before = std::filesystem::last_write_time(detailsFile());
     const loto6::LastRecord last = loto6::findLastRecord(folder.history());
     ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), loto6::UndoResult::Ok);
-    EXPECT_EQ(readFile(detailsFile()), detailsText({kRow1}));
+    EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1}));
     EXPECT_EQ(std::filesystem::last_write_time(detailsFile()), before);
 }

@@ -1,5 +1,6 @@
 #include "history/filewriter.h"
 #include "history/resultimport.h"
+#include "support/bytefiles.h"
 #include "support/failingwriter.h"
 #include "support/tempfolder.h"
 
@@ -20,42 +21,6 @@ using loto6::ImportStatus;
 
 namespace {
 
-std::string readFile(const std::filesystem::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + file.string());
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::filesystem::path &file, std::string_view contents)
-{
-    std::ofstream(file, std::ios::binary) << contents;
-}
-
-std::string realData(const char *name)
-{
-    const std::filesystem::path file = std::filesystem::path(LOTO6_DATA_DIR) / name;
-    if (!std::filesystem::exists(file)) {
-        throw std::runtime_error("real draw data missing: " + file.string());
-    }
-    return readFile(file);
-}
-
-// Lines of a text, without their line ends.
-std::vector<std::string> linesOf(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end - start));
-        start = end == std::string::npos ? text.size() : end + 2;
-    }
-    return lines;
-}
-
 std::string joined(const std::vector<std::string> &lines, const char *end)
 {
     std::string text;
@@ -71,7 +36,7 @@ protected:
     ImportResult importText(std::string_view contents, const char *name = "results.csv")
     {
         const std::filesystem::path file = folder.path() / name;
-        writeFile(file, contents);
+        writeBytes(file, contents);
         resultFile = file;
         return loto6::importResults(file, folder.history());
     }
@@ -108,14 +73,14 @@ std::string asPublished(const std::string &csv)
 
 std::string newestFirst(const std::string &csv)
 {
-    std::vector<std::string> lines = linesOf(csv);
+    std::vector<std::string> lines = crLfLines(csv);
     std::reverse(lines.begin() + 1, lines.end());
     return joined(lines, "\r\n");
 }
 
 std::string withoutHeaderLfBom(const std::string &csv)
 {
-    const std::vector<std::string> lines = linesOf(csv);
+    const std::vector<std::string> lines = crLfLines(csv);
     return "\xEF\xBB\xBF" + joined({lines.begin() + 1, lines.end()}, "\n");
 }
 
@@ -123,7 +88,7 @@ std::string withoutHeaderLfBom(const std::string &csv)
 std::string quotedDashedUnterminated(const std::string &csv)
 {
     std::string text;
-    for (const std::string &line : linesOf(csv)) {
+    for (const std::string &line : crLfLines(csv)) {
         std::string quoted = "\"";
         int field = 0;
         for (const char c : line) {
@@ -147,17 +112,17 @@ TEST_P(RealImportTest, EndsAsTheRealHistoryByteForByte)
 {
     const RealCase &c = GetParam();
     if (c.stored) {
-        writeFile(folder.history(), realData(c.stored));
+        writeBytes(folder.history(), realDataBytes(c.stored));
     }
-    const ImportResult result = importText(c.reshape(realData("loto6-real-2097.csv")));
+    const ImportResult result = importText(c.reshape(realDataBytes("loto6-real-2097.csv")));
     EXPECT_EQ(result.status, ImportStatus::Imported);
     EXPECT_EQ(result.message, c.message);
-    EXPECT_EQ(readFile(folder.history()), realData("loto6-real-2097.dat"));
+    EXPECT_EQ(bytesOf(folder.history()), realDataBytes("loto6-real-2097.dat"));
 
-    const ImportResult again = importText(c.reshape(realData("loto6-real-2097.csv")));
+    const ImportResult again = importText(c.reshape(realDataBytes("loto6-real-2097.csv")));
     EXPECT_EQ(again.status, ImportStatus::NothingNew);
     EXPECT_EQ(again.message, "新しい抽選結果はありません（保存済み: 第2097回まで）。");
-    EXPECT_EQ(readFile(folder.history()), realData("loto6-real-2097.dat"));
+    EXPECT_EQ(bytesOf(folder.history()), realDataBytes("loto6-real-2097.dat"));
 }
 
 constexpr const char *kAll = "第1回から第2097回まで、2097回分の抽選結果を取り込みました。";
@@ -175,10 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ImportFixture, AnotherComputersHistoryExtendsThisOne)
 {
-    writeFile(folder.history(), realData("loto6-real-1197.dat"));
-    const ImportResult result = importText(realData("loto6-real-2097.dat"), "loto.dat.copy");
+    writeBytes(folder.history(), realDataBytes("loto6-real-1197.dat"));
+    const ImportResult result = importText(realDataBytes("loto6-real-2097.dat"), "loto.dat.copy");
     EXPECT_EQ(result.message, kAfter1197);
-    EXPECT_EQ(readFile(folder.history()), realData("loto6-real-2097.dat"));
+    EXPECT_EQ(bytesOf(folder.history()), realDataBytes("loto6-real-2097.dat"));
 }
 
 // ---- Appending -------------------------------------------------------------
@@ -281,20 +246,20 @@ TEST_P(RefusedImportTest, LeavesTheHistoryByteForByte)
 
 std::string real1197()
 {
-    return realData("loto6-real-1197.dat");
+    return realDataBytes("loto6-real-1197.dat");
 }
 
 // Rows 1204 and on of the real CSV, as a file that skips six draws.
 std::string realFrom1204()
 {
-    const std::vector<std::string> lines = linesOf(realData("loto6-real-2097.csv"));
+    const std::vector<std::string> lines = crLfLines(realDataBytes("loto6-real-2097.csv"));
     return joined({lines.begin() + 1204, lines.end()}, "\r\n");
 }
 
 // The real CSV with one number changed on the row of draw 1198.
 std::string realWith1198Changed(const std::string &from, const std::string &to)
 {
-    std::vector<std::string> lines = linesOf(realData("loto6-real-2097.csv"));
+    std::vector<std::string> lines = crLfLines(realDataBytes("loto6-real-2097.csv"));
     std::string &row = lines[1198];
     const std::size_t at = row.find(from);
     if (at == std::string::npos) {
@@ -318,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RealGapAfter1197", real1197(), realFrom1204(), 1,
                     "第1198回から第1203回が抜けています"},
         RefusalCase{"RealStored1198Differs", real1197() + "01,14,20,26,27,35,33,\r\n",
-                    realData("loto6-real-2097.csv"), 1199,
+                    realDataBytes("loto6-real-2097.csv"), 1199,
                     "第1198回が保存されている抽選結果と違います"},
         RefusalCase{"RealRowRepeatsANumber", real1197(), realWith1198Changed(",26,27,", ",26,26,"),
                     1199, "本数字に同じ数字があります (26, 26)"},
@@ -342,7 +307,7 @@ TEST_F(ImportFixture, FileFarTooBigIsNotRead)
 {
     folder.writeHistory(kDraw1 + "\r\n");
     resultFile = folder.path() / "video.csv";
-    writeFile(resultFile, kCsv123);
+    writeBytes(resultFile, kCsv123);
     std::filesystem::resize_file(resultFile, std::uintmax_t{33} << 20U); // sparse
     const ImportResult result = loto6::importResults(resultFile, folder.history());
     EXPECT_EQ(result.status, ImportStatus::Refused);
@@ -427,7 +392,7 @@ TEST_P(FullDiskTest, LeavesTheHistoryAsItWas)
     const std::string stored = GetParam().finalLineEnd ? kDraw1 + "\r\n" : kDraw1;
     folder.writeHistory(stored);
     resultFile = folder.path() / "results.csv";
-    writeFile(resultFile, kCsv123);
+    writeBytes(resultFile, kCsv123);
     const ImportResult result = importWithRoomFor(GetParam().room, resultFile, folder.history());
     EXPECT_EQ(result.status, ImportStatus::WriteFailed);
     EXPECT_EQ(result.message, kWriteFailed + folder.history().string() +
@@ -444,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(Room, FullDiskTest,
 TEST_F(ImportFixture, FailingAfterAnyByteLeavesTheHistoryAsItWas)
 {
     resultFile = folder.path() / "results.csv";
-    writeFile(resultFile, kCsv123);
+    writeBytes(resultFile, kCsv123);
     for (const std::string &stored : {kDraw1 + "\r\n", kDraw1}) {
         const std::size_t appended = (stored == kDraw1 ? 2 : 0) + 2 * (kDraw2.size() + 2);
         for (std::size_t k = 0; k < appended; ++k) {
@@ -469,7 +434,7 @@ TEST_F(ImportFixture, FailingAfterAnyByteLeavesTheHistoryAsItWas)
 TEST_F(ImportFixture, NoHistoryYetAndAFailedWriteLeavesNoFile)
 {
     resultFile = folder.path() / "results.csv";
-    writeFile(resultFile, kCsv123);
+    writeBytes(resultFile, kCsv123);
     FailingWriter writer(30);
     EXPECT_EQ(loto6::importResults(resultFile, folder.history(), writer).status,
               ImportStatus::WriteFailed);
@@ -480,7 +445,7 @@ TEST_F(ImportFixture, HistoryInUseByAnotherCopyIsLeftAlone)
 {
     folder.writeHistory(kDraw1);
     resultFile = folder.path() / "results.csv";
-    writeFile(resultFile, kCsv123);
+    writeBytes(resultFile, kCsv123);
     const loto6::HistoryLock other(folder.history());
     ASSERT_TRUE(other.held());
     loto6::SystemFileWriter writer;
