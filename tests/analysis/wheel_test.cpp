@@ -7,6 +7,7 @@
 #include "analysis/wheelsearch.h"
 
 #include "support/tempfolder.h"
+#include "support/wheelcheck.h"
 
 #include <gtest/gtest.h>
 
@@ -32,30 +33,10 @@ namespace {
 using loto6::TicketMask;
 using loto6::WheelCell;
 
-// The guarantee checked the plain way: every m of the chosen numbers, every
-// ticket, counted one number at a time.
 long long referenceUncovered(const WheelCell &cell, const std::vector<loto6::Ticket> &tickets,
                              const std::vector<int> &chosen)
 {
-    long long uncovered = 0;
-    std::vector<bool> pick(chosen.size(), false);
-    std::fill(pick.begin(), pick.begin() + cell.m, true);
-    do {
-        std::vector<int> drawn;
-        for (std::size_t i = 0; i < chosen.size(); ++i) {
-            if (pick[i]) {
-                drawn.push_back(chosen[i]);
-            }
-        }
-        const bool met = std::any_of(tickets.begin(), tickets.end(), [&](const auto &ticket) {
-            const auto shared = std::count_if(ticket.begin(), ticket.end(), [&](int number) {
-                return std::find(drawn.begin(), drawn.end(), number) != drawn.end();
-            });
-            return shared >= cell.t;
-        });
-        uncovered += met ? 0 : 1;
-    } while (std::prev_permutation(pick.begin(), pick.end()));
-    return uncovered;
+    return plainlyUncovered(tickets, chosen, cell.t, cell.m);
 }
 
 std::vector<int> positions(int v)

@@ -2,6 +2,7 @@
 // data folder (and so the history's place and the cache of wheels beside
 // it) in a temporary folder.
 #include "support/runprogram.h"
+#include "support/wheelcheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,7 +21,7 @@ QStringList ticketLines(const QString &out)
 }
 
 // Every `m` of the chosen numbers shares `t` with one of the printed tickets.
-bool guaranteeHolds(const QStringList &tickets, const std::vector<int> &chosen, int t, int m)
+bool printedGuaranteeHolds(const QStringList &tickets, const std::vector<int> &chosen, int t, int m)
 {
     std::vector<std::vector<int>> parsed;
     for (const QString &line : tickets) {
@@ -30,22 +31,7 @@ bool guaranteeHolds(const QStringList &tickets, const std::vector<int> &chosen, 
         }
         parsed.push_back(ticket);
     }
-    std::vector<bool> pick(chosen.size(), false);
-    std::fill(pick.begin(), pick.begin() + m, true);
-    do {
-        const bool met = std::any_of(parsed.begin(), parsed.end(), [&](const auto &ticket) {
-            int shared = 0;
-            for (std::size_t i = 0; i < chosen.size(); ++i) {
-                shared +=
-                    pick[i] && std::find(ticket.begin(), ticket.end(), chosen[i]) != ticket.end();
-            }
-            return shared >= t;
-        });
-        if (!met) {
-            return false;
-        }
-    } while (std::prev_permutation(pick.begin(), pick.end()));
-    return true;
+    return guaranteeHolds(parsed, chosen, t, m);
 }
 
 } // namespace
@@ -112,7 +98,7 @@ private slots:
                          qPrintable(ticket));
             }
         }
-        QVERIFY(guaranteeHolds(tickets, chosen, t, m));
+        QVERIFY(printedGuaranteeHolds(tickets, chosen, t, m));
     }
 
     // A wheel found once is kept in the data folder and is what a search
@@ -134,7 +120,7 @@ private slots:
             run({"--wheel", numbers.join(QLatin1Char(' ')), "--match", "3", "--seconds", "0"});
         QCOMPARE(later.exitCode, 0);
         QCOMPARE(ticketLines(later.out).size(), 31);
-        QVERIFY(guaranteeHolds(ticketLines(later.out), others, 3, 3));
+        QVERIFY(printedGuaranteeHolds(ticketLines(later.out), others, 3, 3));
     }
 
     void refusals_data()

@@ -8,6 +8,7 @@
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/scriptedprompter.h"
+#include "support/wheelcheck.h"
 #include "support/windowchecks.h"
 #include "ui/historysession.h"
 #include "ui/ticketwindow.h"
@@ -39,28 +40,6 @@ constexpr int kSearchDeadline = 60'000; // ms; the searches here end in well und
 
 constexpr const char *kHistory = "01,02,03,04,05,06,07,\r\n"
                                  "10,11,12,13,14,15,16,\r\n";
-
-// Every m of the chosen numbers shares t with some ticket, counted plainly.
-bool guaranteeHolds(const std::vector<loto6::Ticket> &tickets, const std::vector<int> &chosen,
-                    int t, int m)
-{
-    std::vector<bool> pick(chosen.size(), false);
-    std::fill(pick.begin(), pick.begin() + m, true);
-    do {
-        const bool met = std::any_of(tickets.begin(), tickets.end(), [&](const auto &ticket) {
-            int shared = 0;
-            for (std::size_t i = 0; i < chosen.size(); ++i) {
-                shared +=
-                    pick[i] && std::find(ticket.begin(), ticket.end(), chosen[i]) != ticket.end();
-            }
-            return shared >= t;
-        });
-        if (!met) {
-            return false;
-        }
-    } while (std::prev_permutation(pick.begin(), pick.end()));
-    return true;
-}
 
 // The window over a history of its own, the wheel chosen as the source.
 struct Session
