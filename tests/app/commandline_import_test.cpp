@@ -16,8 +16,8 @@ class CommandLineImportTest : public QObject
 private slots:
     void import_data()
     {
-        // "stored" is the history before (null: no file); "{file}" and "{history}"
-        // in the arguments and the texts stand for the two paths.
+        // "stored" is the history before (null: no file); "{file}", "{history}"
+        // and "{bundled}" in the arguments and the texts stand for the paths.
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("arguments");
@@ -67,6 +67,38 @@ private slots:
         QTest::newRow("usage: with another action")
             << first1197 << csv << (import + QStringList{"--stats"}) << 2 << QString()
             << QStringLiteral("--import と --stats は一緒に指定できません。\n") << first1197;
+
+        // The bundled results beside the built program (the build tree's copy).
+        QByteArray differs = first1197;
+        differs.replace(0, 21, "01,02,03,04,05,06,07,");
+        const QStringList importBundled{"--history", "{history}", "--import-bundled"};
+
+        QTest::newRow("bundled: into no history")
+            << QByteArray() << QByteArray() << importBundled << 0
+            << QStringLiteral("第1回から第2097回まで、2097回分の抽選結果を取り込みました。\n")
+            << QString() << all;
+        QTest::newRow("bundled: onto 1197")
+            << first1197 << QByteArray() << importBundled << 0
+            << QStringLiteral("第1198回から第2097回まで、900回分の抽選結果を取り込みました。\n")
+            << QString() << all;
+        QTest::newRow("bundled: nothing new")
+            << all << QByteArray() << importBundled << 0
+            << QStringLiteral("新しい抽選結果はありません（保存済み: 第2097回まで）。\n")
+            << QString() << all;
+        QTest::newRow("bundled: refused: a stored draw differs")
+            << differs << QByteArray() << importBundled << 1 << QString()
+            << QStringLiteral("抽選結果を取り込めませんでした。\n{bundled}\n"
+                              "2行目: 第1回が保存されている抽選結果と違います\n")
+            << differs;
+        QTest::newRow("bundled: usage: with --import")
+            << first1197 << QByteArray() << (importBundled + QStringList{"--import", "{bundled}"})
+            << 2 << QString()
+            << QStringLiteral("--import-bundled と --import は一緒に指定できません。\n")
+            << first1197;
+        QTest::newRow("bundled: usage: with --stats")
+            << first1197 << QByteArray() << (importBundled + QStringList{"--stats"}) << 2
+            << QString() << QStringLiteral("--import-bundled と --stats は一緒に指定できません。\n")
+            << first1197;
     }
 
     void import()
@@ -88,84 +120,12 @@ private slots:
         if (!file.isNull()) {
             writeFile(results, file);
         }
-        const auto fill = [&](QString text) {
-            return text.replace(QStringLiteral("{history}"), history)
-                .replace(QStringLiteral("{file}"), results);
-        };
-        QStringList filled;
-        for (const QString &argument : arguments) {
-            filled << fill(argument);
-        }
-
-        const ProgramRun run = runProgram(filled);
-        QCOMPARE(run.err, fill(err));
-        QCOMPARE(run.out, fill(out));
-        QCOMPARE(run.exitCode, exitCode);
-        QVERIFY(readFile(history) == (after.isNull() ? QByteArray("<missing>") : after));
-    }
-
-    // The bundled results beside the built program (the build tree's copy).
-    void importBundled_data()
-    {
-        QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("out");
-        QTest::addColumn<QString>("err");
-        QTest::addColumn<QByteArray>("after");
-
-        const QByteArray all = realData("loto6-real-2097.dat");
-        const QByteArray first1197 = realData("loto6-real-1197.dat");
-        QByteArray differs = first1197;
-        differs.replace(0, 21, "01,02,03,04,05,06,07,");
-        const QStringList bundled{"--history", "{history}", "--import-bundled"};
-
-        QTest::newRow("into no history")
-            << QByteArray() << bundled << 0
-            << QStringLiteral("第1回から第2097回まで、2097回分の抽選結果を取り込みました。\n")
-            << QString() << all;
-        QTest::newRow("onto 1197")
-            << first1197 << bundled << 0
-            << QStringLiteral("第1198回から第2097回まで、900回分の抽選結果を取り込みました。\n")
-            << QString() << all;
-        QTest::newRow("nothing new")
-            << all << bundled << 0
-            << QStringLiteral("新しい抽選結果はありません（保存済み: 第2097回まで）。\n")
-            << QString() << all;
-        QTest::newRow("refused: a stored draw differs")
-            << differs << bundled << 1 << QString()
-            << QStringLiteral("抽選結果を取り込めませんでした。\n{bundled}\n"
-                              "2行目: 第1回が保存されている抽選結果と違います\n")
-            << differs;
-        QTest::newRow("usage: with --import")
-            << first1197 << (bundled + QStringList{"--import", "{bundled}"}) << 2 << QString()
-            << QStringLiteral("--import-bundled と --import は一緒に指定できません。\n")
-            << first1197;
-        QTest::newRow("usage: with --stats")
-            << first1197 << (bundled + QStringList{"--stats"}) << 2 << QString()
-            << QStringLiteral("--import-bundled と --stats は一緒に指定できません。\n")
-            << first1197;
-    }
-
-    void importBundled()
-    {
-        QFETCH(QByteArray, stored);
-        QFETCH(QStringList, arguments);
-        QFETCH(int, exitCode);
-        QFETCH(QString, out);
-        QFETCH(QString, err);
-        QFETCH(QByteArray, after);
-
-        const QTemporaryDir dir;
-        const QString history = dir.filePath(QStringLiteral("loto.dat"));
         const QString bundled = QFileInfo(QStringLiteral(LOTO6_EXECUTABLE))
                                     .dir()
                                     .filePath(QStringLiteral("loto6-results-2097.csv"));
-        if (!stored.isNull()) {
-            writeFile(history, stored);
-        }
         const auto fill = [&](QString text) {
             return text.replace(QStringLiteral("{history}"), history)
+                .replace(QStringLiteral("{file}"), results)
                 .replace(QStringLiteral("{bundled}"), bundled);
         };
         QStringList filled;
