@@ -4,8 +4,10 @@
 
 #include "ui/controlnames.h"
 
+#include <QListWidget>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -39,4 +41,14 @@ inline void saveOneToSevenOnTheKeypad(const QWidget *entry)
     }
     QTest::mouseClick(findControl<QPushButton>(entry, QString::fromLatin1(entryform::kSaveButton)),
                       Qt::LeftButton);
+}
+
+// The texts of a list's items, top to bottom.
+inline QStringList listedTexts(const QListWidget *list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) {
+        lines << list->item(i)->text();
+    }
+    return lines;
 }

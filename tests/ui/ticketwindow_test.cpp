@@ -125,15 +125,7 @@ struct Session
         }
     }
 
-    QStringList listed() const
-    {
-        QStringList lines;
-        const auto *list = control<QListWidget>("ticketList");
-        for (int i = 0; i < list->count(); ++i) {
-            lines << list->item(i)->text();
-        }
-        return lines;
-    }
+    QStringList listed() const { return listedTexts(control<QListWidget>("ticketList")); }
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;

@@ -94,15 +94,7 @@ struct Session
         return QTest::qWaitFor([this] { return !panel->isSearching(); }, kSearchDeadline);
     }
 
-    QStringList listed() const
-    {
-        QStringList lines;
-        const auto *list = control<QListWidget>("ticketList");
-        for (int i = 0; i < list->count(); ++i) {
-            lines << list->item(i)->text();
-        }
-        return lines;
-    }
+    QStringList listed() const { return listedTexts(control<QListWidget>("ticketList")); }
 
     QString text(const char *name) const { return control<QLabel>(name)->text(); }
 
