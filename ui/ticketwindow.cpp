@@ -125,6 +125,7 @@ TicketWindow::TicketWindow(HistorySession &session, Prompter &prompter,
     setFont(layout::defaultUiFont());
     createControls();
     addBuiltInSources();
+    putSourcePagesInTabOrder();
     connectControls();
     connect(&m_session, &HistorySession::changed, this, &TicketWindow::reloadHistory);
     reloadHistory();
@@ -343,10 +344,30 @@ void TicketWindow::addBuiltInSources()
 
     m_typedLines = named(new QPlainTextEdit, "typedLines");
     m_typedLines->setAccessibleName(QStringLiteral("買い目（1行に6個）"));
+    m_typedLines->setTabChangesFocus(true); // Tab goes on to 口数, as everywhere else
     m_typedLines->setPlaceholderText(QStringLiteral("1行に6個の数字（例 1 5 12 22 33 40）"));
     addSource(QStringLiteral("入力した買い目"), m_typedLines,
               [this](int, const loto6::TicketFilter &filter) { return typedTickets(filter); });
     addWheelSource();
+}
+
+// The pages are made after the rest of the window, so Tab would reach them
+// last; it takes each one's controls right after 作り方 instead.
+void TicketWindow::putSourcePagesInTabOrder()
+{
+    QList<QWidget *> stops; // in the order Tab takes them now
+    for (QWidget *stop = nextInFocusChain(); stop != this; stop = stop->nextInFocusChain()) {
+        if (m_sourcePages->isAncestorOf(stop) && (stop->focusPolicy() & Qt::TabFocus) != 0 &&
+            stop->focusProxy() == nullptr) {
+            stops << stop;
+        }
+    }
+    QWidget *previous = m_source;
+    for (QWidget *stop : stops) {
+        setTabOrder(previous, stop);
+        previous = stop;
+    }
+    setTabOrder(previous, m_count);
 }
 
 // The wheel makes its tickets itself, in the background; once it has, they

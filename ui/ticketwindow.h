@@ -101,6 +101,7 @@ private:
     QWidget *keptPage();
     QWidget *rulesBox();
     void addBuiltInSources();
+    void putSourcePagesInTabOrder();
     void connectControls();
     void showSourcePage(int index);
 

@@ -1,13 +1,18 @@
-// Checks that hold for both windows: every control lies within its parent, and
-// every text is drawn in a Japanese face.
+// Checks that hold for every window: every control lies within its parent,
+// every text is drawn in a Japanese face, Tab reaches every control.
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRadioButton>
+#include <QSet>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 // Names of the controls that stick out of their parent's area.
@@ -84,4 +89,41 @@ inline QString captionOverflow(QLabel *label, const QString &caption)
 {
     label->setText(caption);
     return captionOverflow(static_cast<const QLabel *>(label));
+}
+
+// Names of the controls Tab never reaches: shown, enabled, taken to by Tab,
+// and not met while Tab is pressed from `first` round the window until the
+// focus comes back to it (or after 200 presses). Of a group of radio buttons
+// Tab reaches the one chosen; the arrows go on from there. A scroll area's
+// viewport is the area's own business.
+inline QStringList controlsTabMisses(QWidget *window, QWidget *first)
+{
+    first->setFocus(Qt::TabFocusReason);
+    QSet<const QWidget *> reached;
+    for (int press = 0; press < 200 && QApplication::focusWidget() != nullptr; ++press) {
+        QWidget *focused = QApplication::focusWidget();
+        reached.insert(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        if (QApplication::focusWidget() == first) {
+            break;
+        }
+    }
+    QStringList missed;
+    for (const QWidget *child : window->findChildren<QWidget *>()) {
+        const auto *radio = qobject_cast<const QRadioButton *>(child);
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(child->parentWidget());
+        if (area != nullptr && area->viewport() == child) {
+            continue;
+        }
+        const bool takesTab = (child->focusPolicy() & Qt::TabFocus) != 0 &&
+                              (radio == nullptr || radio->isChecked() || !radio->autoExclusive());
+        const QWidget *taker = child->focusProxy() != nullptr ? child->focusProxy() : child;
+        if (takesTab && child->isVisibleTo(window) && child->isEnabled() &&
+            child->window() == window && !reached.contains(taker)) {
+            missed << (child->objectName().isEmpty()
+                           ? QString::fromLatin1(child->metaObject()->className())
+                           : child->objectName());
+        }
+    }
+    return missed;
 }

@@ -478,6 +478,7 @@ private slots:
         // 抽選をまねる is not ticked, so Tab passes them by.
         QCOMPARE(reached.join(' '), QStringLiteral("sampled run results saveCsv close"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("sampled"));
+        QCOMPARE(controlsTabMisses(s.window.get(), s.control("sampled")).join(", "), QString());
 
         const int tableHeight = s.table()->height();
         s.window->resize(s.window->width() + 100, s.window->height() + 200);

@@ -477,6 +477,7 @@ private slots:
         }
         QCOMPARE(reached.join(' '), QStringLiteral("lines copyProposals drawNumber results "
                                                    "checkAllDraws allDrawsResults close"));
+        QCOMPARE(controlsTabMisses(s.window.get(), s.control("lines")).join(", "), QString());
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lines"));
 
         // Resizable: the tables take the room.

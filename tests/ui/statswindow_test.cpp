@@ -348,6 +348,8 @@ private slots:
                                             ? QStringLiteral("table close spanAll")
                                             : QStringLiteral("close table spanAll"));
         }
+        QCOMPARE(controlsTabMisses(s.window.get(), s.control(QStringLiteral("spanAll"))).join(", "),
+                 QString());
     }
 };
 

@@ -30,6 +30,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -622,6 +623,26 @@ private slots:
         s.click("savePdf");
         QVERIFY(
             readFile(QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketpage.pdf")).startsWith("%PDF"));
+    }
+
+    // Tab goes round every control of each page, with each source's own
+    // controls shown, and back.
+    void tabReachesEveryControl()
+    {
+        Session s;
+        auto *tabs = s.control<QTabWidget>("tabs");
+        auto *source = s.control<QComboBox>("source");
+        for (int page = 0; page < source->count(); ++page) {
+            source->setCurrentIndex(page);
+            QCOMPARE(controlsTabMisses(s.window.get(), tabs->tabBar()).join(", "), QString());
+        }
+        // A source's own controls come right after 作り方.
+        s.chooseSource(QStringLiteral("周期法"));
+        source->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(source, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s.control("cyclePeriod"));
+        tabs->setCurrentIndex(1);
+        QCOMPARE(controlsTabMisses(s.window.get(), tabs->tabBar()).join(", "), QString());
     }
 
     void fitsTheSmallScreen()
