@@ -128,13 +128,6 @@ QString newerResultsText()
                           "「抽選結果入力」のキーパッドで入力します。");
 }
 
-template<typename Row> void showNumbers(const Row &labels, const auto &numbers)
-{
-    for (std::size_t m = 0; m < labels.size(); ++m) {
-        labels[m]->setText(QString::number(numbers[m]));
-    }
-}
-
 } // namespace
 
 MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
@@ -489,6 +482,7 @@ void MainWindow::clearResults()
             label->clear();
         }
     }
+    m_proposals.fill(std::nullopt);
     m_eliminationList->clear();
 }
 
@@ -643,7 +637,7 @@ void MainWindow::onFocusWindowChanged(QWindow *window)
 void MainWindow::pickAtRandom()
 {
     loto6::ransu(m_pool, *m_random);
-    showNumbers(m_randomRow, m_pool);
+    showProposal(Proposal::Random, m_pool);
 }
 
 void MainWindow::pickByCycle()
@@ -658,7 +652,7 @@ void MainWindow::pickByCycle()
                                              "周期法予想ができません"));
         return;
     case loto6::CycleOutcome::Picked:
-        showNumbers(m_cycleRow, result.candidates);
+        showProposal(Proposal::Cycle, result.candidates);
         return;
     }
 }
@@ -669,6 +663,7 @@ void MainWindow::pickByElimination()
     for (QLabel *label : m_eliminationRow) {
         label->setText(QStringLiteral(" "));
     }
+    m_proposals[static_cast<std::size_t>(Proposal::Elimination)].reset();
     m_eliminationList->setPlainText(QStringLiteral(" "));
     m_eliminationList->setPlainText(QStringLiteral("消去数字選択中"));
 
@@ -685,7 +680,7 @@ void MainWindow::pickByElimination()
     }
     m_eliminationList->setPlainText(QString());
     m_eliminationList->setPlainText(QString::fromStdString(result->list));
-    showNumbers(m_eliminationRow, result->picks);
+    showProposal(Proposal::Elimination, result->picks);
     setEliminationLocked(false);
     if (m_changeWaiting) {
         onHistoryChanged(); // the picks were for the history before the change
@@ -791,17 +786,27 @@ void MainWindow::openBacktestWindow()
 std::vector<loto6::Ticket> MainWindow::proposals() const
 {
     std::vector<loto6::Ticket> filled;
-    for (const std::array<QLabel *, 6> *row : {&m_randomRow, &m_eliminationRow, &m_cycleRow}) {
-        loto6::Ticket ticket{};
-        for (std::size_t m = 0; m < row->size(); ++m) {
-            ticket[m] = (*row)[m]->text().toInt();
-        }
-        const bool complete = std::all_of(ticket.begin(), ticket.end(), [](int n) {
-            return n >= 1 && n <= loto6::kHighestNumber;
-        });
+    for (const std::optional<loto6::Ticket> &ticket : m_proposals) {
+        const bool complete = ticket && std::all_of(ticket->begin(), ticket->end(), [](int n) {
+                                  return n >= 1 && n <= loto6::kHighestNumber;
+                              });
         if (complete) {
-            filled.push_back(ticket);
+            filled.push_back(*ticket);
         }
     }
     return filled;
+}
+
+// The row's labels show the first six numbers, and so does what the other
+// windows are given as this window's proposals.
+void MainWindow::showProposal(Proposal row, std::span<const int> numbers)
+{
+    const std::array<std::array<QLabel *, 6> *, 3> rows{&m_randomRow, &m_eliminationRow,
+                                                        &m_cycleRow};
+    loto6::Ticket shown{};
+    for (std::size_t m = 0; m < shown.size(); ++m) {
+        shown[m] = numbers[m];
+        (*rows[static_cast<std::size_t>(row)])[m]->setText(QString::number(shown[m]));
+    }
+    m_proposals[static_cast<std::size_t>(row)] = shown;
 }

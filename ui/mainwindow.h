@@ -76,6 +76,13 @@ public:
     static std::span<const layout::Control> controlTable();
 
 private:
+    enum class Proposal
+    {
+        Random,
+        Elimination,
+        Cycle
+    };
+    void showProposal(Proposal row, std::span<const int> numbers);
     void createMenus();
     void placeFormBelowMenuBar();
     void showHelp();
@@ -125,6 +132,8 @@ private:
     std::unique_ptr<loto6::RandomSource> m_random;
     loto6::DrawTable m_table;
     loto6::Pool m_pool{};
+    // What each row shows, in the order of the rows; nothing while a row is blank.
+    std::array<std::optional<loto6::Ticket>, 3> m_proposals{};
     int m_cyclePeriod = 0;
     int m_lagDepth = 1;
     bool m_toldUnreadable = false; // the history could not be read: said once a run
