@@ -9,6 +9,7 @@
 #include "analysis/backtest.h"
 #include "analysis/backtestprizes.h"
 #include "analysis/backtestreport.h"
+#include "analysis/keptcheck.h"
 #include "analysis/numberstats.h"
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketparser.h"
@@ -86,6 +87,15 @@ int importFile(const std::filesystem::path &resultFile, const std::filesystem::p
     const QString message = QString::fromStdString(result.message);
     switch (result.status) {
     case loto6::ImportStatus::Imported:
+        out << message << '\n';
+        // What the tickets kept for the new draws won, as the window tells it.
+        if (const std::string kept =
+                loto6::keptResultsAfterSaving(historyFile, result.firstNew, result.lastNew);
+            !kept.empty()) {
+            out << '\n' << QString::fromStdString(kept) << '\n';
+        }
+        return static_cast<int>(result.detailsWritten ? CommandLine::Status::Ok
+                                                      : CommandLine::Status::Refused);
     case loto6::ImportStatus::NothingNew:
         out << message << '\n';
         // The draws are in; the details that go with them are not.

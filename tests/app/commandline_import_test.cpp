@@ -140,6 +140,29 @@ private slots:
         QVERIFY(readFile(history) == (after.isNull() ? QByteArray("<missing>") : after));
     }
 
+    // As in the window, an import tells what the tickets kept for the new
+    // draws won.
+    void importTellsWhatTheKeptTicketsWon()
+    {
+        const QTemporaryDir dir;
+        const QString history = dir.filePath(QStringLiteral("loto.dat"));
+        writeFile(history, "01,02,03,04,05,06,07,\r\n10,11,12,13,14,15,16,\r\n"
+                           "42,05,33,12,41,40,22,\r\n");
+        writeFile(dir.filePath(QStringLiteral("loto-tickets.csv")),
+                  "回,数字1,数字2,数字3,数字4,数字5,数字6\n2004,01,02,03,04,05,06\n"
+                  "4,20,21,22,30,31,40\n5,01,02,03,04,05,06\n");
+        const QString results = dir.filePath(QStringLiteral("results.txt"));
+        writeFile(results, "1,1,2,3,4,5,6,7\n2,10,11,12,13,14,15,16\n3,42,5,33,12,41,40,22\n"
+                           "4,20,21,22,23,24,25,26\n5,1,2,3,11,12,13,14\n");
+        const ProgramRun run =
+            runProgram({QStringLiteral("--history"), history, QStringLiteral("--import"), results});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, QStringLiteral("第4回から第5回まで、2回分の抽選結果を取り込みました。\n\n"
+                                         "第4回の買い目 1口: 5等 1口（当せん金は分かりません）\n"
+                                         "第5回の買い目 1口: 5等 1口（当せん金は分かりません）\n"));
+        QCOMPARE(run.exitCode, 0);
+    }
+
     void helpSaysWhatIsBundled()
     {
         const ProgramRun run = runProgram({QStringLiteral("--help")});
