@@ -141,6 +141,25 @@ def tickets_seeds():
     return seeds
 
 
+def kept_seeds():
+    header = "回,数字1,数字2,数字3,数字4,数字5,数字6".encode()
+    seeds = {
+        "empty": b"",
+        "header-only": header + b"\n",
+        "several-draws": header + b"\n2098,01,05,12,22,33,40\n2098,03,20,24,27,34,42\n"
+        b"2099,07,08,09,10,11,43\n",
+        "unsorted-crlf-bom": BOM + header + b"\r\n2100,40,33,22,12,05,01\r\n\r\n1,1,2,3,4,5,6\r\n",
+        "no-header": b"5,01,02,03,04,05,06\n",
+        "bad-number": header + b"\n2098,01,05,12,22,33,44\n",
+        "repeated-number": header + b"\n2098,01,05,05,22,33,40\n",
+        "too-few-fields": header + b"\n2098,01,05,12,22,33\n",
+        "draw-zero": header + b"\n0,01,05,12,22,33,40\n",
+        "invalid-utf8": header + b"\n\xff\xfe,01,05,12,22,33,40\n",
+        "huge-draw": header + b"\n99999999999999999999,01,05,12,22,33,40\n",
+    }
+    return seeds
+
+
 def stats_seeds():
     seeds = {
         "all-real-60": b"all\n" + CRLF.join(REAL_DAT[:60]) + CRLF,
@@ -209,7 +228,8 @@ def append_seeds():
 def main():
     corpus = ROOT / "corpus"
     for target, seeds in (("history", history_seeds()), ("import", import_seeds()),
-                          ("tickets", tickets_seeds()), ("stats", stats_seeds()),
+                          ("tickets", tickets_seeds()), ("kept", kept_seeds()),
+                          ("stats", stats_seeds()),
                           ("append", append_seeds())):
         shutil.rmtree(corpus / target, ignore_errors=True)
         for name, data in seeds.items():

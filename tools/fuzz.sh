@@ -6,6 +6,7 @@
 #   import   a result file imported into a stored history
 #   append   appending to the history through a writer that fails part way
 #   tickets  the ticket lines of 当せん確認
+#   kept     the file of kept tickets, read, written back and added to
 #   stats    the number statistics and the chi-square's p-value
 # Builds the targets with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-fuzz, then fuzzes each in turn for the
@@ -18,7 +19,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_targets=(history import append tickets stats)
+all_targets=(history import append tickets kept stats)
 seconds=${1:-60}
 if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
     echo "usage: $0 [seconds] [target ...]   (targets: ${all_targets[*]})" >&2
