@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <thread>
 
 namespace loto6 {
@@ -31,7 +32,24 @@ public:
     {
     }
 
+    // Out of memory, this thread stops and so do the others, at their next
+    // chunk; runBacktest then says so once every thread is done.
     void run()
+    {
+        try {
+            runTargets();
+        } catch (const std::bad_alloc &) {
+            m_outOfMemory = true;
+            m_nextTarget.store(static_cast<int>(m_lines.size())); // no targets left
+        }
+    }
+
+    bool ranOutOfMemory() const { return m_outOfMemory; }
+
+    const std::vector<std::vector<TargetChances>> &rows() const { return m_rows; }
+
+private:
+    void runTargets()
     {
         const int end = static_cast<int>(m_lines.size());
         while (!cancelled()) {
@@ -48,9 +66,6 @@ public:
         }
     }
 
-    const std::vector<std::vector<TargetChances>> &rows() const { return m_rows; }
-
-private:
     bool cancelled() const
     {
         return m_progress != nullptr && m_progress->cancelRequested.load(std::memory_order_relaxed);
@@ -110,6 +125,7 @@ private:
     DrawTable m_table;
     FieldTable m_fields;
     ReferenceCache m_references;
+    bool m_outOfMemory = false;
 };
 
 // The sums in draw order, so that they do not depend on which thread had
@@ -212,6 +228,10 @@ std::optional<BacktestResult> runBacktest(const std::vector<std::string> &histor
     workers.front().run();
     for (std::thread &thread : running) {
         thread.join();
+    }
+    if (std::any_of(workers.begin(), workers.end(),
+                    [](const Worker &worker) { return worker.ranOutOfMemory(); })) {
+        throw std::bad_alloc();
     }
     if (progress && progress->cancelRequested.load()) {
         return std::nullopt;

@@ -88,7 +88,9 @@ struct BacktestOptions
 };
 
 // historyLines are the history file's lines, oldest first. Returns nothing
-// when the progress's cancel was requested before the end.
+// when the progress's cancel was requested before the end. Throws
+// std::bad_alloc when the memory runs out (every target's figures are kept:
+// some 3 KB a draw), once all its threads have stopped.
 std::optional<BacktestResult> runBacktest(const std::vector<std::string> &historyLines,
                                           const BacktestOptions &options = {},
                                           BacktestProgress *progress = nullptr);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -76,7 +77,13 @@ int runWithoutWindow(int argc, char **argv)
         out << CommandLine::versionText(historyFile(commandLine));
         return 0;
     }
-    return commandLine.runAction(historyFile(commandLine), out, err);
+    try {
+        return commandLine.runAction(historyFile(commandLine), out, err);
+    } catch (const std::bad_alloc &) {
+        out.flush();
+        err << QStringLiteral("メモリーが足りないため、最後まで続けられませんでした。") << '\n';
+        return static_cast<int>(CommandLine::Status::Refused);
+    }
 }
 
 int runWindows(int argc, char **argv, const CommandLine &commandLine)

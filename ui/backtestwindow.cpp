@@ -38,6 +38,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -340,9 +341,17 @@ void BacktestWindow::startRun()
     m_cancelButton->setEnabled(true);
     m_saveButton->setEnabled(false);
     m_running = true;
-    m_run.setFuture(QtConcurrent::run([lines = history.lines, options, progress = m_progress] {
-        return loto6::runBacktest(lines, options, progress.get());
-    }));
+    m_outOfMemory = std::make_shared<std::atomic<bool>>(false);
+    m_run.setFuture(
+        QtConcurrent::run([lines = history.lines, options, progress = m_progress,
+                           outOfMemory = m_outOfMemory]() -> std::optional<loto6::BacktestResult> {
+            try {
+                return loto6::runBacktest(lines, options, progress.get());
+            } catch (const std::bad_alloc &) {
+                *outOfMemory = true;
+                return std::nullopt;
+            }
+        }));
     m_progressTimer.start();
 }
 
@@ -378,7 +387,10 @@ void BacktestWindow::runFinished()
         return;
     }
     if (!outcome) {
-        m_status->setText(QStringLiteral("キャンセルしました。"));
+        m_status->setText(
+            *m_outOfMemory
+                ? QStringLiteral("メモリーが足りないため、最後まで検証できませんでした。")
+                : QStringLiteral("キャンセルしました。"));
         return;
     }
     m_status->clear();

@@ -15,6 +15,7 @@
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -81,6 +82,8 @@ private:
     // cancelRequested and counts the targets done.
     QFutureWatcher<std::optional<loto6::BacktestResult>> m_run;
     std::shared_ptr<loto6::BacktestProgress> m_progress;
+    // Set by the run that ran out of memory.
+    std::shared_ptr<std::atomic<bool>> m_outOfMemory = std::make_shared<std::atomic<bool>>(false);
     bool m_running = false;
     QTimer m_progressTimer;
     bool m_runAgainWhenDone = false;

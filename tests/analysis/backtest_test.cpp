@@ -13,6 +13,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <new>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -391,6 +396,53 @@ TEST(Backtest, AdjustedPIsHolmOverAllRows)
     for (std::size_t row = 0; row < adjusted.size(); ++row) {
         EXPECT_EQ(result->rows[row].adjustedP, adjusted[row]) << result->rows[row].name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Out of memory, a back-test stops all its threads and says so, rather than
+// ending the program. Run in a child whose address space is capped a little
+// above what it already uses, so that keeping every target's figures cannot
+// fit; AddressSanitizer's own reservations would never fit under such a cap.
+TEST(BacktestMemory, RunningOutIsAnErrorNotACrash)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address space cap and AddressSanitizer do not go together";
+#else
+    const std::vector<std::string> real = realLines(2097);
+    std::vector<std::string> lines;
+    while (lines.size() < 400000) {
+        lines.insert(lines.end(), real.begin(), real.end());
+    }
+    loto6::BacktestOptions options;
+    options.threads = 2;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::FILE *statm = std::fopen("/proc/self/statm", "r");
+        unsigned long pages = 0;
+        if (statm == nullptr || std::fscanf(statm, "%lu", &pages) != 1) {
+            _exit(5);
+        }
+        const rlim_t used = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        const rlimit cap{used + (rlim_t{96} << 20U), used + (rlim_t{96} << 20U)};
+        if (setrlimit(RLIMIT_AS, &cap) != 0) {
+            _exit(6);
+        }
+        try {
+            loto6::runBacktest(lines, options);
+            _exit(0);
+        } catch (const std::bad_alloc &) {
+            _exit(3);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "3: out of memory told; 0: it all fitted";
+#endif
 }
 
 } // namespace
