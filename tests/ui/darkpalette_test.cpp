@@ -6,6 +6,7 @@
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/scriptedprompter.h"
+#include "support/windowchecks.h"
 #include "ui/backtestwindow.h"
 #include "ui/checkwindow.h"
 #include "ui/controlnames.h"
@@ -30,29 +31,6 @@
 #include <memory>
 
 namespace {
-
-// A dark desktop, as a dark theme gives it.
-QPalette darkPalette()
-{
-    QPalette dark;
-    const QColor light(0xe0, 0xe0, 0xe0);
-    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    dark.setColor(QPalette::WindowText, light);
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::AlternateBase, QColor(0x30, 0x30, 0x30));
-    dark.setColor(QPalette::Text, light);
-    dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
-    dark.setColor(QPalette::ButtonText, light);
-    dark.setColor(QPalette::Highlight, QColor(0x2f, 0x65, 0xca));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    dark.setColor(QPalette::ToolTipBase, QColor(0x3c, 0x3c, 0x3c));
-    dark.setColor(QPalette::ToolTipText, light);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
-    }
-    return dark;
-}
 
 double channel(double value)
 {

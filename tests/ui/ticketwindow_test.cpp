@@ -604,14 +604,7 @@ private slots:
 
         // At 1024x768 under a dark palette, for a look: nothing is clipped.
         s.control<QTabWidget>("tabs")->setCurrentIndex(0);
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-        dark.setColor(QPalette::WindowText, Qt::white);
-        dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-        dark.setColor(QPalette::Text, Qt::white);
-        dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
-        dark.setColor(QPalette::ButtonText, Qt::white);
-        s.window->setPalette(dark);
+        s.window->setPalette(darkPalette());
         s.window->resize(1024, 740);
         QCoreApplication::processEvents();
         QVERIFY(
