@@ -288,6 +288,8 @@ private slots:
             d.setSpin("wheelIf", 6);
             d.click("wheelMake");
             QVERIFY(d.waitForSearchEnd());
+            d.window->resize(1024, 740); // the small screen, for a look
+            QApplication::processEvents();
             QVERIFY(d.window->grab().save(
                 QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketwindow-wheel-dark.png")));
         }
