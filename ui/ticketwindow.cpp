@@ -6,6 +6,7 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketdrawer.h"
 #include "analysis/ticketparser.h"
+#include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
@@ -409,9 +410,11 @@ void TicketWindow::connectControls()
 
 void TicketWindow::reloadHistory()
 {
-    m_draws = m_session.status() == loto6::ReadStatus::Ok ? m_session.draws()
-                                                          : std::vector<loto6::Draw>{};
-    m_prizes = loto6::prizeLookupFrom(m_session.details());
+    m_historyLines = m_session.status() == loto6::ReadStatus::Ok ? m_session.lines()
+                                                                 : std::vector<std::string>{};
+    m_draws = loto6::drawsFromLines(m_historyLines);
+    m_prizes =
+        loto6::prizeLookupFrom(loto6::readDrawDetails(m_session.historyFile(), m_draws).details);
     m_drawCaption->setText(QStringLiteral("第%1回の買い目").arg(nextDrawNumber()));
     const loto6::KeptRead kept = loto6::readKeptTickets(m_keptFile);
     m_kept = kept.sets;

@@ -134,6 +134,7 @@ private:
     Prompter &m_prompter;
     std::unique_ptr<loto6::RandomSource> m_random;
     std::vector<loto6::Draw> m_draws;
+    std::vector<std::string> m_historyLines;
     loto6::KeptSets m_kept;
     loto6::PrizeLookup m_prizes; // what a tier paid, where known
     std::vector<Maker> m_makers;
