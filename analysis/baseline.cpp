@@ -1,6 +1,7 @@
 #include "analysis/baseline.h"
 
 #include "history/drawhistory.h"
+#include "history/games.h"
 
 namespace loto6 {
 
@@ -63,7 +64,7 @@ long long ticketsInTier(Tier tier)
     const PrizeTierRule &rule = tierRule(tier);
     const long long hits = binomial(kMains, rule.mainHits);
     const int rest = kNumbersPerTicket - rule.mainHits;
-    const int bonus = kGame.bonusNumbers;
+    const int bonus = loto6Game().bonusNumbers;
     switch (rule.bonus) {
     case BonusRule::Needed:
         return hits * bonus * binomial(kOthers - bonus, rest - 1);

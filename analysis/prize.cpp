@@ -1,6 +1,7 @@
 #include "analysis/prize.h"
 
 #include "history/draw.h"
+#include "history/games.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ bool meets(const PrizeTierRule &rule, int hits, bool bonusOnTicket)
 
 const PrizeTierRule &tierRule(Tier tier)
 {
-    return kGame.tiers.at(static_cast<std::size_t>(tier) - 1);
+    return loto6Game().tiers()[static_cast<std::size_t>(tier) - 1];
 }
 
 int countHits(const Ticket &numbers, const Draw &draw)
@@ -43,8 +44,8 @@ Tier tierOf(const Ticket &numbers, const Draw &draw)
     const bool bonusOnTicket = std::any_of(numbers.begin(), numbers.end(), [&draw](int n) {
         return n == draw.bonus && !draw.contains(n);
     });
-    for (std::size_t t = 0; t < kGame.tiers.size(); ++t) {
-        if (meets(kGame.tiers[t], hits, bonusOnTicket)) {
+    for (std::size_t t = 0; t < loto6Game().tiers().size(); ++t) {
+        if (meets(loto6Game().tiers()[t], hits, bonusOnTicket)) {
             return static_cast<Tier>(t + 1);
         }
     }

@@ -12,7 +12,7 @@
 namespace loto6 {
 
 // One bonus number, as in every game this program knows.
-static_assert(kGame.bonusNumbers == 1);
+// TRANSITION: one bonus number until Draw is sized by the game.
 
 struct Draw
 {

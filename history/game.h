@@ -1,69 +1,102 @@
-// The rules of the game, written down once as data: how many numbers there
-// are, how many main numbers and bonus numbers a draw has, how many numbers a
-// ticket has and what each prize tier asks of a ticket. Everything that
-// depends on the game (the record format, the pool of the methods, the tiers
-// of a ticket, the chance of each tier, the statistics) reads it from here,
-// so another game is added by describing it in a GameRules of its own.
+// What a game is, as data: how many numbers there are, how many main and
+// bonus numbers a draw has, what each prize tier asks of a ticket, what a
+// ticket costs, how its results are published and what its files are called.
+// Everything that differs between games is read from a Game at run time; the
+// games themselves are described in history/games.h. The capacities below
+// only bound the inline storage of draws and tickets: no rule reads them.
 #pragma once
+
+#include "history/numberlist.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace loto6 {
 
-// What a prize tier asks of the bonus number besides the main-number hits.
+// The most numbers of each kind that any game described here has.
+inline constexpr std::size_t kMostMainNumbers = 7;
+inline constexpr std::size_t kMostBonusNumbers = 2;
+inline constexpr std::size_t kMostTiers = 6;
+inline constexpr int kMostNumbers = 43; // the largest highest number
+
+// What a prize tier asks of the bonus numbers besides the main-number hits.
 enum class BonusRule
 {
-    Any,      // the bonus does not matter
-    Needed,   // one of the ticket's other numbers is the bonus
+    Any,      // the bonus numbers do not matter
+    Needed,   // one of the ticket's other numbers is a bonus number
     Excluded, // none of them is
 };
 
 struct PrizeTierRule
 {
-    std::string_view name;
+    std::string_view name; // "1等"
     int mainHits = 0;
     BonusRule bonus = BonusRule::Any;
 };
 
-inline constexpr std::size_t kTierCount = 5;
-
-struct GameRules
+// The published CSV layout of a game's results: the header's column names,
+// in order (開催回, 日付, the main numbers, the bonus numbers, the winners
+// and the prizes of each tier, then the carry-over when the game has one).
+struct PublishedLayout
 {
-    std::string_view name;
+    std::string_view drawColumn; // "開催回"
+    std::string_view dateColumn; // "日付"
+    std::array<std::string_view, kMostMainNumbers> mainColumns{};
+    std::array<std::string_view, kMostBonusNumbers> bonusColumns{};
+    std::array<std::string_view, kMostTiers> winnersColumns{};
+    std::array<std::string_view, kMostTiers> prizeColumns{};
+    std::string_view carryOverColumn; // empty when the game has none
+};
+
+struct Game
+{
+    std::string_view key;  // "loto6": for --game and the settings
+    std::string_view name; // "ロト６": in every text that names the game
     int highestNumber = 0; // the numbers run from 1 to this
-    int mainNumbers = 0;   // drawn each time
+    int mainNumbers = 0;   // drawn each time; also the numbers of a ticket
     int bonusNumbers = 0;  // drawn besides them, different from them
-    int ticketNumbers = 0; // chosen on one ticket
     // Best first; a ticket wins the first tier whose rule it meets.
-    std::array<PrizeTierRule, kTierCount> tiers{};
+    std::array<PrizeTierRule, kMostTiers> tierRules{};
+    int tierCount = 0;
+    std::int64_t ticketPriceYen = 0; // one ticket (一口)
+    // The first year any draw of the game was held.
+    int firstYear = 0;
+    // The history's file name in the data folder; the files beside it take
+    // its stem ("loto.dat" has "loto-details.csv" and "loto-tickets.csv").
+    std::string_view historyFileName;
+    std::string_view wheelCacheFileName;
+    // The results that come with the program, as installed.
+    std::string_view bundledResultsFileName;
+    PublishedLayout published{};
 
-    constexpr int numbersPerDraw() const { return mainNumbers + bonusNumbers; }
+    int ticketNumbers() const { return mainNumbers; }
+    // A record holds the main numbers, then the bonus numbers.
+    int numbersPerDraw() const { return mainNumbers + bonusNumbers; }
+    std::span<const PrizeTierRule> tiers() const
+    {
+        return {tierRules.data(), static_cast<std::size_t>(tierCount)};
+    }
+    // 1 + 2 + … + k and N + (N − 1) + … + (N − k + 1).
+    int smallestSum() const { return mainNumbers * (mainNumbers + 1) / 2; }
+    int largestSum() const { return mainNumbers * (2 * highestNumber - mainNumbers + 1) / 2; }
+    // The first of the upper half of the numbers: ⌈N / 2⌉.
+    int firstHighNumber() const { return (highestNumber + 1) / 2; }
+
+    friend bool operator==(const Game &a, const Game &b) { return a.key == b.key; }
 };
 
-inline constexpr GameRules kLoto6{
-    "ロト６",
-    43,
-    6,
-    1,
-    6,
-    {{{"1等", 6, BonusRule::Any},
-      {"2等", 5, BonusRule::Needed},
-      {"3等", 5, BonusRule::Excluded},
-      {"4等", 4, BonusRule::Any},
-      {"5等", 3, BonusRule::Any}}},
-};
-
-// The game this program is for, and its figures under the names the code uses.
-inline constexpr const GameRules &kGame = kLoto6;
-inline constexpr int kHighestNumber = kGame.highestNumber;
-inline constexpr int kMainNumbers = kGame.mainNumbers;
-inline constexpr int kNumbersPerTicket = kGame.ticketNumbers;
-// A record line holds the main numbers, then the bonus.
-inline constexpr int kFieldsPerRecord = kGame.numbersPerDraw();
-
-// The numbers of one ticket (or one proposal of a method).
+// The numbers of one ticket (or one proposal of a method): as many as the
+// game's main numbers.
+// TRANSITION: becomes NumberList<kMostMainNumbers> once every user sizes it
+// by the game; until then the Loto 6 figures below stay for the old code.
+inline constexpr int kHighestNumber = 43;
+inline constexpr int kMainNumbers = 6;
+inline constexpr int kNumbersPerTicket = 6;
+inline constexpr int kFieldsPerRecord = 7;
+inline constexpr std::size_t kTierCount = 5;
 using Ticket = std::array<int, kNumbersPerTicket>;
 
 } // namespace loto6

@@ -1,0 +1,57 @@
+#include "history/games.h"
+
+#include <algorithm>
+#include <array>
+
+namespace loto6 {
+
+namespace {
+
+constexpr Game kLoto6{
+    .key = "loto6",
+    .name = "ロト６",
+    .highestNumber = 43,
+    .mainNumbers = 6,
+    .bonusNumbers = 1,
+    .tierRules = {{{"1等", 6, BonusRule::Any},
+                   {"2等", 5, BonusRule::Needed},
+                   {"3等", 5, BonusRule::Excluded},
+                   {"4等", 4, BonusRule::Any},
+                   {"5等", 3, BonusRule::Any}}},
+    .tierCount = 5,
+    .ticketPriceYen = 200,
+    .firstYear = 2000,
+    .historyFileName = "loto.dat",
+    .wheelCacheFileName = "wheels.txt",
+    .bundledResultsFileName = "loto6-results-2097.csv",
+    .published = {.drawColumn = "開催回",
+                  .dateColumn = "日付",
+                  .mainColumns = {"第1数字", "第2数字", "第3数字", "第4数字", "第5数字", "第6数字"},
+                  .bonusColumns = {"BONUS数字"},
+                  .winnersColumns = {"1等口数", "2等口数", "3等口数", "4等口数", "5等口数"},
+                  .prizeColumns = {"1等賞金", "2等賞金", "3等賞金", "4等賞金", "5等賞金"},
+                  .carryOverColumn = "キャリーオーバー"},
+};
+
+constexpr std::array<const Game *, 1> kGames{&kLoto6};
+
+} // namespace
+
+const Game &loto6Game()
+{
+    return kLoto6;
+}
+
+std::span<const Game *const> allGames()
+{
+    return kGames;
+}
+
+const Game *gameByKey(std::string_view key)
+{
+    const auto *found = std::find_if(kGames.begin(), kGames.end(),
+                                     [key](const Game *game) { return game->key == key; });
+    return found == kGames.end() ? nullptr : *found;
+}
+
+} // namespace loto6

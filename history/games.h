@@ -1,0 +1,21 @@
+// The games the program knows, each described once (history/game.h).
+#pragma once
+
+#include "history/game.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace loto6 {
+
+// Loto 6: 6 of 1 to 43 and one bonus number, ¥200 a ticket.
+const Game &loto6Game();
+
+// Every game, in the order the program offers them.
+std::span<const Game *const> allGames();
+
+// The game whose key ("loto6") this is.
+const Game *gameByKey(std::string_view key);
+
+} // namespace loto6
