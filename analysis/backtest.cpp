@@ -1,6 +1,7 @@
 #include "analysis/backtest.h"
 
 #include "analysis/baseline.h"
+#include "analysis/cpucount.h"
 #include "analysis/referencecache.h"
 #include "analysis/seededrandom.h"
 #include "analysis/significance.h"
@@ -166,9 +167,7 @@ void adjustTogether(std::vector<RowResult> &rows)
 
 int threadCount(const BacktestOptions &options, int targets)
 {
-    const int wanted = options.threads > 0
-                           ? options.threads
-                           : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const int wanted = options.threads > 0 ? options.threads : usableCpuCount();
     return std::clamp((targets + kChunk - 1) / kChunk, 1, wanted);
 }
 

@@ -82,7 +82,7 @@ struct BacktestOptions
 {
     BacktestMode mode = BacktestMode::Exact;
     std::uint64_t seed = 1; // used when sampled
-    int threads = 0;        // 0: one per core
+    int threads = 0;        // 0: one per usable processor
     MethodList methods;     // empty: standardMethods()
     PrizeTable prizes;      // for the figures in yen; empty: none
 };

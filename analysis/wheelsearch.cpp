@@ -1,6 +1,7 @@
 #include "analysis/wheelsearch.h"
 
 #include "analysis/baseline.h"
+#include "analysis/cpucount.h"
 #include "analysis/subsetrank.h"
 #include "analysis/wheelbounds.h"
 
@@ -466,9 +467,7 @@ WheelSearchResult WheelSearch::run(const std::stop_token &stop,
     }
     std::atomic<bool> quit{false};
     const Limits limits{begin + m_options.budget, stop, quit};
-    const int threads = m_options.threads > 0
-                            ? m_options.threads
-                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads = m_options.threads > 0 ? m_options.threads : usableCpuCount();
     if (!best.done()) {
         std::vector<std::jthread> chains;
         chains.reserve(static_cast<std::size_t>(threads));

@@ -21,7 +21,7 @@ namespace loto6 {
 struct WheelSearchOptions
 {
     std::chrono::milliseconds budget{10'000};
-    int threads = 0;        // 0: one per core
+    int threads = 0;        // 0: one per usable processor
     int target = 0;         // stop at this many tickets; 0: the best known size, if known
     std::uint64_t seed = 1; // the chains' random numbers start from it
 };

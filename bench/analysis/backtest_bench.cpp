@@ -2,13 +2,13 @@
 // rows on one core and on every core, and each kind of row alone on one core
 // (exact) or every core (sampled).
 #include "analysis/backtest.h"
+#include "analysis/cpucount.h"
 #include "history/drawhistory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -52,9 +52,7 @@ void BM_Backtest(benchmark::State &state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(loto6::runBacktest(realHistory(), options));
     }
-    state.counters["threads"] = options.threads > 0
-                                    ? options.threads
-                                    : static_cast<int>(std::thread::hardware_concurrency());
+    state.counters["threads"] = options.threads > 0 ? options.threads : loto6::usableCpuCount();
 }
 
 BENCHMARK(BM_Backtest)
