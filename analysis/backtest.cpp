@@ -8,6 +8,7 @@
 #include "analysis/targetdraw.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +98,7 @@ private:
     {
         fillTable(index);
         const Moment moment{m_table, m_fields, &m_references};
-        const TargetDraw target(drawFromLine(m_lines[index]));
+        const TargetDraw target(drawFromLine(m_lines[index], loto6Game()));
         for (std::size_t row = 0; row < m_methods.size(); ++row) {
             std::optional<TargetChances> chances;
             if (m_options.mode == BacktestMode::Exact) {

@@ -4,6 +4,7 @@
 #include "history/detailsfile.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 
 #include <numeric>
@@ -121,7 +122,7 @@ std::string keptResultsAfterSaving(const std::filesystem::path &historyFile, int
     if (history.status() != ReadStatus::Ok) {
         return {};
     }
-    const std::vector<Draw> draws = drawsOf(history);
+    const std::vector<Draw> draws = drawsOf(history, loto6Game());
     return keptResultsMessage(kept.sets, draws, fromDraw, toDraw,
                               prizeLookupFrom(readDrawDetails(historyFile, draws).details));
 }

@@ -50,7 +50,7 @@ std::optional<std::pair<int, Ticket>> keptLine(std::string_view line)
     if (!draw || *draw < 1) {
         return std::nullopt;
     }
-    Ticket ticket{};
+    Ticket ticket(kNumbersPerTicket);
     for (std::size_t i = 0; i < ticket.size(); ++i) {
         const std::optional<int> n = fieldNumber(fields[i + 1]);
         if (!n || *n < 1 || *n > kHighestNumber) {

@@ -2,6 +2,7 @@
 
 #include "analysis/chisquare.h"
 #include "history/draw.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 
 #include <algorithm>
@@ -46,8 +47,10 @@ void countDraw(const Draw &draw, int index, NumberStatistics &statistics, Walk &
         figures.longestGap = std::max(figures.longestGap, index - walk.lastSeen[value - 1] - 1);
         walk.lastSeen[value - 1] = index;
     }
-    if (isNumber(draw.bonus)) {
-        ++statistics.numbers[draw.bonus - 1].bonusCount;
+    for (const int bonus : draw.bonus) {
+        if (isNumber(bonus)) {
+            ++statistics.numbers[bonus - 1].bonusCount;
+        }
     }
 }
 
@@ -108,8 +111,8 @@ NumberStatistics numberStatistics(const std::vector<Draw> &draws, int span)
 NumberStatistics numberStatistics(const HistoryListing &history, int span)
 {
     return statisticsOver(history.lineCount(), span, [&history](std::size_t first, auto count) {
-        history.forEachLineFrom(first,
-                                [&count](std::string_view line) { count(drawFromLine(line)); });
+        history.forEachLineFrom(
+            first, [&count](std::string_view line) { count(drawFromLine(line, loto6Game())); });
     });
 }
 

@@ -42,7 +42,7 @@ Tier tierOf(const Ticket &numbers, const Draw &draw)
 {
     const int hits = countHits(numbers, draw);
     const bool bonusOnTicket = std::any_of(numbers.begin(), numbers.end(), [&draw](int n) {
-        return n == draw.bonus && !draw.contains(n);
+        return draw.bonus.contains(n) && !draw.contains(n);
     });
     for (std::size_t t = 0; t < loto6Game().tiers().size(); ++t) {
         if (meets(loto6Game().tiers()[t], hits, bonusOnTicket)) {

@@ -20,7 +20,7 @@ std::optional<Ticket> RandomPickRow::propose(const Moment & /*moment*/, RandomSo
 {
     Pool pool{};
     ransu(pool, random);
-    Ticket ticket{};
+    Ticket ticket(kNumbersPerTicket);
     std::copy_n(pool.begin(), ticket.size(), ticket.begin());
     return ticket;
 }
@@ -64,7 +64,7 @@ std::optional<Ticket> CycleRow::propose(const Moment &moment, RandomSource &rand
     if (result.outcome != CycleOutcome::Picked) {
         return std::nullopt;
     }
-    Ticket ticket{};
+    Ticket ticket(kNumbersPerTicket);
     std::copy_n(result.candidates.begin(), ticket.size(), ticket.begin());
     return ticket;
 }

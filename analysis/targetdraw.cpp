@@ -16,9 +16,9 @@ int kindIndex(NumberKind kind)
 TargetDraw::TargetDraw(const Draw &draw) : m_draw(draw)
 {
     for (int value = 0; value < kValues; ++value) {
-        m_kinds[value] = draw.contains(value)  ? NumberKind::Main
-                         : value == draw.bonus ? NumberKind::Bonus
-                                               : NumberKind::Other;
+        m_kinds[value] = draw.contains(value)         ? NumberKind::Main
+                         : draw.bonus.contains(value) ? NumberKind::Bonus
+                                                      : NumberKind::Other;
     }
     for (int c = 1; c <= kNumbers + 1; ++c) {
         for (auto &below : m_below) {

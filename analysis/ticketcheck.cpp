@@ -1,6 +1,7 @@
 #include "analysis/ticketcheck.h"
 
 #include "history/draw.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 
 #include <algorithm>
@@ -82,7 +83,8 @@ DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw, const DrawDet
     std::sort(check.numbers.begin(), check.numbers.end());
     std::copy_if(check.numbers.begin(), check.numbers.end(), std::back_inserter(check.matched),
                  [&draw](int n) { return draw.contains(n); });
-    check.bonusMatched = std::find(ticket.begin(), ticket.end(), draw.bonus) != ticket.end();
+    check.bonusMatched = std::any_of(ticket.begin(), ticket.end(),
+                                     [&draw](int n) { return draw.bonus.contains(n); });
     check.tier = tierOf(ticket, draw);
     check.payout = payoutOf(check.tier, details);
     return check;
@@ -150,8 +152,8 @@ AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const HistoryListing &h
     return checkAgainstEach(
         ticket,
         [&history](auto count) {
-            history.forEachLineFrom(0,
-                                    [&count](std::string_view line) { count(drawFromLine(line)); });
+            history.forEachLineFrom(
+                0, [&count](std::string_view line) { count(drawFromLine(line, loto6Game())); });
         },
         details);
 }

@@ -15,7 +15,7 @@ namespace {
 
 Ticket ticketOf(std::uint64_t mask)
 {
-    Ticket ticket{};
+    Ticket ticket(kNumbersPerTicket);
     for (int &n : ticket) {
         n = std::countr_zero(mask);
         mask &= mask - 1;
@@ -47,7 +47,7 @@ Ticket randomCombination(RandomSource &random)
     std::vector<int> numbers(43);
     std::iota(numbers.begin(), numbers.end(), 1);
     chooseFirst(numbers, 6, random);
-    Ticket ticket{};
+    Ticket ticket(kNumbersPerTicket);
     std::copy_n(numbers.begin(), 6, ticket.begin());
     std::sort(ticket.begin(), ticket.end());
     return ticket;

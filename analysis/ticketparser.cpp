@@ -244,7 +244,7 @@ std::variant<Ticket, std::string> parseTicketLine(std::string_view line)
     if (std::string reason = duplicateReason(numbers); !reason.empty()) {
         return reason;
     }
-    Ticket ticket{};
+    Ticket ticket(kNumbersPerTicket);
     std::copy(numbers.begin(), numbers.end(), ticket.begin());
     std::sort(ticket.begin(), ticket.end());
     return ticket;

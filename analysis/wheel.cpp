@@ -137,7 +137,7 @@ std::vector<Ticket> wheelTickets(const std::vector<TicketMask> &tickets,
     std::vector<Ticket> out;
     out.reserve(ordered.size());
     for (TicketMask mask : ordered) {
-        Ticket ticket{};
+        Ticket ticket(kNumbersPerTicket);
         for (int &number : ticket) {
             number = sorted.at(static_cast<std::size_t>(std::countr_zero(mask)));
             mask &= mask - 1;

@@ -17,6 +17,7 @@
 #include "history/detailsfile.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 #include "history/historytexts.h"
 #include "history/resultimport.h"
@@ -454,7 +455,9 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
                 ? loto6::allDrawsCheckLine(loto6::checkAgainstAllDraws(ticket, *history, details))
                 : loto6::drawCheckLine(
                       loto6::checkAgainstDraw(
-                          ticket, loto6::drawFromLine(history->line(drawNumber - 1)), drawDetails),
+                          ticket,
+                          loto6::drawFromLine(history->line(drawNumber - 1), loto6::loto6Game()),
+                          drawDetails),
                       drawNumber, drawDetails);
         out << QString::fromStdString(line) << '\n';
     }

@@ -6,6 +6,7 @@
 #include "app/argumenttext.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 #include "predict/randomsource.h"
 
@@ -167,7 +168,7 @@ int runTicketCommand(const TicketCommand &command, QTextStream &out, QTextStream
                           QStringLiteral("履歴ファイルを読み込めませんでした: %1")
                               .arg(loto6::shownPath(command.historyFile)));
         }
-        draws = loto6::drawsOf(history);
+        draws = loto6::drawsOf(history, loto6::loto6Game());
     }
     const loto6::TicketFilter filter(*rules, draws);
     loto6::ClockSeededRandom random(seed ? static_cast<std::uint64_t>(*seed)

@@ -7,6 +7,7 @@
 #include "analysis/targetdraw.h"
 #include "fuzz/fuzzsupport.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
@@ -168,9 +169,10 @@ private:
 // expected hits the same from the chances as from the shares.
 void checkExactChances(const Record &reference, const Record &targetRecord)
 {
-    loto6::Draw draw;
-    std::copy_n(targetRecord.begin(), draw.main.size(), draw.main.begin());
-    draw.bonus = targetRecord[6];
+    const std::span<const int> fields(targetRecord);
+    const auto mainCount = static_cast<std::size_t>(loto6::loto6Game().mainNumbers);
+    const loto6::Draw draw{loto6::MainNumbers(fields.first(mainCount)),
+                           loto6::BonusNumbers(fields.subspan(mainCount))};
     const loto6::TargetDraw target(draw);
     const loto6::TargetChances chances = loto6::cycleChances(reference, target);
     const loto6::Shares shares = loto6::cycleShares(reference);

@@ -8,6 +8,7 @@
 #include "fuzz/fuzzsupport.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/resultfile.h"
 #include "history/resultimport.h"
 #include "tests/support/failingwriter.h"
@@ -40,7 +41,11 @@ void checkDraw(const loto6::Draw &draw)
         check(isNumber(draw.main[i]));
         check(std::count(draw.main.begin(), draw.main.end(), draw.main[i]) == 1);
     }
-    check(isNumber(draw.bonus) && !draw.contains(draw.bonus));
+    check(draw.main.size() == static_cast<std::size_t>(loto6::loto6Game().mainNumbers));
+    check(draw.bonus.size() == static_cast<std::size_t>(loto6::loto6Game().bonusNumbers));
+    for (const int bonus : draw.bonus) {
+        check(isNumber(bonus) && !draw.contains(bonus));
+    }
 }
 
 // A readable file's rows are whole draws on lines in the file's order, their
@@ -75,9 +80,11 @@ std::string recordText(const loto6::Draw &draw)
         text += static_cast<char>('0' + n % 10);
         text += ',';
     }
-    text += static_cast<char>('0' + draw.bonus / 10);
-    text += static_cast<char>('0' + draw.bonus % 10);
-    text += ',';
+    for (const int n : draw.bonus) {
+        text += static_cast<char>('0' + n / 10);
+        text += static_cast<char>('0' + n % 10);
+        text += ',';
+    }
     return text;
 }
 
@@ -101,7 +108,8 @@ void checkPlan(const loto6::ResultFile &file, const std::vector<std::string> &st
     check(plan.storedCount == storedCount);
     const bool differs = std::any_of(file.rows.begin(), file.rows.end(), [&](const auto &row) {
         return row.drawNumber <= storedCount &&
-               !sameDraw(loto6::drawFromLine(stored[row.drawNumber - 1]), row.draw);
+               !sameDraw(loto6::drawFromLine(stored[row.drawNumber - 1], loto6::loto6Game()),
+                         row.draw);
     });
     int oldest = file.rows.front().drawNumber;
     int newest = oldest;

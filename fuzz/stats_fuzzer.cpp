@@ -10,6 +10,7 @@
 #include "fuzz/fuzzsupport.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 
 #include <algorithm>
 #include <array>
@@ -44,8 +45,10 @@ plainFigures(const std::vector<loto6::Draw> &draws, int counted)
     const std::size_t first = draws.size() - static_cast<std::size_t>(counted);
     for (int t = 0; t < counted; ++t) {
         const loto6::Draw &draw = draws[first + static_cast<std::size_t>(t)];
-        if (draw.bonus >= 1 && draw.bonus <= loto6::kHighestNumber) {
-            ++figures[draw.bonus - 1].bonusCount;
+        for (const int bonus : draw.bonus) {
+            if (bonus >= 1 && bonus <= loto6::kHighestNumber) {
+                ++figures[bonus - 1].bonusCount;
+            }
         }
         for (const int number : draw.main) {
             // A number stored twice in one draw is met once.
@@ -152,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                        : (lines.front().empty() ? 0 : static_cast<unsigned char>(lines.front()[0]));
         lines.erase(lines.begin());
     }
-    const std::vector<loto6::Draw> draws = loto6::drawsFromLines(lines);
+    const std::vector<loto6::Draw> draws = loto6::drawsFromLines(lines, loto6::loto6Game());
 
     const loto6::NumberStatistics statistics = loto6::numberStatistics(draws, span);
     checkFigures(draws, span, statistics);

@@ -3,6 +3,7 @@
 #include "history/atomicfile.h"
 #include "history/drawhistory.h"
 #include "history/filewriter.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 #include "history/textfile.h"
 
@@ -42,7 +43,7 @@ HistoryDraws viewOf(const std::vector<Draw> &history)
 HistoryDraws viewOf(const HistoryListing &history)
 {
     return {history.lineCount(), [&history](std::size_t i) {
-                return drawFromLine(history.line(i));
+                return drawFromLine(history.line(i), loto6Game());
             }};
 }
 

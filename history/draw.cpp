@@ -6,38 +6,53 @@
 
 namespace loto6 {
 
-bool Draw::contains(int number) const
+namespace {
+
+template<typename List> List sorted(List numbers)
 {
-    return std::find(main.begin(), main.end(), number) != main.end();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
-Draw drawFromLine(std::string_view line)
+} // namespace
+
+Draw Draw::ofGame(const Game &game)
+{
+    return {MainNumbers(static_cast<std::size_t>(game.mainNumbers)),
+            BonusNumbers(static_cast<std::size_t>(game.bonusNumbers))};
+}
+
+bool Draw::contains(int number) const
+{
+    return main.contains(number);
+}
+
+Draw drawFromLine(std::string_view line, const Game &game)
 {
     Draw draw;
-    for (int k = 0; k < kMainNumbers; ++k) {
-        draw.main[k] = fieldValue(line, k);
+    int field = 0;
+    for (int k = 0; k < game.mainNumbers; ++k) {
+        draw.main.push_back(fieldValue(line, field++));
     }
-    draw.bonus = fieldValue(line, kMainNumbers);
+    for (int k = 0; k < game.bonusNumbers; ++k) {
+        draw.bonus.push_back(fieldValue(line, field++));
+    }
     return draw;
 }
 
-std::vector<Draw> drawsFromLines(const std::vector<std::string> &lines)
+std::vector<Draw> drawsFromLines(const std::vector<std::string> &lines, const Game &game)
 {
     std::vector<Draw> draws;
     draws.reserve(lines.size());
     for (const std::string &line : lines) {
-        draws.push_back(drawFromLine(line));
+        draws.push_back(drawFromLine(line, game));
     }
     return draws;
 }
 
 bool sameDrawNumbers(const Draw &a, const Draw &b)
 {
-    std::array<int, kMainNumbers> first = a.main;
-    std::array<int, kMainNumbers> second = b.main;
-    std::sort(first.begin(), first.end());
-    std::sort(second.begin(), second.end());
-    return first == second && a.bonus == b.bonus;
+    return sorted(a.main) == sorted(b.main) && sorted(a.bonus) == sorted(b.bonus);
 }
 
 } // namespace loto6

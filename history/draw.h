@@ -1,34 +1,38 @@
-// One past draw as numbers: the six main numbers in the order they were
-// stored, then the bonus number.
+// One past draw as numbers: the main numbers in the order they were stored,
+// then the bonus numbers, as many of each as the game has.
 #pragma once
 
 #include "history/game.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace loto6 {
 
-// One bonus number, as in every game this program knows.
-// TRANSITION: one bonus number until Draw is sized by the game.
+using MainNumbers = NumberList<kMostMainNumbers>;
+using BonusNumbers = NumberList<kMostBonusNumbers>;
 
 struct Draw
 {
-    std::array<int, kMainNumbers> main{};
-    int bonus = 0;
+    MainNumbers main;
+    BonusNumbers bonus;
 
+    // A draw of the game's shape, all numbers 0, to be filled in.
+    static Draw ofGame(const Game &game);
+
+    // Whether the number is one of the main numbers.
     bool contains(int number) const;
     friend bool operator==(const Draw &, const Draw &) = default;
 };
 
-// The seven fields of a record line, read as fieldValue reads them.
-Draw drawFromLine(std::string_view line);
+// The game's fields of a record line (main numbers, then bonus numbers),
+// read as fieldValue reads them.
+Draw drawFromLine(std::string_view line, const Game &game);
 
-std::vector<Draw> drawsFromLines(const std::vector<std::string> &lines);
+std::vector<Draw> drawsFromLines(const std::vector<std::string> &lines, const Game &game);
 
-// The same six main numbers in any order and the same bonus.
+// The same main numbers in any order and the same bonus numbers.
 bool sameDrawNumbers(const Draw &a, const Draw &b);
 
 } // namespace loto6

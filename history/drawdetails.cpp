@@ -187,7 +187,11 @@ std::optional<DrawDetails> detailsFromCsvRow(std::string_view line)
         if (!number) {
             return std::nullopt;
         }
-        (k < details.draw.main.size() ? details.draw.main[k] : details.draw.bonus) = *number;
+        if (k < static_cast<std::size_t>(kMainNumbers)) {
+            details.draw.main.push_back(*number);
+        } else {
+            details.draw.bonus.push_back(*number);
+        }
     }
     std::array<std::int64_t, 1> carryOver{};
     if (!readAmounts(fields, kFirstWinnersColumn, details.winners) ||
@@ -207,7 +211,9 @@ std::string detailsCsvRow(const DrawDetails &details)
     for (const int number : details.draw.main) {
         row += ',' + std::to_string(number);
     }
-    row += ',' + std::to_string(details.draw.bonus);
+    for (const int number : details.draw.bonus) {
+        row += ',' + std::to_string(number);
+    }
     for (const std::int64_t winners : details.winners) {
         row += ',' + std::to_string(winners);
     }

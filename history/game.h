@@ -89,14 +89,15 @@ struct Game
 };
 
 // The numbers of one ticket (or one proposal of a method): as many as the
-// game's main numbers.
-// TRANSITION: becomes NumberList<kMostMainNumbers> once every user sizes it
-// by the game; until then the Loto 6 figures below stay for the old code.
+// game's main numbers (Ticket(game.ticketNumbers()) for one to fill in).
+using Ticket = NumberList<kMostMainNumbers>;
+
+// TRANSITION: the Loto 6 figures below stay for the old code until every
+// user sizes by the game.
 inline constexpr int kHighestNumber = 43;
 inline constexpr int kMainNumbers = 6;
 inline constexpr int kNumbersPerTicket = 6;
 inline constexpr int kFieldsPerRecord = 7;
 inline constexpr std::size_t kTierCount = 5;
-using Ticket = std::array<int, kNumbersPerTicket>;
 
 } // namespace loto6

@@ -65,12 +65,12 @@ std::vector<std::string> linesOf(const HistoryListing &listing)
     return splitLines(listing.contents());
 }
 
-std::vector<Draw> drawsOf(const HistoryListing &listing)
+std::vector<Draw> drawsOf(const HistoryListing &listing, const Game &game)
 {
     std::vector<Draw> draws;
     draws.reserve(listing.lineCount());
     listing.forEachLineFrom(
-        0, [&draws](std::string_view line) { draws.push_back(drawFromLine(line)); });
+        0, [&draws, &game](std::string_view line) { draws.push_back(drawFromLine(line, game)); });
     return draws;
 }
 

@@ -67,6 +67,6 @@ private:
 
 // Every line of the listing as a string, or as a draw, oldest first.
 std::vector<std::string> linesOf(const HistoryListing &listing);
-std::vector<Draw> drawsOf(const HistoryListing &listing);
+std::vector<Draw> drawsOf(const HistoryListing &listing, const Game &game);
 
 } // namespace loto6

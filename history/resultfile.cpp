@@ -267,11 +267,13 @@ std::string numbersProblem(const Draw &draw)
             return text;
         }
     }
-    if (!inRange(draw.bonus)) {
-        return "ボーナス数字が1から43の間にありません (" + std::to_string(draw.bonus) + ")";
-    }
-    if (draw.contains(draw.bonus)) {
-        return "ボーナス数字が本数字と同じです (" + std::to_string(draw.bonus) + ")";
+    for (const int bonus : draw.bonus) {
+        if (!inRange(bonus)) {
+            return "ボーナス数字が1から43の間にありません (" + std::to_string(bonus) + ")";
+        }
+        if (draw.contains(bonus)) {
+            return "ボーナス数字が本数字と同じです (" + std::to_string(bonus) + ")";
+        }
     }
     return {};
 }
@@ -379,8 +381,8 @@ ResultFile parseResultFile(std::string_view bytes)
         ResultRow row;
         row.line = line.number;
         row.drawNumber = raw->drawNumber.value_or(static_cast<int>(file.rows.size()) + 1);
-        std::copy_n(raw->numbers.begin(), 6, row.draw.main.begin());
-        row.draw.bonus = raw->numbers[6];
+        row.draw.main.assign(std::span<const int>(raw->numbers).first(kMainNumbers));
+        row.draw.bonus.assign(std::span<const int>(raw->numbers).subspan(kMainNumbers));
         if (layout.kind == ResultFileKind::PublishedCsv) {
             row.details = detailsFromCsvRow(line.text);
         }

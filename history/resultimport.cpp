@@ -4,6 +4,7 @@
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "history/filewriter.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 #include "history/historytexts.h"
 
@@ -29,7 +30,9 @@ std::string recordText(const Draw &draw)
     for (const int number : draw.main) {
         addField(number);
     }
-    addField(draw.bonus);
+    for (const int number : draw.bonus) {
+        addField(number);
+    }
     return text;
 }
 
@@ -123,10 +126,10 @@ std::vector<Draw> drawsAfter(const HistoryListing &stored, const ImportPlan &pla
     std::vector<Draw> draws;
     draws.reserve(stored.lineCount() + plan.records.size());
     for (std::size_t i = 0; i < stored.lineCount(); ++i) {
-        draws.push_back(drawFromLine(stored.line(i)));
+        draws.push_back(drawFromLine(stored.line(i), loto6Game()));
     }
     for (const std::string &record : plan.records) {
-        draws.push_back(drawFromLine(record));
+        draws.push_back(drawFromLine(record, loto6Game()));
     }
     return draws;
 }
@@ -192,8 +195,9 @@ ImportPlan planFor(const ResultFile &file, std::size_t storedCount, StoredLine s
     }
     for (const ResultRow &row : file.rows) {
         if (row.drawNumber <= stored &&
-            !sameDrawNumbers(drawFromLine(storedLine(static_cast<std::size_t>(row.drawNumber) - 1)),
-                             row.draw)) {
+            !sameDrawNumbers(
+                drawFromLine(storedLine(static_cast<std::size_t>(row.drawNumber) - 1), loto6Game()),
+                row.draw)) {
             return refusedPlan(stored, row.line,
                                drawName(row.drawNumber) + "が保存されている抽選結果と違います");
         }

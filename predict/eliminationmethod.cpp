@@ -188,7 +188,7 @@ std::string eliminationList(const RankOrder &rankOrder)
 
 Ticket eliminationPicks(const RankOrder &rankOrder)
 {
-    Ticket picks{};
+    Ticket picks(kNumbersPerTicket);
     for (int m = 0; m < kNumbersPerTicket; ++m) {
         picks[m] = rankOrder[kHighestNumber - 1 - m] + 1;
     }

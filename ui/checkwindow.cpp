@@ -38,7 +38,9 @@ QString drawText(const loto6::Draw &draw)
 {
     loto6::Ticket main = draw.main;
     std::sort(main.begin(), main.end());
-    return QStringLiteral("本数字 %1　ボーナス %2").arg(ticketLineText(main)).arg(draw.bonus);
+    return QStringLiteral("本数字 %1　ボーナス %2")
+        .arg(ticketLineText(main))
+        .arg(ticketLineText(loto6::Ticket(std::span<const int>(draw.bonus))));
 }
 
 QTableView *resultTable(QAbstractItemModel *model, const QString &name,

@@ -2,6 +2,7 @@
 
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/textfile.h"
 #include "ui/historymessages.h"
 
@@ -68,7 +69,7 @@ std::vector<std::string> HistorySession::lines() const
 
 std::vector<loto6::Draw> HistorySession::draws() const
 {
-    return loto6::drawsOf(*m_listing);
+    return loto6::drawsOf(*m_listing, loto6::loto6Game());
 }
 
 void HistorySession::fillTable(loto6::DrawTable &table) const

@@ -803,7 +803,7 @@ void MainWindow::showProposal(Proposal row, std::span<const int> numbers)
 {
     const std::array<std::array<QLabel *, 6> *, 3> rows{&m_randomRow, &m_eliminationRow,
                                                         &m_cycleRow};
-    loto6::Ticket shown{};
+    loto6::Ticket shown(loto6::kNumbersPerTicket);
     for (std::size_t m = 0; m < shown.size(); ++m) {
         shown[m] = numbers[m];
         (*rows[static_cast<std::size_t>(row)])[m]->setText(QString::number(shown[m]));

@@ -1,5 +1,6 @@
 #include "ui/ticketwindow.h"
 
+#include "history/games.h"
 #include "ui/wheelpanel.h"
 
 #include "analysis/keptticketsfile.h"
@@ -412,7 +413,7 @@ void TicketWindow::reloadHistory()
 {
     m_historyLines = m_session.status() == loto6::ReadStatus::Ok ? m_session.lines()
                                                                  : std::vector<std::string>{};
-    m_draws = loto6::drawsFromLines(m_historyLines);
+    m_draws = loto6::drawsFromLines(m_historyLines, loto6::loto6Game());
     m_prizes =
         loto6::prizeLookupFrom(loto6::readDrawDetails(m_session.historyFile(), m_draws).details);
     m_drawCaption->setText(QStringLiteral("第%1回の買い目").arg(nextDrawNumber()));
@@ -567,7 +568,7 @@ TicketWindow::SourceResult TicketWindow::cycleTickets(int count, const loto6::Ti
     std::vector<loto6::Ticket> tickets =
         loto6::collectPassing(filter, count, count * kTriesPerTicket, [&] {
             const loto6::CycleResult pick = loto6::cyclePick(table, period, *m_random);
-            loto6::Ticket ticket{};
+            loto6::Ticket ticket(loto6::kNumbersPerTicket);
             std::copy_n(pick.candidates.begin(), 6, ticket.begin());
             return ticket;
         });

@@ -4,6 +4,7 @@
 #include "analysis/numberstats.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,7 @@ const std::vector<loto6::Draw> &realDraws()
             std::fprintf(stderr, "the real draws are missing: %s\n", kRealDraws.c_str());
             std::exit(1);
         }
-        return loto6::drawsFromLines(history.lines);
+        return loto6::drawsFromLines(history.lines, loto6::loto6Game());
     }();
     return draws;
 }
@@ -45,8 +46,8 @@ void wholeReportFromFile(benchmark::State &state)
     realDraws();
     for (auto _ : state) {
         const loto6::HistoryLines history = loto6::readHistoryLines(kRealDraws);
-        benchmark::DoNotOptimize(
-            loto6::statisticsReport(loto6::numberStatistics(loto6::drawsFromLines(history.lines))));
+        benchmark::DoNotOptimize(loto6::statisticsReport(
+            loto6::numberStatistics(loto6::drawsFromLines(history.lines, loto6::loto6Game()))));
     }
 }
 BENCHMARK(wholeReportFromFile)->Unit(benchmark::kMicrosecond);

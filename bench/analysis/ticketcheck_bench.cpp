@@ -4,6 +4,7 @@
 #include "analysis/ticketparser.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,7 @@ const std::vector<loto6::Draw> &realDraws()
             std::fprintf(stderr, "missing or short real draws: %s\n", file);
             std::abort();
         }
-        return loto6::drawsFromLines(read.lines);
+        return loto6::drawsFromLines(read.lines, loto6::loto6Game());
     }();
     return draws;
 }

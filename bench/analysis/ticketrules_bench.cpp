@@ -4,6 +4,7 @@
 
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,7 @@ std::vector<loto6::Draw> realDraws()
 {
     const loto6::HistoryLines history =
         loto6::readHistoryLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
-    return loto6::drawsFromLines(history.lines);
+    return loto6::drawsFromLines(history.lines, loto6::loto6Game());
 }
 
 loto6::TicketRules rulesFor(int set)

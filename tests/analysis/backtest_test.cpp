@@ -6,6 +6,7 @@
 #include "analysis/significance.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "predict/eliminationmethod.h"
 #include "support/records.h"
 
@@ -70,7 +71,7 @@ public:
     std::optional<loto6::Ticket> propose(const loto6::Moment &moment,
                                          loto6::RandomSource &) const override
     {
-        return loto6::drawFromLine(m_lines[moment.table.fileLineCount]).main;
+        return loto6::drawFromLine(m_lines[moment.table.fileLineCount], loto6::loto6Game()).main;
     }
 
 private:
@@ -141,7 +142,7 @@ TEST(Backtest, EliminationRowsEqualTheMethodRunOnEachTargetsTable)
     std::array<std::array<int, 5>, 3> tiers{};
     for (std::size_t t = 1; t < lines.size(); ++t) {
         const loto6::DrawTable table = tableOf({lines.begin(), lines.begin() + t});
-        const loto6::Draw draw = loto6::drawFromLine(lines[t]);
+        const loto6::Draw draw = loto6::drawFromLine(lines[t], loto6::loto6Game());
         const std::array<int, 3> depths{1, 5, table.drawCount - 1};
         for (std::size_t row = 0; row < depths.size(); ++row) {
             const auto picks = loto6::runElimination(table, depths[row])->picks;

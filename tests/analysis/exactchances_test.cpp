@@ -10,6 +10,7 @@
 #include "analysis/targetdraw.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 #include "support/records.h"
@@ -51,7 +52,7 @@ Tally sampleCycle(const loto6::DrawTable &table, int period, const loto6::Draw &
     for (int run = first; run < first + runs; ++run) {
         loto6::SeededRandom random(99, period, run);
         const loto6::CycleResult result = loto6::cyclePick(table, period, random);
-        loto6::Ticket ticket{};
+        loto6::Ticket ticket(loto6::kNumbersPerTicket);
         std::copy_n(result.candidates.begin(), 6, ticket.begin());
         tally.hits[loto6::countHits(ticket, draw)] += 1;
         const loto6::Tier tier = loto6::tierOf(ticket, draw);
@@ -113,7 +114,7 @@ TEST_P(CycleAgainstSampled, WithinSamplingError)
     const loto6::DrawTable table = tableOf(c.lines);
     const loto6::FieldTable fields = loto6::parseFieldTable(table);
     const loto6::Moment moment{table, fields, nullptr};
-    const loto6::Draw draw = loto6::drawFromLine(c.target);
+    const loto6::Draw draw = loto6::drawFromLine(c.target, loto6::loto6Game());
     const loto6::TargetDraw target(draw);
     const std::optional<loto6::TargetChances> exact =
         loto6::CycleRow(c.period).chances(moment, target);
@@ -189,7 +190,8 @@ TEST(CycleChances, ChancesAndSharesAgreeOnAnyRecord)
             value = i % 7 == 0 ? wide(engine) : field(engine);
         }
         const std::array<int, 7> targetNumbers = randomDraw(engine);
-        const loto6::TargetDraw target(loto6::drawFromLine(recordLine(targetNumbers)));
+        const loto6::TargetDraw target(
+            loto6::drawFromLine(recordLine(targetNumbers), loto6::loto6Game()));
         const loto6::TargetChances chances = loto6::cycleChances(reference, target);
         const loto6::Shares shares = loto6::cycleShares(reference);
         double total = 0;
@@ -216,7 +218,8 @@ TEST(ReferenceCache, GivesWhatAFreshPreparationGives)
 {
     const loto6::ReferenceRecord first{12, 3, 27, 41, 8, 19, 33};
     const loto6::ReferenceRecord second{0, 7, 7, 99, 21, 0, 43};
-    const loto6::TargetDraw target(loto6::drawFromLine(recordLine({3, 8, 12, 19, 27, 36, 41})));
+    const loto6::TargetDraw target(
+        loto6::drawFromLine(recordLine({3, 8, 12, 19, 27, 36, 41}), loto6::loto6Game()));
     loto6::ReferenceCache cache;
     const auto same = [&](const loto6::PreparedReference &prepared,
                           const loto6::ReferenceRecord &record) {
@@ -248,11 +251,12 @@ TEST(CycleChances, BacktestRowsAreTheReferencesChances)
         ASSERT_EQ(row.name, "周期法 " + std::to_string(period));
         for (const loto6::TargetChances &kept : row.perTarget) {
             const int line = kept.drawNumber - 1 - period;
-            const loto6::Draw reference = loto6::drawFromLine(lines[line]);
+            const loto6::Draw reference = loto6::drawFromLine(lines[line], loto6::loto6Game());
             loto6::ReferenceRecord record{};
             std::copy(reference.main.begin(), reference.main.end(), record.begin());
-            record[6] = reference.bonus;
-            const loto6::TargetDraw target(loto6::drawFromLine(lines[kept.drawNumber - 1]));
+            record[6] = reference.bonus[0];
+            const loto6::TargetDraw target(
+                loto6::drawFromLine(lines[kept.drawNumber - 1], loto6::loto6Game()));
             EXPECT_EQ(kept.hits, loto6::cycleChances(record, target).hits) << kept.drawNumber;
         }
     }
@@ -260,7 +264,8 @@ TEST(CycleChances, BacktestRowsAreTheReferencesChances)
 
 TEST(RandomPickChances, AreTheHypergeometric)
 {
-    const loto6::TargetDraw target(loto6::drawFromLine(recordLine({5, 32, 11, 40, 7, 23, 18})));
+    const loto6::TargetDraw target(
+        loto6::drawFromLine(recordLine({5, 32, 11, 40, 7, 23, 18}), loto6::loto6Game()));
     const loto6::TargetChances chances = loto6::randomPickChances(target);
     for (int k = 0; k <= 6; ++k) {
         EXPECT_NEAR(chances.hits[k], loto6::hitChance(k), 1e-16) << k;
@@ -279,7 +284,8 @@ TEST(RandomPickChances, AreTheHypergeometric)
 // hypergeometric one, whichever six.
 TEST(TargetChances, OneTicketHasTheHypergeometricVariance)
 {
-    const loto6::TargetDraw target(loto6::drawFromLine(recordLine({5, 32, 11, 40, 7, 23, 18})));
+    const loto6::TargetDraw target(
+        loto6::drawFromLine(recordLine({5, 32, 11, 40, 7, 23, 18}), loto6::loto6Game()));
     const loto6::TargetChances chances = loto6::chancesOf({5, 7, 11, 18, 30, 43}, target);
     EXPECT_NEAR(chances.fairVariance, loto6::hitVariance(), 1e-15);
     EXPECT_NEAR(chances.deviation, 3.0 - 36.0 / 43.0, 1e-15);

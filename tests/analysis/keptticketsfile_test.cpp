@@ -156,7 +156,7 @@ TEST(KeptTicketsFile, AllOrNothing)
 // -- checking -------------------------------------------------------------
 
 // Draw 1: 1 2 3 4 5 6, bonus 7; draw 2: 10 11 12 13 14 15, bonus 16.
-const std::vector<loto6::Draw> kDraws{{{1, 2, 3, 4, 5, 6}, 7}, {{10, 11, 12, 13, 14, 15}, 16}};
+const std::vector<loto6::Draw> kDraws{{{1, 2, 3, 4, 5, 6}, {7}}, {{10, 11, 12, 13, 14, 15}, {16}}};
 
 std::optional<long long> fifthOnly(int, loto6::Tier tier)
 {

@@ -3,6 +3,7 @@
 #include "analysis/chisquare.h"
 
 #include "history/draw.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 #include "support/records.h"
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <numeric>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -36,7 +38,8 @@ const std::vector<std::string> kFiveDraws = {
 // they stand in the file give the very same.
 NumberStatistics statisticsOf(const std::vector<std::string> &lines, int span)
 {
-    const NumberStatistics fromDraws = loto6::numberStatistics(loto6::drawsFromLines(lines), span);
+    const NumberStatistics fromDraws =
+        loto6::numberStatistics(loto6::drawsFromLines(lines, loto6::loto6Game()), span);
     std::string file;
     for (const std::string &line : lines) {
         file += line + "\r\n";
@@ -132,8 +135,8 @@ std::vector<loto6::Draw> fairDraws(std::mt19937_64 &engine, int count)
             std::uniform_int_distribution<int> pick(i, 42);
             std::swap(numbers[i], numbers[pick(engine)]);
         }
-        std::copy_n(numbers.begin(), 6, draw.main.begin());
-        draw.bonus = numbers[6];
+        draw.main.assign(std::span<const int>(numbers).first(6));
+        draw.bonus = {numbers[6]};
     }
     return draws;
 }

@@ -24,7 +24,7 @@ class TierTable : public testing::TestWithParam<TierCase>
 };
 
 // Main numbers 1 to 6, bonus 7.
-const loto6::Draw kDraw{{4, 1, 6, 2, 5, 3}, 7};
+const loto6::Draw kDraw{{4, 1, 6, 2, 5, 3}, {7}};
 
 TEST_P(TierTable, HitsAndTier)
 {

@@ -30,7 +30,7 @@ class AgainstOneDraw : public testing::TestWithParam<DrawCase>
 };
 
 // Main numbers in the order they were drawn, bonus 7.
-const loto6::Draw kDraw{{35, 3, 43, 19, 11, 27}, 7};
+const loto6::Draw kDraw{{35, 3, 43, 19, 11, 27}, {7}};
 
 TEST_P(AgainstOneDraw, MatchesTierAndLine)
 {
@@ -79,10 +79,10 @@ TEST(AgainstOneDraw, TellsWhetherTheTicketHoldsTheBonus)
 }
 
 // For the ticket 1 to 6: 5等, 2等, 1等, 4等, 1等, nothing, 3等.
-const std::vector<loto6::Draw> kHistory{{{1, 2, 3, 10, 11, 12}, 13}, {{7, 1, 2, 3, 4, 5}, 6},
-                                        {{6, 5, 4, 3, 2, 1}, 7},     {{1, 2, 3, 4, 20, 21}, 5},
-                                        {{1, 2, 3, 4, 5, 6}, 8},     {{38, 39, 40, 41, 42, 43}, 1},
-                                        {{1, 2, 3, 4, 5, 43}, 42}};
+const std::vector<loto6::Draw> kHistory{
+    {{1, 2, 3, 10, 11, 12}, {13}}, {{7, 1, 2, 3, 4, 5}, {6}}, {{6, 5, 4, 3, 2, 1}, {7}},
+    {{1, 2, 3, 4, 20, 21}, {5}},   {{1, 2, 3, 4, 5, 6}, {8}}, {{38, 39, 40, 41, 42, 43}, {1}},
+    {{1, 2, 3, 4, 5, 43}, {42}}};
 
 // The check against kHistory, once the same draws read from the lines of a
 // history file have been seen to give the very same check.
@@ -92,7 +92,7 @@ loto6::AllDrawsCheck checkAgainstHistory(const loto6::Ticket &ticket,
     std::string file;
     for (const loto6::Draw &draw : kHistory) {
         const auto &m = draw.main;
-        file += recordLine({m[0], m[1], m[2], m[3], m[4], m[5], draw.bonus}) + "\r\n";
+        file += recordLine({m[0], m[1], m[2], m[3], m[4], m[5], draw.bonus[0]}) + "\r\n";
     }
     const loto6::AllDrawsCheck fromDraws = loto6::checkAgainstAllDraws(ticket, kHistory, details);
     const loto6::AllDrawsCheck fromFile =

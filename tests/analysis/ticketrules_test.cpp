@@ -5,6 +5,7 @@
 #include "analysis/ticketcheck.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "predict/randomsource.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ bool obeys(const Ticket &t, const TicketRules &rules, const std::set<Ticket> &pa
 
 template<typename Visit> void forEveryCombination(Visit visit)
 {
-    Ticket t{};
+    Ticket t(loto6::kNumbersPerTicket);
     for (t[0] = 1; t[0] <= 38; ++t[0])
         for (t[1] = t[0] + 1; t[1] <= 39; ++t[1])
             for (t[2] = t[1] + 1; t[2] <= 40; ++t[2])
@@ -71,7 +72,7 @@ std::vector<loto6::Draw> realDraws()
     std::ifstream file(LOTO6_DATA_DIR "/loto6-real-2097.dat", std::ios::binary);
     std::stringstream contents;
     contents << file.rdbuf();
-    return loto6::drawsFromLines(loto6::splitLines(contents.str()));
+    return loto6::drawsFromLines(loto6::splitLines(contents.str()), loto6::loto6Game());
 }
 
 std::set<Ticket> winnersOf(const std::vector<loto6::Draw> &draws)

@@ -5,6 +5,7 @@
 #include "analysis/ticketrules.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 
 #include <QSet>
 #include <QTest>
@@ -147,8 +148,8 @@ private slots:
         rules.maxSameDigit = 2;
         rules.noPastWinners = true;
         const loto6::TicketFilter filter(
-            rules,
-            loto6::drawsFromLines(loto6::readHistoryLines(kRealHistory.toStdString()).lines));
+            rules, loto6::drawsFromLines(loto6::readHistoryLines(kRealHistory.toStdString()).lines,
+                                         loto6::loto6Game()));
         QCOMPARE(result.summary,
                  QStringLiteral("口数 30\t購入額 6000円\t残る組み合わせ %1 / 6096454")
                      .arg(filter.count()));

@@ -3,6 +3,7 @@
 // aside when damaged, and dropped with an undone draw.
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
 #include "support/bytefiles.h"
@@ -54,7 +55,8 @@ protected:
     loto6::DetailsRead reload() const
     {
         const loto6::HistoryLines history = loto6::readHistoryLines(folder.history());
-        return loto6::readDrawDetails(folder.history(), loto6::drawsFromLines(history.lines));
+        return loto6::readDrawDetails(folder.history(),
+                                      loto6::drawsFromLines(history.lines, loto6::loto6Game()));
     }
 
     loto6::ImportResult importText(std::string_view contents)
@@ -118,7 +120,7 @@ std::vector<std::int64_t> fieldValues(const loto6::DrawDetails &details)
     std::vector<std::int64_t> values{details.drawNumber, details.date.year, details.date.month,
                                      details.date.day};
     values.insert(values.end(), details.draw.main.begin(), details.draw.main.end());
-    values.push_back(details.draw.bonus);
+    values.insert(values.end(), details.draw.bonus.begin(), details.draw.bonus.end());
     values.insert(values.end(), details.winners.begin(), details.winners.end());
     values.insert(values.end(), details.prizes.begin(), details.prizes.end());
     values.push_back(details.carryOver);
@@ -289,7 +291,8 @@ TEST_F(DetailsFixture, AFailedWriteLeavesTheOldFileWhole)
     const loto6::HistoryLock lock(folder.history());
     ASSERT_TRUE(lock.held());
     const loto6::DetailsRead read = loto6::readDrawDetails(
-        lock, loto6::drawsFromLines(loto6::readHistoryLines(folder.history()).lines));
+        lock,
+        loto6::drawsFromLines(loto6::readHistoryLines(folder.history()).lines, loto6::loto6Game()));
     loto6::DetailsByDraw more = read.details;
     more.resize(2);
     more[1] = loto6::detailsFromCsvRow(kRow2);

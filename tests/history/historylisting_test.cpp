@@ -1,4 +1,5 @@
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 #include "support/tempfolder.h"
 
@@ -36,10 +37,12 @@ TEST_P(HistoryListingTest, SplitsAsTheLoadSplits)
         loto6::splitLines(loto6::withoutByteOrderMark(contents));
     EXPECT_EQ(eachLine(listing), expected);
     EXPECT_EQ(loto6::linesOf(listing), expected);
-    ASSERT_EQ(loto6::drawsOf(listing).size(), expected.size());
+    ASSERT_EQ(loto6::drawsOf(listing, loto6::loto6Game()).size(), expected.size());
     for (std::size_t i = 0; i < listing.lineCount(); ++i) {
         EXPECT_EQ(contents.substr(listing.lineStartInBytes(i), expected[i].size()), expected[i]);
-        EXPECT_EQ(loto6::drawsOf(listing)[i], loto6::drawFromLine(expected[i])) << i;
+        EXPECT_EQ(loto6::drawsOf(listing, loto6::loto6Game())[i],
+                  loto6::drawFromLine(expected[i], loto6::loto6Game()))
+            << i;
     }
 }
 

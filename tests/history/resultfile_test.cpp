@@ -47,7 +47,7 @@ std::vector<Row> rowsOf(const loto6::ResultFile &file)
     std::vector<Row> rows;
     for (const loto6::ResultRow &r : file.rows) {
         const auto &m = r.draw.main;
-        rows.push_back({r.drawNumber, m[0], m[1], m[2], m[3], m[4], m[5], r.draw.bonus});
+        rows.push_back({r.drawNumber, m[0], m[1], m[2], m[3], m[4], m[5], r.draw.bonus[0]});
     }
     return rows;
 }

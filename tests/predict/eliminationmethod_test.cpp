@@ -187,7 +187,7 @@ TEST(EliminationRun, EmptyHistoryListsFromFortyThreeDown)
     for (const int depth : {-1, 0, 1, 5}) {
         const auto result = loto6::runElimination(tableOf({}), depth);
         ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(result->picks, (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(result->picks, (loto6::Ticket{1, 2, 3, 4, 5, 6}));
         EXPECT_EQ(result->list.substr(0, result->list.find("\r\n")), "第1消去数字　43");
         EXPECT_TRUE(result->list.ends_with("第43消去数字　1\r\n"));
     }

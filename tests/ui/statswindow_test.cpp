@@ -1,5 +1,6 @@
 #include "analysis/numberstats.h"
 #include "history/draw.h"
+#include "history/games.h"
 #include "support/chartchecks.h"
 #include "support/controls.h"
 #include "support/files.h"
@@ -154,7 +155,7 @@ private slots:
         QFETCH(int, span);
         QFETCH(QString, range);
         Session s(wellFormedLines(700, 7));
-        const std::vector<loto6::Draw> draws = loto6::drawsFromLines(s.lines);
+        const std::vector<loto6::Draw> draws = loto6::drawsFromLines(s.lines, loto6::loto6Game());
         QVERIFY(s.control<QRadioButton>(QStringLiteral("spanAll"))->isChecked());
         QCOMPARE(s.control<QLabel>(QStringLiteral("range"))->text(),
                  QStringLiteral("第1回から第700回までの700回分"));
@@ -198,8 +199,8 @@ private slots:
     void barsToldApartByColour()
     {
         Session s(wellFormedLines(300, 5));
-        const auto bands =
-            loto6::frequencyBands(loto6::numberStatistics(loto6::drawsFromLines(s.lines)));
+        const auto bands = loto6::frequencyBands(
+            loto6::numberStatistics(loto6::drawsFromLines(s.lines, loto6::loto6Game())));
         const QChart *chart = s.control<QChartView>(QStringLiteral("chart"))->chart();
         QStringList legend;
         for (const QLegendMarker *marker : chart->legend()->markers()) {
@@ -260,7 +261,7 @@ private slots:
 
         // Each row still holds one number's figures.
         const loto6::NumberStatistics expected =
-            loto6::numberStatistics(loto6::drawsFromLines(s.lines));
+            loto6::numberStatistics(loto6::drawsFromLines(s.lines, loto6::loto6Game()));
         const QStringList numbers = s.column(NumberStatsModel::NumberColumn);
         const QStringList values = s.column(column);
         for (int r = 0; r < numbers.size(); ++r) {
@@ -301,7 +302,8 @@ private slots:
         QCOMPARE(stats->model().statistics().of(1).mainCount, ones + 1);
         QCOMPARE(stats->model().statistics().of(1).drawsSinceLast, 0);
         QCOMPARE(stats->model().statistics().of(7).bonusCount,
-                 loto6::numberStatistics(loto6::drawsFromLines(wellFormedLines(125, 3)))
+                 loto6::numberStatistics(
+                     loto6::drawsFromLines(wellFormedLines(125, 3), loto6::loto6Game()))
                          .of(7)
                          .bonusCount +
                      1);

@@ -6,6 +6,7 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketrules.h"
 #include "history/draw.h"
+#include "history/games.h"
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/scriptedprompter.h"
@@ -197,9 +198,10 @@ private slots:
         s.waitForCount();
         rules.keep = {5, 12, 33};
         rules.noPastWinners = true;
-        const std::vector<loto6::Draw> draws{loto6::drawFromLine("01,02,03,04,05,06,07,"),
-                                             loto6::drawFromLine("10,11,12,13,14,15,16,"),
-                                             loto6::drawFromLine("42,05,33,12,41,40,22,")};
+        const std::vector<loto6::Draw> draws{
+            loto6::drawFromLine("01,02,03,04,05,06,07,", loto6::loto6Game()),
+            loto6::drawFromLine("10,11,12,13,14,15,16,", loto6::loto6Game()),
+            loto6::drawFromLine("42,05,33,12,41,40,22,", loto6::loto6Game())};
         QCOMPARE(s.window->remaining(),
                  std::optional<std::uint64_t>(loto6::TicketFilter(rules, draws).count()));
         QVERIFY(s.control<QPushButton>("make")->isEnabled());
