@@ -13,6 +13,7 @@
 #include "analysis/numberstats.h"
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketparser.h"
+#include "app/historymessages.h"
 #include "history/bundledresults.h"
 #include "history/detailsfile.h"
 #include "history/draw.h"
@@ -21,7 +22,6 @@
 #include "history/historylisting.h"
 #include "history/historytexts.h"
 #include "history/resultimport.h"
-#include "ui/historymessages.h"
 
 #include <QCoreApplication>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "app/historylocation.h"
 
+#include "app/historymessages.h"
 #include "history/drawhistory.h"
-#include "ui/historymessages.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

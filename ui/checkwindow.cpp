@@ -2,10 +2,10 @@
 
 #include "analysis/keptticketsfile.h"
 #include "analysis/ticketcheck.h"
+#include "app/historymessages.h"
 #include "history/drawhistory.h"
 #include "ui/alldrawscheckmodel.h"
 #include "ui/drawcheckmodel.h"
-#include "ui/historymessages.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/toolwindow.h"

@@ -1,11 +1,11 @@
 #include "ui/entrywindow.h"
 
 #include "analysis/keptcheck.h"
+#include "app/historymessages.h"
 #include "history/atomicfile.h"
 #include "history/drawhistory.h"
 #include "history/historytexts.h"
 #include "ui/controlnames.h"
-#include "ui/historymessages.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/listingmodel.h"

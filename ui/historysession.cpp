@@ -1,10 +1,10 @@
 #include "ui/historysession.h"
 
+#include "app/historymessages.h"
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "history/games.h"
 #include "history/textfile.h"
-#include "ui/historymessages.h"
 
 #include <QFileSystemWatcher>
 

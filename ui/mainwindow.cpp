@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "analysis/keptcheck.h"
+#include "app/historymessages.h"
 #include "history/atomicfile.h"
 #include "history/bundledresults.h"
 #include "history/filewriter.h"
@@ -15,7 +16,6 @@
 #include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/filedroptarget.h"
-#include "ui/historymessages.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/listingmodel.h"

@@ -1,9 +1,9 @@
 #include "ui/statswindow.h"
 
 #include "analysis/numberstats.h"
+#include "app/historymessages.h"
 #include "history/drawhistory.h"
 #include "ui/chartscale.h"
-#include "ui/historymessages.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/numberstatsmodel.h"

@@ -7,11 +7,11 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketdrawer.h"
 #include "analysis/ticketparser.h"
+#include "app/historymessages.h"
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
-#include "ui/historymessages.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
@@ -674,9 +674,8 @@ void TicketWindow::keepTickets()
                                   .arg(file, problem));
         return;
     case loto6::KeepResult::Busy:
-        m_prompter.tell(this, QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが"
-                                             "使っています。\n"
-                                             "しばらくしてから、もう一度「保存」を押して下さい。"));
+        m_prompter.tell(this, historymessages::busy(QStringLiteral(
+                                  "しばらくしてから、もう一度「保存」を押して下さい。")));
         return;
     case loto6::KeepResult::Failed:
         m_prompter.tell(

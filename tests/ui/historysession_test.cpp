@@ -4,6 +4,7 @@
 // window within a few seconds; the main window's proposals are cleared; each
 // window is made once; and what they say about an unreadable history is
 // worded in one place.
+#include "app/historymessages.h"
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/records.h"
@@ -12,7 +13,6 @@
 #include "ui/checkwindow.h"
 #include "ui/controlnames.h"
 #include "ui/entrywindow.h"
-#include "ui/historymessages.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
 #include "ui/statswindow.h"

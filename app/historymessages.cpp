@@ -1,4 +1,4 @@
-#include "ui/historymessages.h"
+#include "app/historymessages.h"
 
 #include "history/historytexts.h"
 
