@@ -1,9 +1,8 @@
 #include "app/argumenttext.h"
 #include "app/commandline.h"
 #include "app/historylocation.h"
-#include "ui/historysession.h"
+#include "ui/application.h"
 #include "ui/layouttable.h"
-#include "ui/mainwindow.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
@@ -98,9 +97,8 @@ int runWindows(int argc, char **argv, const CommandLine &commandLine)
 
     MessageBoxPrompter prompter;
     // One history for every window, read and watched for the whole run.
-    HistorySession session(historyFile(commandLine));
-    MainWindow window(session, prompter);
-    window.show();
+    const Application application(historyFile(commandLine), prompter);
+    application.mainWindow().show();
     return QApplication::exec();
 }
 

@@ -1,42 +1,23 @@
 #include "ui/mainwindow.h"
 
-#include "analysis/keptcheck.h"
-#include "app/historymessages.h"
-#include "history/atomicfile.h"
-#include "history/bundledresults.h"
-#include "history/filewriter.h"
-#include "history/historytexts.h"
-#include "history/recordundo.h"
-#include "history/resultimport.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 #include "predict/randomsource.h"
-#include "ui/backtestwindow.h"
-#include "ui/checkwindow.h"
 #include "ui/controlnames.h"
-#include "ui/entrywindow.h"
 #include "ui/filedroptarget.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
-#include "ui/listingmodel.h"
 #include "ui/prompter.h"
-#include "ui/statswindow.h"
-#include "ui/ticketwindow.h"
-#include "ui/windowset.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <array>
 
@@ -112,22 +93,6 @@ QString headerText(int nextDraw)
     return QStringLiteral("第%1回　ロト６予想").arg(nextDraw);
 }
 
-// "第1回から第2097回（2026-04-27）まで": what the bundled results hold.
-QString bundledRangeText()
-{
-    return QStringLiteral("第1回から第%1回（%2）まで")
-        .arg(loto6::kBundledLastDraw)
-        .arg(QLatin1String(loto6::kBundledLastDate.data(), loto6::kBundledLastDate.size()));
-}
-
-// Where the draws after the bundled ones come from.
-QString newerResultsText()
-{
-    return QStringLiteral("それより新しい回は、公表されている過去の抽選結果のCSVファイルを "
-                          "ファイル > 過去の抽選結果を取り込む… で取り込むか、"
-                          "「抽選結果入力」のキーパッドで入力します。");
-}
-
 } // namespace
 
 MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
@@ -135,8 +100,7 @@ MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
     : QWidget(parent), m_session(session), m_prompter(prompter),
       m_random(random ? std::move(random)
                       : std::make_unique<loto6::ClockSeededRandom>(
-                            loto6::ClockSeededRandom::clockSeed())),
-      m_windows(std::make_unique<WindowSet>(session, prompter, [this] { return proposals(); }))
+                            loto6::ClockSeededRandom::clockSeed()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(layout::programIcon());
@@ -168,46 +132,16 @@ MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
     keepOptionTabStopOnTheSelected();
     m_randomButton->setFocus();
     m_fileDrop = new FileDropTarget(this);
-    connect(m_fileDrop, &FileDropTarget::fileDropped, this, &MainWindow::importResultFile);
-    setBundledResults(loto6::findBundledResults(
-        historymessages::filePath(QCoreApplication::applicationDirPath())));
+    connect(m_fileDrop, &FileDropTarget::fileDropped, this, &MainWindow::fileDropped);
 
     connect(&m_session, &HistorySession::changed, this, &MainWindow::onHistoryChanged);
-    reloadHistory();
 }
 
 // Closing windows changes the focus: this window stops listening before its
-// own members go, and before the entry window goes.
+// own members go.
 MainWindow::~MainWindow()
 {
     disconnect(m_optionFocusWatch);
-    disconnect(m_focusWatch);
-    m_windows.reset();
-}
-
-EntryWindow *MainWindow::entryWindow() const
-{
-    return m_windows->existingEntryWindow();
-}
-
-CheckWindow *MainWindow::checkWindow() const
-{
-    return m_windows->existingCheckWindow();
-}
-
-BacktestWindow *MainWindow::backtestWindow() const
-{
-    return m_windows->existingBacktestWindow();
-}
-
-StatsWindow *MainWindow::statsWindow() const
-{
-    return m_windows->existingStatsWindow();
-}
-
-TicketWindow *MainWindow::ticketWindow() const
-{
-    return m_windows->existingTicketWindow();
 }
 
 std::span<const layout::Control> MainWindow::controlTable()
@@ -224,13 +158,14 @@ void MainWindow::createMenus()
     m_fileMenu = m_menuBar->addMenu(QStringLiteral("ファイル(&F)"));
     m_importAction = m_fileMenu->addAction(QStringLiteral("過去の抽選結果を取り込む(&I)…"));
     m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(m_importAction, &QAction::triggered, this, &MainWindow::chooseAndImport);
+    connect(m_importAction, &QAction::triggered, this, [this] { emit commanded(Command::Import); });
     m_importBundledAction = m_fileMenu->addAction(QStringLiteral("同梱の抽選結果を取り込む"));
-    connect(m_importBundledAction, &QAction::triggered, this, &MainWindow::importBundled);
+    connect(m_importBundledAction, &QAction::triggered, this,
+            [this] { emit commanded(Command::ImportBundled); });
     m_fileMenu->addSeparator();
     m_undoAction = m_fileMenu->addAction(QStringLiteral("最後に保存した抽選結果を取り消す…"));
     m_undoAction->setObjectName(QStringLiteral("undoLastDraw"));
-    connect(m_undoAction, &QAction::triggered, this, &MainWindow::undoLastDraw);
+    connect(m_undoAction, &QAction::triggered, this, [this] { emit commanded(Command::Undo); });
     m_fileMenu->addSeparator();
     QAction *end = m_fileMenu->addAction(QStringLiteral("終了(&X)"));
     end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -238,22 +173,22 @@ void MainWindow::createMenus()
 
     m_predictMenu = m_menuBar->addMenu(QStringLiteral("予想(&P)"));
     QAction *tickets = m_predictMenu->addAction(QStringLiteral("買い目を作る(&T)…"));
-    connect(tickets, &QAction::triggered, this, &MainWindow::openTicketWindow);
+    connect(tickets, &QAction::triggered, this, [this] { emit commanded(Command::Tickets); });
 
     m_analysisMenu = m_menuBar->addMenu(QStringLiteral("分析(&A)"));
     QAction *backtest = m_analysisMenu->addAction(QStringLiteral("予想の成績(&B)…"));
-    connect(backtest, &QAction::triggered, this, &MainWindow::openBacktestWindow);
+    connect(backtest, &QAction::triggered, this, [this] { emit commanded(Command::Backtest); });
     QAction *stats = m_analysisMenu->addAction(QStringLiteral("出現傾向(&S)…"));
-    connect(stats, &QAction::triggered, this, &MainWindow::openStatsWindow);
+    connect(stats, &QAction::triggered, this, [this] { emit commanded(Command::Stats); });
     QAction *check = m_analysisMenu->addAction(QStringLiteral("当せん確認(&C)…"));
-    connect(check, &QAction::triggered, this, &MainWindow::openCheckWindow);
+    connect(check, &QAction::triggered, this, [this] { emit commanded(Command::Check); });
 
     m_helpMenu = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
     QAction *help = m_helpMenu->addAction(QStringLiteral("使い方(&H)"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(help, &QAction::triggered, this, [this] { emit commanded(Command::Help); });
     QAction *about = m_helpMenu->addAction(QStringLiteral("このソフトについて(&A)"));
-    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(about, &QAction::triggered, this, [this] { emit commanded(Command::About); });
 
     m_analysisMenu->menuAction()->setVisible(!m_analysisMenu->isEmpty());
 }
@@ -271,70 +206,6 @@ void MainWindow::placeFormBelowMenuBar()
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->activate();
     layout::centre(this);
-}
-
-// Reloading happens while the window is being created, too.
-void MainWindow::tellOnScreen(const QString &text)
-{
-    Prompter::whenOnScreen(this, [this, text] { m_prompter.tell(this, text); });
-}
-
-QString MainWindow::historyFileText() const
-{
-    return m_session.historyFileText();
-}
-
-void MainWindow::showHelp()
-{
-    m_prompter.inform(
-        this, QStringLiteral("使い方"),
-        QStringLiteral(
-            "次の抽選の数字を三つのやり方で六つずつ選びます。\n"
-            "\n"
-            "・神　頼　み: 1から43までの数字からでたらめに六つ選びます。\n"
-            "・消去法予想: 過去の抽選結果で、各回の数字と前の回の数字の関係を集計し、"
-            "集計の多い六つを選びます。「データ」で何回前までを比べるか"
-            "（１回差前・５回差前・全て）を選びます。\n"
-            "・周期法予想: 「周期回数」で選んだ回数だけ前の抽選結果から二つから四つを引き継ぎ、"
-            "残りをでたらめに選びます。\n"
-            "\n"
-            "どのやり方も当せんの確率を変えるものではありません。"
-            "どの六つの数字も１等に当たる確率は6,096,454分の1です。\n"
-            "\n"
-            "新しい抽選結果は「抽選結果入力」で一つずつ入力して保存します。"
-            "最後に保存した抽選結果は ファイル > 最後に保存した抽選結果を取り消す… "
-            "で取り消せます。\n"
-            "\n"
-            "分析メニュー:\n"
-            "・予想の成績… 三つのやり方が過去の各回でどれだけ当たったかを、偶然の場合と比べます\n"
-            "・出現傾向… 各数字が出た回数と、最後に出てからの回数です\n"
-            "・当せん確認… 手持ちの数字を抽選結果と照らし合わせ、等級を調べます\n"
-            "\n"
-            "過去の抽選結果は、公表されている過去の抽選結果のCSVファイルを手に入れて取り込めます:\n"
-            "・ファイル > 過去の抽選結果を取り込む… でファイルを選ぶ\n"
-            "・ファイルをこのウィンドウにドロップする\n"
-            "・コマンドラインで loto6 --import ファイル\n"
-            "\n"
-            "このソフトには%2の抽選結果が同梱されていて、ファイル > 同梱の抽選結果を取り込む "
-            "（コマンドラインでは loto6 --import-bundled）で取り込めます。%3\n"
-            "\n"
-            "抽選結果を保存している履歴ファイル:\n%1")
-            .arg(historyFileText(), bundledRangeText(), newerResultsText()));
-}
-
-void MainWindow::showAbout()
-{
-    m_prompter.inform(this, QStringLiteral("このソフトについて"),
-                      QStringLiteral("スウヨミ　予想支援ソフト\n"
-                                     "バージョン %1\n"
-                                     "ライセンス: GPL-3.0-or-later\n"
-                                     "\n"
-                                     "同梱の抽選結果: %3\n"
-                                     "%4\n"
-                                     "\n"
-                                     "履歴ファイル:\n%2")
-                          .arg(QCoreApplication::applicationVersion(), historyFileText(),
-                               bundledRangeText(), newerResultsText()));
 }
 
 void MainWindow::findControls()
@@ -367,15 +238,13 @@ void MainWindow::connectControls()
     connect(m_randomButton, &QPushButton::clicked, this, &MainWindow::pickAtRandom);
     connect(m_cycleButton, &QPushButton::clicked, this, &MainWindow::pickByCycle);
     connect(m_eliminationButton, &QPushButton::clicked, this, &MainWindow::pickByElimination);
-    connect(m_entryButton, &QPushButton::clicked, this, &MainWindow::openEntryWindow);
+    connect(m_entryButton, &QPushButton::clicked, this, [this] { emit commanded(Command::Entry); });
     connect(m_endButton, &QPushButton::clicked, this, &MainWindow::endProgram);
     connect(m_oneLag, &QRadioButton::clicked, this, [this] { m_lagDepth = 1; });
     connect(m_fiveLags, &QRadioButton::clicked, this, [this] { m_lagDepth = 5; });
     connect(m_allLags, &QRadioButton::clicked, this, &MainWindow::chooseAllLags);
     connect(m_periods, &QComboBox::activated, this,
             [this](int index) { m_cyclePeriod = m_periods->itemText(index).toInt(); });
-    m_focusWatch = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-                           &MainWindow::onFocusWindowChanged);
 }
 
 void MainWindow::setTabOrder()
@@ -437,23 +306,7 @@ void MainWindow::keepOptionTabStopOnTheSelected()
     update();
 }
 
-// At the start and on coming back from the entry window: the file is read
-// again (a change found goes through onHistoryChanged first).
-void MainWindow::reloadHistory()
-{
-    m_session.reread();
-    if (m_eliminating) {
-        return; // the table is taken again once the method is done
-    }
-    const loto6::ReadStatus status = loadTable();
-    if (status == loto6::ReadStatus::Ok) {
-        tellOutgrownOnce();
-    } else {
-        tellUnreadableOnce(status);
-    }
-}
-
-loto6::ReadStatus MainWindow::loadTable()
+loto6::ReadStatus MainWindow::showHistory()
 {
     m_session.fillTable(m_table);
     m_header->setText(headerText(m_table.nextDrawNumber()));
@@ -468,10 +321,10 @@ void MainWindow::onHistoryChanged()
         return;
     }
     m_changeWaiting = false;
-    const loto6::ReadStatus status = loadTable();
+    const loto6::ReadStatus status = showHistory();
     clearResults();
     if (status != loto6::ReadStatus::Ok) {
-        tellUnreadableOnce(status);
+        emit historyUnreadable(status);
     }
 }
 
@@ -484,154 +337,6 @@ void MainWindow::clearResults()
     }
     m_proposals.fill(std::nullopt);
     m_eliminationList->clear();
-}
-
-// Once a run: coming back from the entry window without a save does not say it again.
-void MainWindow::tellUnreadableOnce(loto6::ReadStatus status)
-{
-    if (m_toldUnreadable) {
-        return;
-    }
-    m_toldUnreadable = true;
-    if (status != loto6::ReadStatus::Missing) {
-        tellOnScreen(historymessages::unreadableGoingOn(status, m_session.historyFile()));
-        return;
-    }
-    // No history yet: a first start. The box offers the results that come along.
-    Prompter::whenOnScreen(this, [this] {
-        const Prompter::Answer answer =
-            m_prompter.ask(this,
-                           QStringLiteral("抽選結果はまだ保存されていません。\n"
-                                          "このソフトに同梱の%1の抽選結果を取り込めます。\n%2\n"
-                                          "\n"
-                                          "履歴ファイル:\n%3")
-                               .arg(bundledRangeText(), newerResultsText(), historyFileText()),
-                           Prompter::Icon::Information, Prompter::Buttons::ImportOrLater);
-        if (answer == Prompter::Answer::ImportBundled) {
-            importBundled();
-        } else if (answer == Prompter::Answer::Import) {
-            chooseAndImport();
-        }
-    });
-}
-
-void MainWindow::tellOutgrownOnce()
-{
-    const QString note = outgrownNoteOnce();
-    if (!note.isEmpty()) {
-        tellOnScreen(note);
-    }
-}
-
-// The note that the predictions use the newest draws only, due once for each
-// history file (remembered from one run to the next); empty when not due.
-QString MainWindow::outgrownNoteOnce()
-{
-    if (!m_table.outgrewTable()) {
-        return {};
-    }
-    const QString file = historymessages::fileText(
-        std::filesystem::absolute(m_session.historyFile()).lexically_normal());
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("loto6"),
-                       QStringLiteral("loto6"));
-    const QString key = QStringLiteral("historiesToldOutgrown");
-    QStringList told = settings.value(key).toStringList();
-    if (told.contains(file)) {
-        return {};
-    }
-    told << file;
-    settings.setValue(key, told);
-    return QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
-                          "予想には最新の%2回分を使います。")
-        .arg(m_table.fileLineCount)
-        .arg(loto6::kTableSlots);
-}
-
-void MainWindow::chooseAndImport()
-{
-    // The import begins here: a history changed while the dialog is open is
-    // not imported into blind.
-    m_importBegunOn = loto6::readFingerprint(m_session.historyFile());
-    const QString file =
-        m_prompter.chooseFile(this, QStringLiteral("過去の抽選結果を取り込む"),
-                              {QStringLiteral("抽選結果ファイル (*.csv *.txt *.dat)"),
-                               QStringLiteral("すべてのファイル (*)")});
-    if (!file.isEmpty()) {
-        importResultFile(file);
-    }
-}
-
-void MainWindow::setBundledResults(std::filesystem::path file)
-{
-    m_bundledResults = std::move(file);
-    m_importBundledAction->setEnabled(!m_bundledResults.empty() && m_importAction->isEnabled());
-}
-
-// The bundled results go the way of any result file.
-void MainWindow::importBundled()
-{
-    if (m_bundledResults.empty()) {
-        m_prompter.tell(this, QStringLiteral("同梱の抽選結果のファイルが見つかりません。"));
-        return;
-    }
-    importFrom(m_bundledResults);
-}
-
-// The header and the table show the new draws behind the message already.
-void MainWindow::importResultFile(const QString &path)
-{
-    importFrom(historymessages::filePath(path));
-}
-
-void MainWindow::importFrom(const std::filesystem::path &file)
-{
-    loto6::SystemFileWriter writer;
-    const std::optional<loto6::HistoryFingerprint> begunOn =
-        m_importBegunOn ? m_importBegunOn : loto6::readFingerprint(m_session.historyFile());
-    m_importBegunOn.reset();
-    const loto6::ImportResult result = loto6::importResults(file, m_session.historyFile(), writer,
-                                                            loto6::HistoryLock::kWait, begunOn);
-    QString text = QString::fromStdString(result.message);
-    switch (result.status) {
-    case loto6::ImportStatus::Imported:
-        m_session.reread(); // every window follows, this one's header included
-        if (const std::string kept = loto6::keptResultsAfterSaving(m_session.historyFile(),
-                                                                   result.firstNew, result.lastNew);
-            !kept.empty()) {
-            text += QStringLiteral("\n\n") + QString::fromStdString(kept);
-        }
-        if (const QString note = outgrownNoteOnce(); !note.isEmpty()) {
-            text += QStringLiteral("\n\n") + note;
-        }
-        m_prompter.tell(this, text, Prompter::Icon::Information);
-        return;
-    case loto6::ImportStatus::NothingNew:
-        m_prompter.tell(this, text, Prompter::Icon::Information);
-        return;
-    case loto6::ImportStatus::Changed:
-        m_session.reread(); // the header and every window show the history as it is now
-        m_prompter.tell(this, text);
-        return;
-    case loto6::ImportStatus::Refused:
-    case loto6::ImportStatus::WriteFailed:
-    case loto6::ImportStatus::Busy:
-        m_prompter.tell(this, text);
-        return;
-    }
-}
-
-// Coming back to this window from the entry window reloads the history; coming
-// back from a message box or another application does not.
-void MainWindow::onFocusWindowChanged(QWindow *window)
-{
-    if (!window) {
-        return;
-    }
-    const bool fromEntry = m_entryWasActive;
-    m_entryWasActive = entryWindow() != nullptr && window == entryWindow()->windowHandle();
-    if (fromEntry && window == windowHandle()) {
-        reloadHistory();
-    }
 }
 
 void MainWindow::pickAtRandom()
@@ -695,7 +400,7 @@ void MainWindow::setEliminationLocked(bool locked)
     }
     // The method reads the table while it runs: no import may reload it.
     m_importAction->setEnabled(!locked);
-    m_importBundledAction->setEnabled(!locked && !m_bundledResults.empty());
+    m_importBundledAction->setEnabled(!locked && m_bundledFound);
     m_fileDrop->setEnabled(!locked);
 }
 
@@ -712,53 +417,10 @@ void MainWindow::chooseAllLags()
     m_lagDepth = 1;
 }
 
-void MainWindow::openEntryWindow()
+void MainWindow::setBundledResultsFound(bool found)
 {
-    WindowSet::bringUp(m_windows->entryWindow());
-}
-
-// Shows the last line of the history, and removes it once confirmed.
-void MainWindow::undoLastDraw()
-{
-    const loto6::LastRecord last = loto6::findLastRecord(m_session.historyFile());
-    if (last.status != loto6::LastRecord::Status::Found) {
-        m_prompter.tell(this, last.status == loto6::LastRecord::Status::NothingToUndo
-                                  ? QStringLiteral("取り消す抽選結果がありません。")
-                                  : historymessages::unreadable(loto6::ReadStatus::Unreadable,
-                                                                m_session.historyFile()));
-        return;
-    }
-    const QString question = QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n%1")
-                                 .arg(ListingModel::drawText(last.number, last.line));
-    if (m_prompter.ask(this, question, Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel) !=
-        Prompter::Answer::Ok) {
-        return;
-    }
-    const loto6::UndoOutcome undone = loto6::removeLastRecord(m_session.historyFile(), last);
-    switch (undone.result) {
-    case loto6::UndoResult::Ok:
-        m_session.reread(); // every window follows
-        return;
-    case loto6::UndoResult::Changed:
-        m_session.reread(); // every window shows the history as it is now
-        m_prompter.tell(this, historymessages::changedBeforeUndo(m_table.fileLineCount));
-        return;
-    case loto6::UndoResult::Busy:
-        m_prompter.tell(this, historymessages::busyRetryLater());
-        return;
-    case loto6::UndoResult::Failed:
-    case loto6::UndoResult::NothingToUndo:
-        m_prompter.tell(this, historymessages::undoFailed(
-                                  m_session.historyFile(),
-                                  loto6::writeFailureText(undone.cause, undone.error, undone.atLock,
-                                                          m_session.historyFile())));
-        return;
-    }
-}
-
-void MainWindow::openStatsWindow()
-{
-    WindowSet::bringUp(m_windows->statsWindow());
+    m_bundledFound = found;
+    m_importBundledAction->setEnabled(m_bundledFound && m_importAction->isEnabled());
 }
 
 void MainWindow::endProgram()
@@ -766,21 +428,6 @@ void MainWindow::endProgram()
     m_ending = true;
     QApplication::closeAllWindows();
     QCoreApplication::quit();
-}
-
-void MainWindow::openCheckWindow()
-{
-    WindowSet::bringUp(m_windows->checkWindow());
-}
-
-void MainWindow::openTicketWindow()
-{
-    WindowSet::bringUp(m_windows->ticketWindow());
-}
-
-void MainWindow::openBacktestWindow()
-{
-    WindowSet::bringUp(m_windows->backtestWindow());
 }
 
 std::vector<loto6::Ticket> MainWindow::proposals() const

@@ -1,5 +1,6 @@
 // From the click on "消去法予想" to the finished list in the real main window,
 // on a full table of 601 draws with every lag, on Qt's offscreen platform.
+#include "ui/application.h"
 #include "ui/controlnames.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
@@ -80,8 +81,9 @@ void BM_ChangeReachesEveryWindow(benchmark::State &state)
     };
     write(draws);
     AlwaysOk prompter;
-    HistorySession session(file.toStdString());
-    MainWindow window(session, prompter);
+    const Application app(file.toStdString(), prompter);
+    HistorySession &session = app.session();
+    MainWindow &window = app.mainWindow();
     window.show();
     QTest::mouseClick(window.findChild<QPushButton *>(QString::fromLatin1(mainform::kEntryButton)),
                       Qt::LeftButton);

@@ -9,10 +9,12 @@
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
+#include "ui/application.h"
 #include "ui/backtestwindow.h"
 #include "ui/controlnames.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
+#include "ui/windowset.h"
 
 #include <QApplication>
 #include <QBarSeries>
@@ -380,8 +382,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
         writeLines(file, realLines(30));
         ScriptedPrompter prompter;
-        HistorySession session(file.toStdString());
-        MainWindow main(session, prompter);
+        Application app(file.toStdString(), prompter);
+        MainWindow &main = app.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QAction *entry = nullptr;
@@ -394,7 +396,7 @@ private slots:
         }
         QVERIFY(entry);
         entry->trigger();
-        BacktestWindow *window = main.backtestWindow();
+        BacktestWindow *window = app.windows().existingBacktestWindow();
         QVERIFY(window && window->isVisible());
         auto *span = window->findChild<QLabel *>(QStringLiteral("span"));
         QTRY_COMPARE_WITH_TIMEOUT(

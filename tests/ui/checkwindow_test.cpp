@@ -3,11 +3,13 @@
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
+#include "ui/application.h"
 #include "ui/checkwindow.h"
 #include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
+#include "ui/windowset.h"
 
 #include <QAbstractItemModel>
 #include <QFont>
@@ -351,8 +353,8 @@ private slots:
         QTemporaryDir dir;
         writeLines(dir.filePath(QStringLiteral("loto.dat")), wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
-        MainWindow main(session, prompter);
+        Application app(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        MainWindow &main = app.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QTest::mouseClick(
@@ -364,8 +366,8 @@ private slots:
         const std::vector<loto6::Ticket> proposals = main.proposals();
         QCOMPARE(proposals.size(), std::size_t{2}); // the cycle row is still empty
 
-        openThroughTheMenu(main);
-        CheckWindow *check = main.checkWindow();
+        openThroughTheMenu(app);
+        CheckWindow *check = app.windows().existingCheckWindow();
         QVERIFY(check && check->isVisible());
         QCOMPARE(check->storedDraws(), 125);
         QTest::mouseClick(check->findChild<QPushButton *>(QStringLiteral("copyProposals")),
@@ -408,12 +410,12 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("loto.dat")), kHistory);
         ScriptedPrompter prompter;
-        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
-        MainWindow main(session, prompter);
+        Application app(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        MainWindow &main = app.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        openThroughTheMenu(main);
-        CheckWindow *check = main.checkWindow();
+        openThroughTheMenu(app);
+        CheckWindow *check = app.windows().existingCheckWindow();
         auto *spin = check->findChild<QSpinBox *>(QStringLiteral("drawNumber"));
         spin->setFocus();
         for (int k = spin->value(); k > chosen; --k) {
@@ -424,7 +426,7 @@ private slots:
         QTest::mouseClick(
             main.findChild<QPushButton *>(QString::fromLatin1(mainform::kEntryButton)),
             Qt::LeftButton);
-        EntryWindow *entry = main.entryWindow();
+        EntryWindow *entry = app.windows().existingEntryWindow();
         QVERIFY(QTest::qWaitForWindowExposed(entry));
         saveOneToSevenOnTheKeypad(entry);
         QCOMPARE(check->storedDraws(), 4);
@@ -491,9 +493,9 @@ private slots:
     }
 
 private:
-    static void openThroughTheMenu(MainWindow &main)
+    static void openThroughTheMenu(const Application &app)
     {
-        auto *bar = main.findChild<QMenuBar *>();
+        auto *bar = app.mainWindow().findChild<QMenuBar *>();
         QVERIFY(bar);
         QAction *check = nullptr;
         for (QAction *menu : bar->actions()) {
@@ -505,8 +507,8 @@ private:
         }
         QVERIFY(check);
         check->trigger();
-        QVERIFY(main.checkWindow());
-        QVERIFY(QTest::qWaitForWindowExposed(main.checkWindow()));
+        QVERIFY(app.windows().existingCheckWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(app.windows().existingCheckWindow()));
     }
 };
 

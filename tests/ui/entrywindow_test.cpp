@@ -5,10 +5,12 @@
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
+#include "ui/application.h"
 #include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
+#include "ui/windowset.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -782,20 +784,20 @@ private slots:
     {
         QTemporaryDir dir;
         ScriptedPrompter prompter;
-        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
-        MainWindow main(session, prompter);
+        Application app(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        MainWindow &main = app.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto *results = main.findChild<QPushButton *>(QString::fromLatin1(mainform::kEntryButton));
         QTest::mouseClick(results, Qt::LeftButton);
-        EntryWindow *entry = main.entryWindow();
+        EntryWindow *entry = app.windows().existingEntryWindow();
         QVERIFY(QTest::qWaitForWindowExposed(entry));
         QTest::mouseClick(
             entry->findChild<QPushButton *>(QString::fromLatin1(entryform::kDigitKeys[8])),
             Qt::LeftButton);
 
         QTest::mouseClick(results, Qt::LeftButton);
-        QCOMPARE(main.entryWindow(), entry);
+        QCOMPARE(app.windows().existingEntryWindow(), entry);
         QCOMPARE(entry->recordEntry().entry(), std::string("8"));
         QVERIFY(main.isVisible());
         QVERIFY(main.isEnabled());
@@ -808,8 +810,9 @@ private slots:
         QTemporaryDir dir;
         writeLines(dir.filePath(QStringLiteral("loto.dat")), wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
-        MainWindow main(session, prompter);
+        Application app(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        HistorySession &session = app.session();
+        MainWindow &main = app.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         auto *header = main.findChild<QLabel *>(QString::fromLatin1(mainform::kHeader));
@@ -818,7 +821,7 @@ private slots:
         QTest::mouseClick(
             main.findChild<QPushButton *>(QString::fromLatin1(mainform::kEntryButton)),
             Qt::LeftButton);
-        EntryWindow *entry = main.entryWindow();
+        EntryWindow *entry = app.windows().existingEntryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
         const QSignalSpy changed(&session, &HistorySession::changed);
         const QSignalSpy listingsRead(

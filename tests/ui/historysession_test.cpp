@@ -10,12 +10,14 @@
 #include "support/records.h"
 #include "support/runprogram.h"
 #include "support/scriptedprompter.h"
+#include "ui/application.h"
 #include "ui/checkwindow.h"
 #include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
 #include "ui/statswindow.h"
+#include "ui/windowset.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,9 +67,10 @@ struct Session
         if (draws > 0) {
             writeLines(history(), wellFormedLines(draws, 5));
         }
-        session = std::make_unique<HistorySession>(history().toStdString());
-        main = std::make_unique<MainWindow>(*session, prompter);
-        showWindow(main.get());
+        app = std::make_unique<Application>(history().toStdString(), prompter);
+        session = &app->session();
+        main = &app->mainWindow();
+        showWindow(main);
         QCoreApplication::processEvents(); // the boxes that wait for the window
     }
 
@@ -76,13 +79,13 @@ struct Session
     void openEveryWindow() const
     {
         QTest::mouseClick(
-            findControl<QPushButton>(main.get(), QString::fromLatin1(mainform::kEntryButton)),
+            findControl<QPushButton>(main, QString::fromLatin1(mainform::kEntryButton)),
             Qt::LeftButton);
-        menuEntry(main.get(), QStringLiteral("当せん確認(&C)…"))->trigger();
-        menuEntry(main.get(), QStringLiteral("出現傾向(&S)…"))->trigger();
-        for (QWidget *window : {static_cast<QWidget *>(main->entryWindow()),
-                                static_cast<QWidget *>(main->checkWindow()),
-                                static_cast<QWidget *>(main->statsWindow())}) {
+        menuEntry(main, QStringLiteral("当せん確認(&C)…"))->trigger();
+        menuEntry(main, QStringLiteral("出現傾向(&S)…"))->trigger();
+        for (QWidget *window : {static_cast<QWidget *>(app->windows().existingEntryWindow()),
+                                static_cast<QWidget *>(app->windows().existingCheckWindow()),
+                                static_cast<QWidget *>(app->windows().existingStatsWindow())}) {
             QVERIFY(window && QTest::qWaitForWindowExposed(window));
         }
     }
@@ -90,7 +93,7 @@ struct Session
     void fillEveryResultRow() const
     {
         click(mainform::kRandomButton);
-        auto *periods = findControl<QComboBox>(main.get(), QString::fromLatin1(mainform::kPeriods));
+        auto *periods = findControl<QComboBox>(main, QString::fromLatin1(mainform::kPeriods));
         periods->setFocus();
         QTest::keyClick(periods, Qt::Key_Down);
         click(mainform::kCycleButton);
@@ -103,7 +106,7 @@ struct Session
 
     void click(const char *name) const
     {
-        QTest::mouseClick(findControl<QPushButton>(main.get(), QString::fromLatin1(name)),
+        QTest::mouseClick(findControl<QPushButton>(main, QString::fromLatin1(name)),
                           Qt::LeftButton);
     }
 
@@ -111,27 +114,30 @@ struct Session
     {
         QStringList texts;
         for (const char *box : boxes) {
-            texts << findControl<QLabel>(main.get(), QString::fromLatin1(box))->text().trimmed();
+            texts << findControl<QLabel>(main, QString::fromLatin1(box))->text().trimmed();
         }
         return texts;
     }
 
-    QString header() const { return findControl<QLabel>(main.get(), mainform::kHeader)->text(); }
+    QString header() const { return findControl<QLabel>(main, mainform::kHeader)->text(); }
     int listed() const
     {
-        return findControl<QListView>(main->entryWindow(), QString::fromLatin1(entryform::kListing))
+        return findControl<QListView>(app->windows().existingEntryWindow(),
+                                      QString::fromLatin1(entryform::kListing))
             ->model()
             ->rowCount();
     }
     QString statsRange() const
     {
-        return findControl<QLabel>(main->statsWindow(), QStringLiteral("range"))->text();
+        return findControl<QLabel>(app->windows().existingStatsWindow(), QStringLiteral("range"))
+            ->text();
     }
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;
-    std::unique_ptr<HistorySession> session;
-    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<Application> app;
+    HistorySession *session = nullptr;
+    MainWindow *main = nullptr;
 };
 
 // Writes the file as another program would: in place, or whole under another
@@ -204,7 +210,8 @@ private slots:
         const QString header = QStringLiteral("第%1回　ロト６予想").arg(after + 1);
         QTRY_COMPARE_WITH_TIMEOUT(s.header(), header, kDeadlineMs);
         QTRY_COMPARE_WITH_TIMEOUT(s.listed(), after, kDeadlineMs);
-        QTRY_COMPARE_WITH_TIMEOUT(s.main->checkWindow()->storedDraws(), after, kDeadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(s.app->windows().existingCheckWindow()->storedDraws(), after,
+                                  kDeadlineMs);
         QTRY_COMPARE_WITH_TIMEOUT(
             s.statsRange(), QStringLiteral("第1回から第%1回までの%1回分").arg(after), kDeadlineMs);
         QCOMPARE(s.main->drawTable().drawCount, after);
@@ -214,10 +221,10 @@ private slots:
              {&mainform::kRandomRow, &mainform::kEliminationRow, &mainform::kCycleRow}) {
             QCOMPARE(s.resultRow(*row), QStringList(6, QString()));
         }
-        QCOMPARE(findControl<QPlainTextEdit>(s.main.get(),
-                                             QString::fromLatin1(mainform::kEliminationList))
-                     ->toPlainText(),
-                 QString());
+        QCOMPARE(
+            findControl<QPlainTextEdit>(s.main, QString::fromLatin1(mainform::kEliminationList))
+                ->toPlainText(),
+            QString());
         QVERIFY(s.main->proposals().empty());
     }
 
@@ -228,11 +235,11 @@ private slots:
         Session s(30);
         s.openEveryWindow();
         s.fillEveryResultRow();
-        const QSignalSpy changed(s.session.get(), &HistorySession::changed);
-        saveOneToSevenOnTheKeypad(s.main->entryWindow());
+        const QSignalSpy changed(s.session, &HistorySession::changed);
+        saveOneToSevenOnTheKeypad(s.app->windows().existingEntryWindow());
         QCOMPARE(changed.size(), 1);
         QCOMPARE(s.header(), QStringLiteral("第32回　ロト６予想"));
-        QCOMPARE(s.main->checkWindow()->storedDraws(), 31);
+        QCOMPARE(s.app->windows().existingCheckWindow()->storedDraws(), 31);
         QCOMPARE(s.statsRange(), QStringLiteral("第1回から第31回までの31回分"));
         QCOMPARE(s.resultRow(mainform::kRandomRow), QStringList(6, QString()));
         // Its own news read once, however many events the watcher brings.
@@ -246,7 +253,7 @@ private slots:
         Session s(30);
         s.click(mainform::kRandomButton);
         const QStringList picked = s.resultRow(mainform::kRandomRow);
-        const QSignalSpy changed(s.session.get(), &HistorySession::changed);
+        const QSignalSpy changed(s.session, &HistorySession::changed);
         writeLines(s.history(), wellFormedLines(30, 5));
         writeFile(s.dir.filePath(QStringLiteral("other.txt")), "x");
         QTest::qWait(500);
@@ -260,8 +267,8 @@ private slots:
         Session s(30);
         for (int round = 0; round < 3; ++round) {
             s.openEveryWindow();
-            menuEntry(s.main.get(), QStringLiteral("予想の成績(&B)…"))->trigger();
-            menuEntry(s.main.get(), QStringLiteral("買い目を作る(&T)…"))->trigger();
+            menuEntry(s.main, QStringLiteral("予想の成績(&B)…"))->trigger();
+            menuEntry(s.main, QStringLiteral("買い目を作る(&T)…"))->trigger();
         }
         const QWidgetList windows = QApplication::topLevelWidgets();
         const auto count = [&windows](const char *className) {
@@ -283,8 +290,8 @@ private slots:
         const std::filesystem::path path = file.toStdString();
         const loto6::ReadStatus status = loto6::ReadStatus::Unreadable;
         ScriptedPrompter prompter;
-        HistorySession session(path);
-        MainWindow main(session, prompter);
+        Application app(path, prompter);
+        MainWindow &main = app.mainWindow();
         showWindow(&main);
         QTRY_COMPARE(prompter.texts(),
                      QStringList{historymessages::unreadableGoingOn(status, path)});
@@ -294,11 +301,14 @@ private slots:
         QTRY_COMPARE(prompter.texts().size(), 2);
         QCOMPARE(prompter.texts().last(), historymessages::unreadable(status, path));
         menuEntry(&main, QStringLiteral("出現傾向(&S)…"))->trigger();
-        QCOMPARE(findControl<QLabel>(main.statsWindow(), QStringLiteral("summary"))->text(),
+        QCOMPARE(findControl<QLabel>(app.windows().existingStatsWindow(), QStringLiteral("summary"))
+                     ->text(),
                  historymessages::unreadableLine(status, path));
         menuEntry(&main, QStringLiteral("当せん確認(&C)…"))->trigger();
-        QCOMPARE(findControl<QLabel>(main.checkWindow(), QStringLiteral("drawNumbers"))->text(),
-                 historymessages::unreadableShort(status, path));
+        QCOMPARE(
+            findControl<QLabel>(app.windows().existingCheckWindow(), QStringLiteral("drawNumbers"))
+                ->text(),
+            historymessages::unreadableShort(status, path));
         const ProgramRun run =
             runProgram({QStringLiteral("--history"), file, QStringLiteral("--stats")});
         QCOMPARE(run.err, historymessages::unreadableLine(status, path) + QLatin1Char('\n'));

@@ -8,12 +8,14 @@
 #include "support/modalanswer.h"
 #include "support/scriptedprompter.h"
 #include "support/tempsettings.h"
+#include "ui/application.h"
 #include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
+#include "ui/windowset.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -69,17 +71,18 @@ struct Session
 
     void open(Prompter *other = nullptr)
     {
-        session = std::make_unique<HistorySession>(history().toStdString());
-        window = std::make_unique<MainWindow>(*session, other ? *other : prompter);
-        window->setBundledResults(bundled.toStdString());
-        spy = std::make_unique<QSignalSpy>(session.get(), &HistorySession::changed);
-        showWindow(window.get());
+        app = std::make_unique<Application>(history().toStdString(), other ? *other : prompter);
+        session = &app->session();
+        window = &app->mainWindow();
+        app->setBundledResults(bundled.toStdString());
+        spy = std::make_unique<QSignalSpy>(session, &HistorySession::changed);
+        showWindow(window);
         QCoreApplication::processEvents(); // the boxes that wait for the window
     }
 
     template<typename W = QWidget> W *control(const char *name) const
     {
-        return findControl<W>(window.get(), QString::fromLatin1(name));
+        return findControl<W>(window, QString::fromLatin1(name));
     }
 
     QString header() const { return control<QLabel>(mainform::kHeader)->text(); }
@@ -93,8 +96,9 @@ struct Session
     QTemporaryDir dir;
     QString bundled; // the bundled results the window is given; none when empty
     ScriptedPrompter prompter;
-    std::unique_ptr<HistorySession> session;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Application> app;
+    HistorySession *session = nullptr;
+    MainWindow *window = nullptr;
     std::unique_ptr<QSignalSpy> spy;
 };
 
@@ -205,7 +209,7 @@ private slots:
             clickMenuEntry(s, QStringLiteral("過去の抽選結果を取り込む(&I)…"));
         } else if (how == QStringLiteral("shortcut")) {
             s.prompter.chosenFiles << csv;
-            QTest::keyClick(s.window.get(), Qt::Key_O, Qt::ControlModifier);
+            QTest::keyClick(s.window, Qt::Key_O, Qt::ControlModifier);
         } else {
             QVERIFY(dropFiles(s.control(how.mid(5).toLatin1()), {csv}));
         }
@@ -387,11 +391,11 @@ private slots:
         const int told = s.prompter.asked.size();
 
         // Back from the entry window without a save: the box does not come again.
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
         QTest::mouseClick(s.control(mainform::kEntryButton), Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(s.window->entryWindow()));
+        QVERIFY(QTest::qWaitForWindowActive(s.app->windows().existingEntryWindow()));
         s.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
         QCOMPARE(s.prompter.asked.size(), told);
     }
 
@@ -459,10 +463,11 @@ private slots:
         };
         write(history, all.left(all.size() - 23));
         write(bundled, realData("loto6-real-2097.csv"));
-        s.session = std::make_unique<HistorySession>(history);
-        s.window = std::make_unique<MainWindow>(*s.session, s.prompter);
-        s.window->setBundledResults(bundled);
-        showWindow(s.window.get());
+        s.app = std::make_unique<Application>(history, s.prompter);
+        s.session = &s.app->session();
+        s.window = &s.app->mainWindow();
+        s.app->setBundledResults(bundled);
+        showWindow(s.window);
         QTRY_COMPARE(s.prompter.texts(),
                      QStringList{QStringLiteral("履歴ファイルの抽選結果が2096回分あります。\n"
                                                 "予想には最新の601回分を使います。")});
@@ -499,11 +504,11 @@ private slots:
                                  .arg(s.history());
         QCOMPARE(s.prompter.texts(), QStringList{told});
         QCOMPARE(s.prompter.asked[0].buttons, Prompter::Buttons::Ok);
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
         QTest::mouseClick(s.control(mainform::kEntryButton), Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(s.window->entryWindow()));
+        QVERIFY(QTest::qWaitForWindowActive(s.app->windows().existingEntryWindow()));
         s.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
         QCOMPARE(s.prompter.texts().count(told), 1); // the entry window says so on its own
     }
 
@@ -515,14 +520,13 @@ private slots:
         QCOMPARE(first.prompter.texts(),
                  QStringList{QStringLiteral("履歴ファイルの抽選結果が1197回分あります。\n"
                                             "予想には最新の601回分を使います。")});
-        first.window.reset();
+        first.app.reset();
 
         // The same file in a later run, and through another spelling of its path.
         for (const QString &path :
              {first.history(), first.dir.path() + QStringLiteral("/./loto.dat")}) {
             ScriptedPrompter again;
-            HistorySession session(path.toStdString());
-            const MainWindow window(session, again);
+            const Application app(path.toStdString(), again);
             QCOMPARE(again.texts(), QStringList());
         }
 
@@ -538,7 +542,7 @@ private slots:
         writeFile(s.history(), realData("loto6-real-1197.dat"));
         s.open();
         QTest::mouseClick(s.control(mainform::kEntryButton), Qt::LeftButton);
-        EntryWindow *entry = s.window->entryWindow();
+        EntryWindow *entry = s.app->windows().existingEntryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
         QTest::mouseClick(
             entry->findChild<QPushButton *>(QString::fromLatin1(entryform::kDigitKeys[4])),

@@ -6,11 +6,13 @@
 #include "support/scriptedrandom.h"
 #include "support/tempsettings.h"
 #include "support/windowchecks.h"
+#include "ui/application.h"
 #include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
 #include "ui/prompter.h"
+#include "ui/windowset.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -52,16 +54,17 @@ struct Session
             writeFile(dir.filePath(QStringLiteral("loto.dat")),
                       QByteArray::fromStdString(*history));
         }
-        session = std::make_unique<HistorySession>(
-            dir.filePath(QStringLiteral("loto.dat")).toStdString());
-        window = std::make_unique<MainWindow>(*session, prompter, std::move(random));
-        showWindow(window.get());
+        app = std::make_unique<Application>(dir.filePath(QStringLiteral("loto.dat")).toStdString(),
+                                            prompter, std::move(random));
+        session = &app->session();
+        window = &app->mainWindow();
+        showWindow(window);
         QCoreApplication::processEvents(); // the boxes that wait for the window
     }
 
     template<typename W = QWidget> W *control(const char *name) const
     {
-        return findControl<W>(window.get(), QString::fromLatin1(name));
+        return findControl<W>(window, QString::fromLatin1(name));
     }
 
     void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
@@ -79,8 +82,9 @@ struct Session
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;
-    std::unique_ptr<HistorySession> session;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Application> app;
+    HistorySession *session = nullptr;
+    MainWindow *window = nullptr;
 };
 
 bool isPick(const QList<int> &numbers)
@@ -150,8 +154,8 @@ void chooseUndo(Session &s)
     auto *bar = s.window->findChild<QMenuBar *>();
     QAction *undo = menuEntry(bar, QStringLiteral("最後に保存した抽選結果を取り消す…"));
     s.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
-    QTest::keyClick(s.window.get(), Qt::Key_F, Qt::AltModifier);
+    QVERIFY(QTest::qWaitForWindowActive(s.window));
+    QTest::keyClick(s.window, Qt::Key_F, Qt::AltModifier);
     QMenu *file = bar->actions().first()->menu();
     QTRY_VERIFY(file->isVisible());
     QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(undo).center());
@@ -208,7 +212,7 @@ private slots:
         QCOMPARE(s.window->drawTable().drawCount, std::min(draws, 601));
         QCOMPARE(s.prompter.asked.size(), draws > 601 ? 1 : 0);
         for (const ScriptedPrompter::Asked &asked : s.prompter.asked) {
-            QCOMPARE(asked.parent, s.window.get());
+            QCOMPARE(asked.parent, s.window);
             QVERIFY(asked.parentOnScreen);
         }
     }
@@ -272,7 +276,7 @@ private slots:
         QFETCH(bool, answerOk);
         QFETCH(QString, optionStop);
         Session s(joinLines(wellFormedLines(20, 2)));
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
         if (!choose.isEmpty()) {
             s.prompter.answers << (answerOk ? Prompter::Answer::Ok : Prompter::Answer::Cancel);
             s.click(choose.toLatin1());
@@ -312,8 +316,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
         writeLines(file, wellFormedLines(20, 2));
         MessageBoxPrompter boxes;
-        HistorySession session(file.toStdString());
-        MainWindow window(session, boxes);
+        Application app(file.toStdString(), boxes);
+        MainWindow &window = app.mainWindow();
         showWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *combo = findControl<QComboBox>(&window, QString::fromLatin1(mainform::kPeriods));
@@ -356,7 +360,7 @@ private slots:
     {
         QFETCH(QString, button);
         Session s(joinLines(wellFormedLines(20, 2)));
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
         s.control(button.toLatin1())->setFocus(Qt::TabFocusReason);
         QTest::keyClick(s.window->focusWidget(), Qt::Key_Return);
         if (button == QString::fromLatin1(mainform::kRandomButton)) {
@@ -366,7 +370,8 @@ private slots:
         } else if (button == QString::fromLatin1(mainform::kCycleButton)) {
             QCOMPARE(s.prompter.texts(), QStringList{QStringLiteral("周期回数を指定して下さい")});
         } else {
-            QVERIFY(s.window->entryWindow() && s.window->entryWindow()->isVisible());
+            QVERIFY(s.app->windows().existingEntryWindow() &&
+                    s.app->windows().existingEntryWindow()->isVisible());
         }
     }
 
@@ -390,7 +395,7 @@ private slots:
     void listIsReadOnlyButCopyable()
     {
         Session s(joinLines(wellFormedLines(30, 5)));
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
         s.click(mainform::kEliminationButton);
         auto *list = s.control<QPlainTextEdit>(mainform::kEliminationList);
         const QString before = list->toPlainText();
@@ -479,7 +484,7 @@ private slots:
     {
         auto s = std::make_unique<Session>(joinLines(wellFormedLines(3, 1)));
         s->click(mainform::kEntryButton);
-        QVERIFY(QTest::qWaitForWindowActive(s->window->entryWindow()));
+        QVERIFY(QTest::qWaitForWindowActive(s->app->windows().existingEntryWindow()));
         QFile file(s->dir.filePath(QStringLiteral("loto.dat")));
         QVERIFY(file.open(QIODevice::Append));
         file.write("01,02,03,04,05,06,07,\r\n");
@@ -487,13 +492,14 @@ private slots:
         auto *header = s->control<QLabel>(mainform::kHeader);
         QWindow *mainHandle = s->window->windowHandle();
         QString headerWhileEntryGoes;
-        auto *entryPart = s->window->entryWindow()->findChild<QWidget *>(entryform::kListing);
+        auto *entryPart =
+            s->app->windows().existingEntryWindow()->findChild<QWidget *>(entryform::kListing);
         QVERIFY(entryPart);
         connect(entryPart, &QObject::destroyed, this, [&] {
             emit qGuiApp->focusWindowChanged(mainHandle);
             headerWhileEntryGoes = header->text();
         });
-        s->window.reset();
+        s->app.reset();
         QCOMPARE(headerWhileEntryGoes, QStringLiteral("第4回　ロト６予想"));
     }
 
@@ -526,7 +532,7 @@ private slots:
     {
         Session s(std::nullopt);
         QCOMPARE(s.prompter.asked.size(), 1);
-        QCOMPARE(s.prompter.asked[0].parent, s.window.get());
+        QCOMPARE(s.prompter.asked[0].parent, s.window);
         QVERIFY(s.prompter.asked[0].parentOnScreen);
         QVERIFY(s.prompter.asked[0].text.contains(s.dir.filePath(QStringLiteral("loto.dat"))));
         QCOMPARE(s.prompter.asked[0].icon, Prompter::Icon::Information); // an offer
@@ -625,7 +631,7 @@ private slots:
     void reloadsOnlyWhenComingBackFromTheEntryWindow()
     {
         Session s(joinLines(wellFormedLines(3, 1)));
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
         auto *header = s.control<QLabel>(mainform::kHeader);
         QFile file(s.dir.filePath(QStringLiteral("loto.dat")));
         QVERIFY(file.open(QIODevice::Append));
@@ -637,13 +643,13 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         s.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
         QCOMPARE(header->text(), QStringLiteral("第4回　ロト６予想"));
 
         s.click(mainform::kEntryButton);
-        QVERIFY(QTest::qWaitForWindowActive(s.window->entryWindow()));
+        QVERIFY(QTest::qWaitForWindowActive(s.app->windows().existingEntryWindow()));
         s.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
         QCOMPARE(header->text(), QStringLiteral("第5回　ロト６予想"));
         QCOMPARE(s.window->drawTable().drawCount, 4);
     }
@@ -663,10 +669,9 @@ private slots:
         QStringList misplaced;
         for (const layout::Control &row : MainWindow::controlTable()) {
             const QWidget *widget = s.control(row.name);
-            const QPoint origin = row.parent
-                                      ? s.control(row.parent)->mapTo(s.window.get(), QPoint())
-                                      : QPoint(0, bar->height());
-            const QRect placed(widget->mapTo(s.window.get(), QPoint()) - origin, widget->size());
+            const QPoint origin = row.parent ? s.control(row.parent)->mapTo(s.window, QPoint())
+                                             : QPoint(0, bar->height());
+            const QRect placed(widget->mapTo(s.window, QPoint()) - origin, widget->size());
             const QRect expected(layout::pixels(row.left), layout::pixels(row.top),
                                  layout::pixels(row.width), layout::pixels(row.height));
             if (placed != expected) {
@@ -701,9 +706,9 @@ private slots:
         const std::string before = joinLines(lines);
         Session s(before);
         s.click(mainform::kEntryButton);
-        EntryWindow *entry = s.window->entryWindow();
+        EntryWindow *entry = s.app->windows().existingEntryWindow();
         QVERIFY(QTest::qWaitForWindowExposed(entry));
-        const QSignalSpy changed(s.session.get(), &HistorySession::changed);
+        const QSignalSpy changed(s.session, &HistorySession::changed);
 
         chooseUndo(s);
         QCOMPARE(s.prompter.texts(),
@@ -747,7 +752,7 @@ private slots:
         QFETCH(bool, changeWhileAsked);
         QFETCH(QString, told);
         Session s(history.toStdString());
-        const QSignalSpy changed(s.session.get(), &HistorySession::changed);
+        const QSignalSpy changed(s.session, &HistorySession::changed);
         s.prompter.answers = {answer};
         const QByteArray appended("09,10,11,12,13,14,15,\r\n");
         if (changeWhileAsked) {
@@ -789,7 +794,7 @@ private slots:
                                   QStringLiteral("最後に保存した抽選結果を取り消す…"));
         QVERIFY(!undo->isEnabled());
         s.click(mainform::kEntryButton);
-        EntryWindow *entry = s.window->entryWindow();
+        EntryWindow *entry = s.app->windows().existingEntryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
         saveOneToSevenOnTheKeypad(entry);
         s.window->activateWindow();
@@ -803,9 +808,9 @@ private slots:
     void helpAndAbout()
     {
         Session s("");
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
         const QString file = s.dir.filePath(QStringLiteral("loto.dat"));
-        QTest::keyClick(s.window.get(), Qt::Key_F1);
+        QTest::keyClick(s.window, Qt::Key_F1);
         QCOMPARE(s.prompter.informed.size(), 1);
         QCOMPARE(s.prompter.informed[0].title, QStringLiteral("使い方"));
         for (const QString &part :
@@ -837,10 +842,10 @@ private slots:
         Session s(joinLines(wellFormedLines(125, 4)));
         QCOMPARE(s.window->windowTitle(), QStringLiteral("スウヨミ　予想支援ソフト　Ver3.0"));
         QCOMPARE(s.window->size().width(), 525);
-        QCOMPARE(controlsOutsideTheirParent(s.window.get()).join(' '), QString());
+        QCOMPARE(controlsOutsideTheirParent(s.window).join(' '), QString());
         QCOMPARE(s.window->windowIcon().pixmap(32).size(), QSize(32, 32));
         QCOMPARE(s.window->windowIcon().pixmap(256).size(), QSize(256, 256)); // the drawing
-        QCOMPARE(controlsWithoutJapaneseFace(s.window.get()), QStringList());
+        QCOMPARE(controlsWithoutJapaneseFace(s.window), QStringList());
         QVERIFY(!(s.window->windowFlags() & Qt::WindowMinMaxButtonsHint));
 
         choosePeriod(s, QStringLiteral("5"));
@@ -865,18 +870,19 @@ private slots:
         QFETCH(QString, how);
         Session s(joinLines(wellFormedLines(3, 1)));
         s.click(mainform::kEntryButton);
-        QVERIFY(s.window->entryWindow() && s.window->entryWindow()->isVisible());
+        QVERIFY(s.app->windows().existingEntryWindow() &&
+                s.app->windows().existingEntryWindow()->isVisible());
         s.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
         if (how == "button") {
             s.click(mainform::kEndButton);
         } else if (how == "keys") {
-            QTest::keyClick(s.window.get(), Qt::Key_Q, Qt::ControlModifier);
+            QTest::keyClick(s.window, Qt::Key_Q, Qt::ControlModifier);
         } else {
             menuEntry(s.window->findChild<QMenuBar *>(), QStringLiteral("終了(&X)"))->trigger();
         }
         QVERIFY(!s.window->isVisible());
-        QVERIFY(!s.window->entryWindow()->isVisible());
+        QVERIFY(!s.app->windows().existingEntryWindow()->isVisible());
     }
 };
 

@@ -7,12 +7,14 @@
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
+#include "ui/application.h"
 #include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
 #include "ui/numberstatsmodel.h"
 #include "ui/statswindow.h"
+#include "ui/windowset.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -277,15 +279,15 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
         writeLines(file, wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        HistorySession session(file.toStdString());
-        MainWindow main(session, prompter);
+        Application app(file.toStdString(), prompter);
+        MainWindow &main = app.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
 
         QTest::keyClick(&main, Qt::Key_A, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
-        StatsWindow *stats = main.statsWindow();
+        StatsWindow *stats = app.windows().existingStatsWindow();
         QVERIFY(stats);
         QVERIFY(QTest::qWaitForWindowExposed(stats));
         auto *range = stats->findChild<QLabel *>(QStringLiteral("range"));
@@ -295,7 +297,7 @@ private slots:
         QTest::mouseClick(
             main.findChild<QPushButton *>(QString::fromLatin1(mainform::kEntryButton)),
             Qt::LeftButton);
-        EntryWindow *entry = main.entryWindow();
+        EntryWindow *entry = app.windows().existingEntryWindow();
         QVERIFY(QTest::qWaitForWindowActive(entry));
         saveOneToSevenOnTheKeypad(entry);
         QCOMPARE(range->text(), QStringLiteral("第1回から第126回までの126回分"));

@@ -11,12 +11,14 @@
 #include "support/files.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
+#include "ui/application.h"
 #include "ui/checkwindow.h"
 #include "ui/controlnames.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
 #include "ui/ticketwindow.h"
+#include "ui/windowset.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -154,8 +156,8 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath("loto.dat"), kHistory);
         ScriptedPrompter prompter;
-        HistorySession session(utf8(dir.filePath("loto.dat")));
-        MainWindow main(session, prompter);
+        Application app(utf8(dir.filePath("loto.dat")), prompter);
+        MainWindow &main = app.mainWindow();
         showWindow(&main);
         auto *bar = main.findChild<QMenuBar *>();
         QVERIFY(bar);
@@ -168,9 +170,9 @@ private slots:
         QAction *predict = menus[1];
         QCOMPARE(predict->menu()->actions().first()->text(), QStringLiteral("買い目を作る(&T)…"));
         predict->menu()->actions().first()->trigger();
-        QVERIFY(main.ticketWindow());
-        QVERIFY(QTest::qWaitForWindowExposed(main.ticketWindow()));
-        QCOMPARE(main.ticketWindow()->nextDrawNumber(), 4);
+        QVERIFY(app.windows().existingTicketWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(app.windows().existingTicketWindow()));
+        QCOMPARE(app.windows().existingTicketWindow()->nextDrawNumber(), 4);
     }
 
     void rulesGiveTheExactCountAsTheyChange()
@@ -388,8 +390,8 @@ private slots:
                            "4,20,21,22,23,24,25,26\n5,1,2,3,11,12,13,14\n");
         ScriptedPrompter prompter;
         prompter.chosenFiles << results;
-        HistorySession session(utf8(history));
-        MainWindow main(session, prompter);
+        Application app(utf8(history), prompter);
+        MainWindow &main = app.mainWindow();
         showWindow(&main);
         QCoreApplication::processEvents();
         QTest::keyClick(&main, Qt::Key_O, Qt::ControlModifier);
@@ -417,8 +419,8 @@ private slots:
         writeFile(results, realData("loto6-real-2097.csv"));
         ScriptedPrompter prompter;
         prompter.chosenFiles << results;
-        HistorySession session(utf8(history));
-        MainWindow main(session, prompter);
+        Application app(utf8(history), prompter);
+        MainWindow &main = app.mainWindow();
         showWindow(&main);
         QCoreApplication::processEvents();
         main.findChild<QMenuBar *>()->actions()[1]->menu()->actions().first()->trigger();
@@ -428,7 +430,7 @@ private slots:
                      QStringLiteral("\n\n第2097回の買い目 3口: 4等 1口、5等 1口、はずれ 1口"
                                     "（当せん金 9,100円）")),
                  qPrintable(prompter.asked.last().text));
-        TicketWindow *window = main.ticketWindow();
+        TicketWindow *window = app.windows().existingTicketWindow();
         QVERIFY(window);
         QCOMPARE(
             findControl<QLabel>(window, "keptTotals")->text(),
@@ -442,19 +444,19 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath("loto.dat"), kHistory);
         ScriptedPrompter prompter;
-        HistorySession session(utf8(dir.filePath("loto.dat")));
-        MainWindow main(session, prompter);
+        Application app(utf8(dir.filePath("loto.dat")), prompter);
+        MainWindow &main = app.mainWindow();
         showWindow(&main);
         const QList<QAction *> menus = main.findChild<QMenuBar *>()->actions();
         menus[2]->menu()->actions().last()->trigger(); // 当せん確認
-        CheckWindow *check = main.checkWindow();
+        CheckWindow *check = app.windows().existingCheckWindow();
         QVERIFY(check);
         auto *sets = findControl<QComboBox>(check, "keptSets");
         QCOMPARE(sets->count(), 0);
         QVERIFY(!findControl<QPushButton>(check, "openKeptSet")->isEnabled());
 
         menus[1]->menu()->actions().first()->trigger(); // 買い目を作る
-        TicketWindow *tickets = main.ticketWindow();
+        TicketWindow *tickets = app.windows().existingTicketWindow();
         QVERIFY(QTest::qWaitForWindowExposed(tickets));
         QTRY_VERIFY2_WITH_TIMEOUT(!tickets->isCounting(), "the count of what remains", kDeadline);
         auto *count = findControl<QSpinBox>(tickets, "count");

@@ -6,6 +6,7 @@
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/scriptedprompter.h"
+#include "ui/application.h"
 #include "ui/backtestwindow.h"
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
@@ -63,21 +64,21 @@ struct Session
     explicit Session(int screenWidth, std::size_t draws = 200)
     {
         writeLines(dir.filePath(QStringLiteral("loto.dat")), realLines(draws));
-        session = std::make_unique<HistorySession>(
-            dir.filePath(QStringLiteral("loto.dat")).toStdString());
-        main = std::make_unique<MainWindow>(*session, prompter);
+        app = std::make_unique<Application>(dir.filePath(QStringLiteral("loto.dat")).toStdString(),
+                                            prompter);
+        main = &app->mainWindow();
         screen = screenOfWidth(screenWidth);
         QRect frame = main->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         main->move(frame.topLeft());
-        showWindow(main.get());
+        showWindow(main);
         QCoreApplication::processEvents();
     }
 
     ~Session()
     {
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window != main.get() && window->isVisible()) {
+            if (window != main && window->isVisible()) {
                 window->close();
             }
         }
@@ -86,7 +87,7 @@ struct Session
     QWidget *open(const QString &entry, const QString &title) const
     {
         main->activateWindow();
-        menuEntry(main.get(), entry)->trigger();
+        menuEntry(main, entry)->trigger();
         QWidget *window = windowTitled(title);
         if (!window || !QTest::qWaitForWindowExposed(window)) {
             qFatal("%s did not open", qPrintable(title));
@@ -96,8 +97,8 @@ struct Session
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;
-    std::unique_ptr<HistorySession> session;
-    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<Application> app;
+    MainWindow *main = nullptr;
     QScreen *screen = nullptr;
 };
 
@@ -113,7 +114,7 @@ void saveScreenPicture(const Session &s, QWidget *window)
     picture.fill(QColor(0x3a, 0x5a, 0x7a)); // a desktop
     QPainter painter(&picture);
     const QPoint origin = s.screen->geometry().topLeft();
-    for (QWidget *shown : {static_cast<QWidget *>(s.main.get()), window}) {
+    for (QWidget *shown : {static_cast<QWidget *>(s.main), window}) {
         painter.drawPixmap(shown->geometry().topLeft() - origin, shown->grab());
     }
     painter.end();

@@ -1,0 +1,371 @@
+#include "ui/application.h"
+
+#include "analysis/keptcheck.h"
+#include "app/historymessages.h"
+#include "history/bundledresults.h"
+#include "history/filewriter.h"
+#include "history/historytexts.h"
+#include "history/recordundo.h"
+#include "history/resultimport.h"
+#include "predict/randomsource.h"
+#include "ui/backtestwindow.h"
+#include "ui/checkwindow.h"
+#include "ui/entrywindow.h"
+#include "ui/historysession.h"
+#include "ui/listingmodel.h"
+#include "ui/prompter.h"
+#include "ui/statswindow.h"
+#include "ui/ticketwindow.h"
+#include "ui/windowset.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QWindow>
+
+namespace {
+
+// "第1回から第2097回（2026-04-27）まで": what the bundled results hold.
+QString bundledRangeText()
+{
+    return QStringLiteral("第1回から第%1回（%2）まで")
+        .arg(loto6::kBundledLastDraw)
+        .arg(QLatin1String(loto6::kBundledLastDate.data(), loto6::kBundledLastDate.size()));
+}
+
+// Where the draws after the bundled ones come from.
+QString newerResultsText()
+{
+    return QStringLiteral("それより新しい回は、公表されている過去の抽選結果のCSVファイルを "
+                          "ファイル > 過去の抽選結果を取り込む… で取り込むか、"
+                          "「抽選結果入力」のキーパッドで入力します。");
+}
+
+} // namespace
+
+Application::Application(std::filesystem::path historyFile, Prompter &prompter,
+                         std::unique_ptr<loto6::RandomSource> random, QObject *parent)
+    : QObject(parent), m_prompter(prompter),
+      m_session(std::make_unique<HistorySession>(std::move(historyFile))),
+      m_main(std::make_unique<MainWindow>(*m_session, prompter, std::move(random)))
+{
+    m_windows =
+        std::make_unique<WindowSet>(*m_session, prompter, [this] { return m_main->proposals(); });
+    connect(m_main.get(), &MainWindow::commanded, this, &Application::onCommand);
+    connect(m_main.get(), &MainWindow::fileDropped, this, &Application::importResultFile);
+    connect(m_main.get(), &MainWindow::historyUnreadable, this, &Application::tellUnreadableOnce);
+    m_focusWatch = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                           &Application::onFocusWindowChanged);
+    setBundledResults(loto6::findBundledResults(
+        historymessages::filePath(QCoreApplication::applicationDirPath())));
+    reloadHistory();
+}
+
+// Closing windows changes the focus: the application stops listening before
+// the windows go, and the other windows go before the main window.
+Application::~Application()
+{
+    disconnect(m_focusWatch);
+    m_windows.reset();
+    m_main.reset();
+}
+
+void Application::setBundledResults(std::filesystem::path file)
+{
+    m_bundledResults = std::move(file);
+    m_main->setBundledResultsFound(!m_bundledResults.empty());
+}
+
+void Application::onCommand(MainWindow::Command command)
+{
+    switch (command) {
+    case MainWindow::Command::Import:
+        chooseAndImport();
+        return;
+    case MainWindow::Command::ImportBundled:
+        importBundled();
+        return;
+    case MainWindow::Command::Undo:
+        undoLastDraw();
+        return;
+    case MainWindow::Command::Help:
+        showHelp();
+        return;
+    case MainWindow::Command::About:
+        showAbout();
+        return;
+    case MainWindow::Command::Entry:
+        WindowSet::bringUp(m_windows->entryWindow());
+        return;
+    case MainWindow::Command::Check:
+        WindowSet::bringUp(m_windows->checkWindow());
+        return;
+    case MainWindow::Command::Stats:
+        WindowSet::bringUp(m_windows->statsWindow());
+        return;
+    case MainWindow::Command::Backtest:
+        WindowSet::bringUp(m_windows->backtestWindow());
+        return;
+    case MainWindow::Command::Tickets:
+        WindowSet::bringUp(m_windows->ticketWindow());
+        return;
+    }
+}
+
+void Application::reloadHistory()
+{
+    m_session->reread(); // a change found goes through the main window's own handler first
+    if (m_main->isEliminating()) {
+        return; // the table is taken again once the method is done
+    }
+    const loto6::ReadStatus status = m_main->showHistory();
+    if (status == loto6::ReadStatus::Ok) {
+        tellOutgrownOnce();
+    } else {
+        tellUnreadableOnce(status);
+    }
+}
+
+// Reloading happens while the main window is being created, too.
+void Application::tellOnScreen(const QString &text)
+{
+    Prompter::whenOnScreen(m_main.get(), [this, text] { m_prompter.tell(m_main.get(), text); });
+}
+
+void Application::showHelp()
+{
+    m_prompter.inform(
+        m_main.get(), QStringLiteral("使い方"),
+        QStringLiteral(
+            "次の抽選の数字を三つのやり方で六つずつ選びます。\n"
+            "\n"
+            "・神　頼　み: 1から43までの数字からでたらめに六つ選びます。\n"
+            "・消去法予想: 過去の抽選結果で、各回の数字と前の回の数字の関係を集計し、"
+            "集計の多い六つを選びます。「データ」で何回前までを比べるか"
+            "（１回差前・５回差前・全て）を選びます。\n"
+            "・周期法予想: 「周期回数」で選んだ回数だけ前の抽選結果から二つから四つを引き継ぎ、"
+            "残りをでたらめに選びます。\n"
+            "\n"
+            "どのやり方も当せんの確率を変えるものではありません。"
+            "どの六つの数字も１等に当たる確率は6,096,454分の1です。\n"
+            "\n"
+            "新しい抽選結果は「抽選結果入力」で一つずつ入力して保存します。"
+            "最後に保存した抽選結果は ファイル > 最後に保存した抽選結果を取り消す… "
+            "で取り消せます。\n"
+            "\n"
+            "分析メニュー:\n"
+            "・予想の成績… 三つのやり方が過去の各回でどれだけ当たったかを、偶然の場合と比べます\n"
+            "・出現傾向… 各数字が出た回数と、最後に出てからの回数です\n"
+            "・当せん確認… 手持ちの数字を抽選結果と照らし合わせ、等級を調べます\n"
+            "\n"
+            "過去の抽選結果は、公表されている過去の抽選結果のCSVファイルを手に入れて取り込めます:\n"
+            "・ファイル > 過去の抽選結果を取り込む… でファイルを選ぶ\n"
+            "・ファイルをこのウィンドウにドロップする\n"
+            "・コマンドラインで loto6 --import ファイル\n"
+            "\n"
+            "このソフトには%2の抽選結果が同梱されていて、ファイル > 同梱の抽選結果を取り込む "
+            "（コマンドラインでは loto6 --import-bundled）で取り込めます。%3\n"
+            "\n"
+            "抽選結果を保存している履歴ファイル:\n%1")
+            .arg(m_session->historyFileText(), bundledRangeText(), newerResultsText()));
+}
+
+void Application::showAbout()
+{
+    m_prompter.inform(m_main.get(), QStringLiteral("このソフトについて"),
+                      QStringLiteral("スウヨミ　予想支援ソフト\n"
+                                     "バージョン %1\n"
+                                     "ライセンス: GPL-3.0-or-later\n"
+                                     "\n"
+                                     "同梱の抽選結果: %3\n"
+                                     "%4\n"
+                                     "\n"
+                                     "履歴ファイル:\n%2")
+                          .arg(QCoreApplication::applicationVersion(), m_session->historyFileText(),
+                               bundledRangeText(), newerResultsText()));
+}
+
+// Once a run: coming back from the entry window without a save does not say it again.
+void Application::tellUnreadableOnce(loto6::ReadStatus status)
+{
+    if (m_toldUnreadable) {
+        return;
+    }
+    m_toldUnreadable = true;
+    if (status != loto6::ReadStatus::Missing) {
+        tellOnScreen(historymessages::unreadableGoingOn(status, m_session->historyFile()));
+        return;
+    }
+    // No history yet: a first start. The box offers the results that come along.
+    Prompter::whenOnScreen(m_main.get(), [this] {
+        const Prompter::Answer answer = m_prompter.ask(
+            m_main.get(),
+            QStringLiteral("抽選結果はまだ保存されていません。\n"
+                           "このソフトに同梱の%1の抽選結果を取り込めます。\n%2\n"
+                           "\n"
+                           "履歴ファイル:\n%3")
+                .arg(bundledRangeText(), newerResultsText(), m_session->historyFileText()),
+            Prompter::Icon::Information, Prompter::Buttons::ImportOrLater);
+        if (answer == Prompter::Answer::ImportBundled) {
+            importBundled();
+        } else if (answer == Prompter::Answer::Import) {
+            chooseAndImport();
+        }
+    });
+}
+
+void Application::tellOutgrownOnce()
+{
+    const QString note = outgrownNoteOnce();
+    if (!note.isEmpty()) {
+        tellOnScreen(note);
+    }
+}
+
+// The note that the predictions use the newest draws only, due once for each
+// history file (remembered from one run to the next); empty when not due.
+QString Application::outgrownNoteOnce()
+{
+    const loto6::DrawTable &table = m_main->drawTable();
+    if (!table.outgrewTable()) {
+        return {};
+    }
+    const QString file = historymessages::fileText(
+        std::filesystem::absolute(m_session->historyFile()).lexically_normal());
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("loto6"),
+                       QStringLiteral("loto6"));
+    const QString key = QStringLiteral("historiesToldOutgrown");
+    QStringList told = settings.value(key).toStringList();
+    if (told.contains(file)) {
+        return {};
+    }
+    told << file;
+    settings.setValue(key, told);
+    return QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
+                          "予想には最新の%2回分を使います。")
+        .arg(table.fileLineCount)
+        .arg(loto6::kTableSlots);
+}
+
+void Application::chooseAndImport()
+{
+    // The import begins here: a history changed while the dialog is open is
+    // not imported into blind.
+    m_importBegunOn = loto6::readFingerprint(m_session->historyFile());
+    const QString file =
+        m_prompter.chooseFile(m_main.get(), QStringLiteral("過去の抽選結果を取り込む"),
+                              {QStringLiteral("抽選結果ファイル (*.csv *.txt *.dat)"),
+                               QStringLiteral("すべてのファイル (*)")});
+    if (!file.isEmpty()) {
+        importResultFile(file);
+    }
+}
+
+// The bundled results go the way of any result file.
+void Application::importBundled()
+{
+    if (m_bundledResults.empty()) {
+        m_prompter.tell(m_main.get(), QStringLiteral("同梱の抽選結果のファイルが見つかりません。"));
+        return;
+    }
+    importFrom(m_bundledResults);
+}
+
+// The header and the table show the new draws behind the message already.
+void Application::importResultFile(const QString &path)
+{
+    importFrom(historymessages::filePath(path));
+}
+
+void Application::importFrom(const std::filesystem::path &file)
+{
+    loto6::SystemFileWriter writer;
+    const std::optional<loto6::HistoryFingerprint> begunOn =
+        m_importBegunOn ? m_importBegunOn : loto6::readFingerprint(m_session->historyFile());
+    m_importBegunOn.reset();
+    const loto6::ImportResult result = loto6::importResults(file, m_session->historyFile(), writer,
+                                                            loto6::HistoryLock::kWait, begunOn);
+    QString text = QString::fromStdString(result.message);
+    switch (result.status) {
+    case loto6::ImportStatus::Imported:
+        m_session->reread(); // every window follows, the main window's header included
+        if (const std::string kept = loto6::keptResultsAfterSaving(m_session->historyFile(),
+                                                                   result.firstNew, result.lastNew);
+            !kept.empty()) {
+            text += QStringLiteral("\n\n") + QString::fromStdString(kept);
+        }
+        if (const QString note = outgrownNoteOnce(); !note.isEmpty()) {
+            text += QStringLiteral("\n\n") + note;
+        }
+        m_prompter.tell(m_main.get(), text, Prompter::Icon::Information);
+        return;
+    case loto6::ImportStatus::NothingNew:
+        m_prompter.tell(m_main.get(), text, Prompter::Icon::Information);
+        return;
+    case loto6::ImportStatus::Changed:
+        m_session->reread(); // the header and every window show the history as it is now
+        m_prompter.tell(m_main.get(), text);
+        return;
+    case loto6::ImportStatus::Refused:
+    case loto6::ImportStatus::WriteFailed:
+    case loto6::ImportStatus::Busy:
+        m_prompter.tell(m_main.get(), text);
+        return;
+    }
+}
+
+// Shows the last line of the history, and removes it once confirmed.
+void Application::undoLastDraw()
+{
+    QWidget *const main = m_main.get();
+    const loto6::LastRecord last = loto6::findLastRecord(m_session->historyFile());
+    if (last.status != loto6::LastRecord::Status::Found) {
+        m_prompter.tell(main, last.status == loto6::LastRecord::Status::NothingToUndo
+                                  ? QStringLiteral("取り消す抽選結果がありません。")
+                                  : historymessages::unreadable(loto6::ReadStatus::Unreadable,
+                                                                m_session->historyFile()));
+        return;
+    }
+    const QString question = QStringLiteral("最後に保存した次の抽選結果を取り消しますか？\n%1")
+                                 .arg(ListingModel::drawText(last.number, last.line));
+    if (m_prompter.ask(main, question, Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel) !=
+        Prompter::Answer::Ok) {
+        return;
+    }
+    const loto6::UndoOutcome undone = loto6::removeLastRecord(m_session->historyFile(), last);
+    switch (undone.result) {
+    case loto6::UndoResult::Ok:
+        m_session->reread(); // every window follows
+        return;
+    case loto6::UndoResult::Changed:
+        m_session->reread(); // every window shows the history as it is now
+        m_prompter.tell(main,
+                        historymessages::changedBeforeUndo(m_main->drawTable().fileLineCount));
+        return;
+    case loto6::UndoResult::Busy:
+        m_prompter.tell(main, historymessages::busyRetryLater());
+        return;
+    case loto6::UndoResult::Failed:
+    case loto6::UndoResult::NothingToUndo:
+        m_prompter.tell(main, historymessages::undoFailed(
+                                  m_session->historyFile(),
+                                  loto6::writeFailureText(undone.cause, undone.error, undone.atLock,
+                                                          m_session->historyFile())));
+        return;
+    }
+}
+
+// Coming back to the main window from the entry window reloads the history;
+// coming back from a message box or another application does not.
+void Application::onFocusWindowChanged(QWindow *window)
+{
+    if (!window) {
+        return;
+    }
+    const bool fromEntry = m_entryWasActive;
+    const EntryWindow *entry = m_windows->existingEntryWindow();
+    m_entryWasActive = entry != nullptr && window == entry->windowHandle();
+    if (fromEntry && window == m_main->windowHandle()) {
+        reloadHistory();
+    }
+}

@@ -1,0 +1,78 @@
+// The program's run in windows. The application owns the one history session,
+// the main window (the form and its handlers) and the other windows, made
+// once each through a WindowSet; it does what the main window's menu asks
+// beyond the form: importing past results (a chosen or dropped file, the
+// bundled results, the offer at a first start), undoing the last draw, help
+// and about, and the notes on the history (unreadable, outgrown).
+#pragma once
+
+#include "history/historyfingerprint.h"
+#include "history/historylisting.h"
+#include "ui/mainwindow.h"
+
+#include <QObject>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+class HistorySession;
+class Prompter;
+class WindowSet;
+class QWindow;
+
+namespace loto6 {
+class RandomSource;
+} // namespace loto6
+
+class Application : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Reads the history file at once; without a random source of its own the
+    // main window seeds one from the clock. The main window is not shown yet.
+    Application(std::filesystem::path historyFile, Prompter &prompter,
+                std::unique_ptr<loto6::RandomSource> random = nullptr, QObject *parent = nullptr);
+    ~Application() override;
+
+    HistorySession &session() const { return *m_session; }
+    MainWindow &mainWindow() const { return *m_main; }
+    WindowSet &windows() const { return *m_windows; }
+
+    // The bundled results (history/bundledresults.h); found beside the
+    // executable or in ../share/loto6 unless set. Empty: there are none.
+    void setBundledResults(std::filesystem::path file);
+
+    // Reads the history again and tells what is due about it: done at the
+    // start and on coming back to the main window from the entry window.
+    void reloadHistory();
+
+private:
+    void onCommand(MainWindow::Command command);
+    void showHelp();
+    void showAbout();
+    void tellOnScreen(const QString &text);
+    void tellUnreadableOnce(loto6::ReadStatus status);
+    void tellOutgrownOnce();
+    QString outgrownNoteOnce();
+
+    // Importing past results: chosen in a file dialog, dropped on the main
+    // window, or offered when there is no history yet.
+    void chooseAndImport();
+    void importBundled();
+    void importResultFile(const QString &path);
+    void importFrom(const std::filesystem::path &file);
+    void undoLastDraw();
+    void onFocusWindowChanged(QWindow *window);
+
+    Prompter &m_prompter;
+    std::unique_ptr<HistorySession> m_session;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<WindowSet> m_windows;
+    std::filesystem::path m_bundledResults;
+    // The history when the user chose ファイル > 過去の抽選結果を取り込む….
+    std::optional<loto6::HistoryFingerprint> m_importBegunOn;
+    bool m_toldUnreadable = false; // the history could not be read: said once a run
+    bool m_entryWasActive = false;
+    QMetaObject::Connection m_focusWatch;
+};
