@@ -5,13 +5,10 @@
 
 #include "analysis/keptticketsfile.h"
 #include "analysis/ticketcheck.h"
-#include "analysis/ticketdrawer.h"
-#include "analysis/ticketparser.h"
+#include "analysis/ticketsources.h"
 #include "app/historymessages.h"
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
-#include "predict/cyclemethod.h"
-#include "predict/eliminationmethod.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
@@ -49,11 +46,6 @@
 namespace {
 
 constexpr int kMostTickets = 100;
-// A wheel may be larger than the tickets made otherwise, but not unbounded
-// (the full wheel of 24 numbers has 134,596 tickets).
-constexpr std::size_t kMostWheelTickets = 10'000;
-// A method's proposals tried per ticket before giving up on the rules.
-constexpr int kTriesPerTicket = 2000;
 
 template<typename W> W *named(W *widget, const char *name)
 {
@@ -540,114 +532,108 @@ void TicketWindow::showCost()
 
 TicketWindow::SourceResult TicketWindow::randomTickets(int count, const loto6::TicketFilter &filter)
 {
-    const loto6::TicketDraw drawn = loto6::drawTickets(filter, count, *m_random);
-    switch (drawn.outcome) {
-    case loto6::DrawOutcome::NoneLeft:
+    loto6::SourceTickets made = loto6::randomTickets(filter, count, *m_random);
+    switch (made.outcome) {
+    case loto6::SourceOutcome::NoneLeft:
         return {{}, QStringLiteral("条件に合う組み合わせがありません。")};
-    case loto6::DrawOutcome::TooFew:
+    case loto6::SourceOutcome::TooFewLeft:
         return {{},
                 QStringLiteral("条件に合う組み合わせは %1 通りです。%2 口は作れません。")
-                    .arg(drawn.remaining)
+                    .arg(made.figure)
                     .arg(count)};
-    case loto6::DrawOutcome::Drawn:
-        break;
+    default:
+        return {std::move(made.tickets), {}};
     }
-    return {drawn.tickets, {}};
 }
 
 TicketWindow::SourceResult TicketWindow::cycleTickets(int count, const loto6::TicketFilter &filter)
 {
     loto6::DrawTable table;
     m_session.fillTable(table);
-    const int period = m_cyclePeriod->value();
-    if (table.drawCount < period) {
+    loto6::SourceTickets made = loto6::cycleTickets(filter, count, table, m_cyclePeriod->value(),
+                                                    *m_random, loto6::loto6Game());
+    switch (made.outcome) {
+    case loto6::SourceOutcome::TooFewDraws:
         return {{},
                 QStringLiteral("保存されている抽選結果が周期回数より少ないため、"
                                "周期法予想ができません")};
+    case loto6::SourceOutcome::FewerFound: {
+        QString note = QStringLiteral("周期法の予想で条件に合い重ならないものは %1 口しか"
+                                      "見つかりませんでした。")
+                           .arg(made.tickets.size());
+        return {std::move(made.tickets), note};
     }
-    std::vector<loto6::Ticket> tickets =
-        loto6::collectPassing(filter, count, count * kTriesPerTicket, [&] {
-            const loto6::CycleResult pick = loto6::cyclePick(table, period, *m_random);
-            loto6::Ticket ticket(loto6::kNumbersPerTicket);
-            std::copy_n(pick.candidates.begin(), 6, ticket.begin());
-            return ticket;
-        });
-    QString note;
-    if (static_cast<int>(tickets.size()) < count) {
-        note = QStringLiteral("周期法の予想で条件に合い重ならないものは %1 口しか"
-                              "見つかりませんでした。")
-                   .arg(tickets.size());
+    default:
+        return {std::move(made.tickets), {}};
     }
-    return {std::move(tickets), note};
 }
 
 TicketWindow::SourceResult TicketWindow::eliminationTicket(const loto6::TicketFilter &filter)
 {
     loto6::DrawTable table;
     m_session.fillTable(table);
-    if (table.drawCount < 2) {
-        return {{}, QStringLiteral("消去法には2回分以上の抽選結果が要ります。")};
-    }
-    const std::optional<loto6::EliminationResult> result =
-        loto6::runElimination(table, m_lagDepth->currentData().toInt());
-    if (!result) {
-        return {};
-    }
-    loto6::Ticket ticket = result->picks;
-    std::sort(ticket.begin(), ticket.end());
-    if (!filter.passes(ticket)) {
+    loto6::SourceTickets made =
+        loto6::eliminationTicket(filter, table, m_lagDepth->currentData().toInt());
+    switch (made.outcome) {
+    case loto6::SourceOutcome::TooFewDraws:
+        return {{},
+                QStringLiteral("消去法には%1回分以上の抽選結果が要ります。")
+                    .arg(loto6::kEliminationLeastDraws)};
+    case loto6::SourceOutcome::PickFails:
         return {{},
                 QStringLiteral("消去法の予想 %1 は条件に合いません。")
-                    .arg(QString::fromStdString(loto6::ticketText(ticket)))};
+                    .arg(QString::fromStdString(loto6::ticketText(made.pick)))};
+    default:
+        return {std::move(made.tickets), {}};
     }
-    return {{ticket}, {}};
 }
 
 // The whole wheel or nothing: leaving out a ticket would break its guarantee.
 TicketWindow::SourceResult TicketWindow::wheelTickets(const loto6::TicketFilter &filter) const
 {
-    const std::vector<loto6::Ticket> &wheel = m_wheel->tickets();
-    if (wheel.empty()) {
+    loto6::SourceTickets made = loto6::wheelTickets(filter, m_wheel->tickets());
+    switch (made.outcome) {
+    case loto6::SourceOutcome::NoWheel:
         return {
             {},
             QStringLiteral("数字を選んで「買い目を作る」を押すと、保証付きの買い目を作ります。")};
-    }
-    const auto failing =
-        std::count_if(wheel.begin(), wheel.end(),
-                      [&](const loto6::Ticket &ticket) { return !filter.passes(ticket); });
-    if (failing > 0) {
+    case loto6::SourceOutcome::WheelFails:
         return {{},
                 QStringLiteral("%1口が条件に合いません。除くと保証がなくなるため、"
                                "条件を外すか数字を選び直して下さい。")
-                    .arg(failing)};
+                    .arg(made.figure)};
+    default:
+        break;
     }
-    return {wheel,
-            QStringLiteral("保証付きの買い目 %1口（口数の指定は使いません）。").arg(wheel.size())};
+    const auto size = made.tickets.size();
+    return {std::move(made.tickets),
+            QStringLiteral("保証付きの買い目 %1口（口数の指定は使いません）。").arg(size)};
 }
 
 TicketWindow::SourceResult TicketWindow::typedTickets(const loto6::TicketFilter &filter) const
 {
-    const loto6::ParsedTickets parsed =
-        loto6::parseTickets(m_typedLines->toPlainText().toStdString());
+    loto6::TypedTickets typed =
+        loto6::typedTickets(filter, m_typedLines->toPlainText().toStdString(), kMostTickets);
     QStringList notes;
-    for (const loto6::RefusedLine &refused : parsed.refused) {
+    for (const loto6::RefusedLine &refused : typed.refused) {
         notes << QString::fromStdString(refused.message());
     }
-    std::vector<loto6::Ticket> tickets;
-    for (const loto6::TicketLine &line : parsed.tickets) {
-        if (!filter.passes(line.numbers)) {
-            notes << QStringLiteral("%1行目: 条件に合いません").arg(line.lineNumber);
-        } else if (std::find(tickets.begin(), tickets.end(), line.numbers) != tickets.end()) {
-            notes << QStringLiteral("%1行目: 同じ買い目がすでにあります").arg(line.lineNumber);
-        } else if (static_cast<int>(tickets.size()) >= kMostTickets) {
+    for (const loto6::SkippedLine &skipped : typed.skipped) {
+        switch (skipped.why) {
+        case loto6::LineSkip::FailsRules:
+            notes << QStringLiteral("%1行目: 条件に合いません").arg(skipped.lineNumber);
+            break;
+        case loto6::LineSkip::Repeated:
+            notes << QStringLiteral("%1行目: 同じ買い目がすでにあります").arg(skipped.lineNumber);
+            break;
+        case loto6::LineSkip::OverLimit:
             notes << QStringLiteral("%1行目: 買い目は%2口までです")
-                         .arg(line.lineNumber)
+                         .arg(skipped.lineNumber)
                          .arg(kMostTickets);
-        } else {
-            tickets.push_back(line.numbers);
+            break;
         }
     }
-    return {tickets, notes.join(QLatin1Char('\n'))};
+    return {std::move(typed.tickets), notes.join(QLatin1Char('\n'))};
 }
 
 QString TicketWindow::ticketsText() const
