@@ -123,8 +123,9 @@ std::string keptResultsAfterSaving(const std::filesystem::path &historyFile, int
         return {};
     }
     const std::vector<Draw> draws = drawsOf(history, loto6Game());
-    return keptResultsMessage(kept.sets, draws, fromDraw, toDraw,
-                              prizeLookupFrom(readDrawDetails(historyFile, draws).details));
+    return keptResultsMessage(
+        kept.sets, draws, fromDraw, toDraw,
+        prizeLookupFrom(readDrawDetails(historyFile, draws, loto6Game()).details));
 }
 
 KeptTotals keptTotals(const KeptSets &sets, const std::vector<Draw> &draws,

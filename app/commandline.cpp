@@ -73,7 +73,7 @@ std::optional<loto6::HistoryListing> readHistoryFor(const std::filesystem::path 
 loto6::DetailsByDraw readDetailsFor(const std::filesystem::path &historyFile,
                                     const loto6::HistoryListing &history, QTextStream &err)
 {
-    loto6::DetailsRead read = loto6::readDrawDetails(historyFile, history);
+    loto6::DetailsRead read = loto6::readDrawDetails(historyFile, history, loto6::loto6Game());
     for (const std::string &message : read.messages) {
         err << QString::fromStdString(message) << '\n';
     }
@@ -84,7 +84,8 @@ loto6::DetailsByDraw readDetailsFor(const std::filesystem::path &historyFile,
 int importFile(const std::filesystem::path &resultFile, const std::filesystem::path &historyFile,
                QTextStream &out, QTextStream &err)
 {
-    const loto6::ImportResult result = loto6::importResults(resultFile, historyFile);
+    const loto6::ImportResult result =
+        loto6::importResults(resultFile, historyFile, loto6::loto6Game());
     const QString message = QString::fromStdString(result.message);
     switch (result.status) {
     case loto6::ImportStatus::Imported:

@@ -194,7 +194,8 @@ void checkImport(std::string_view resultBytes, const std::optional<std::string_v
     const std::size_t budget = diskFills ? (inputHash >> 2) % (written + 2) : SIZE_MAX;
     FailingWriter writer(budget, 0, 1 + (inputHash >> 8) % 16);
 
-    const loto6::ImportResult result = loto6::importResults(resultFile, historyFile, writer);
+    const loto6::ImportResult result =
+        loto6::importResults(resultFile, historyFile, loto6::loto6Game(), writer);
     check(!result.message.empty());
     const bool writeFails = plan.status == loto6::ImportStatus::Imported && budget < written;
     check(result.status == (writeFails ? loto6::ImportStatus::WriteFailed : plan.status));
@@ -220,13 +221,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         history = input.substr(mark + kHistoryMark.size());
     }
 
-    const loto6::ResultFile parsed = loto6::parseResultFile(resultBytes);
+    const loto6::ResultFile parsed = loto6::parseResultFile(resultBytes, loto6::loto6Game());
     checkParsed(parsed);
 
     const std::vector<std::string> stored =
         history ? loto6::splitLines(loto6::withoutByteOrderMark(*history))
                 : std::vector<std::string>{};
-    const loto6::ImportPlan plan = loto6::planImport(parsed, stored);
+    const loto6::ImportPlan plan = loto6::planImport(parsed, stored, loto6::loto6Game());
     checkPlan(parsed, stored, plan);
     checkImport(resultBytes, history, plan, fuzz::hashOf(input));
     return 0;

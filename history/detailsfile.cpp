@@ -3,8 +3,8 @@
 #include "history/atomicfile.h"
 #include "history/drawhistory.h"
 #include "history/filewriter.h"
-#include "history/games.h"
 #include "history/historylisting.h"
+#include "history/publishedcsv.h"
 #include "history/textfile.h"
 
 #include <algorithm>
@@ -40,10 +40,10 @@ HistoryDraws viewOf(const std::vector<Draw> &history)
             }};
 }
 
-HistoryDraws viewOf(const HistoryListing &history)
+HistoryDraws viewOf(const HistoryListing &history, const Game &game)
 {
-    return {history.lineCount(), [&history](std::size_t i) {
-                return drawFromLine(history.line(i), loto6Game());
+    return {history.lineCount(), [&history, &game](std::size_t i) {
+                return drawFromLine(history.line(i), game);
             }};
 }
 
@@ -154,12 +154,12 @@ DetailsRead agreeing(const std::vector<DrawDetails> &rows, const HistoryDraws &h
 }
 
 DetailsRead readUnderLock(const std::filesystem::path &historyFile, const HistoryDraws &history,
-                          bool lockHeld)
+                          bool lockHeld, const Game &game)
 {
     const std::filesystem::path file = detailsFileFor(historyFile);
     const std::optional<std::string> bytes = readBytes(file);
     const DetailsRows rows =
-        bytes ? parseDetailsFile(*bytes) : damaged("ファイルを読み込めませんでした");
+        bytes ? parseDetailsFile(*bytes, game) : damaged("ファイルを読み込めませんでした");
     if (rows.readable) {
         return agreeing(rows.rows, history);
     }
@@ -171,11 +171,12 @@ DetailsRead readUnderLock(const std::filesystem::path &historyFile, const Histor
     return read;
 }
 
-DetailsRead readFor(const std::filesystem::path &historyFile, const HistoryDraws &history)
+DetailsRead readFor(const std::filesystem::path &historyFile, const HistoryDraws &history,
+                    const Game &game)
 {
     const std::optional<std::string> bytes = readBytes(detailsFileFor(historyFile));
     if (bytes) {
-        const DetailsRows rows = parseDetailsFile(*bytes);
+        const DetailsRows rows = parseDetailsFile(*bytes, game);
         if (rows.readable) {
             return agreeing(rows.rows, history);
         }
@@ -183,7 +184,7 @@ DetailsRead readFor(const std::filesystem::path &historyFile, const HistoryDraws
     // Set aside only under the lock, so that an import writing the file anew
     // meanwhile is never moved away.
     const HistoryLock lock(historyFile, kSetAsideWait);
-    return readUnderLock(historyFile, history, lock.held());
+    return readUnderLock(historyFile, history, lock.held(), game);
 }
 
 } // namespace
@@ -200,8 +201,10 @@ std::filesystem::path setAsideFileFor(const std::filesystem::path &detailsFile)
     return withSuffix(detailsFile, ".bad");
 }
 
-DetailsRows parseDetailsFile(std::string_view bytes)
+DetailsRows parseDetailsFile(std::string_view bytes, const Game &game)
 {
+    const PublishedCsv layout(game);
+    const std::string header = layout.header();
     DetailsRows parsed;
     bool headerSeen = false;
     const std::vector<std::string> lines = splitLines(withoutByteOrderMark(bytes));
@@ -211,13 +214,13 @@ DetailsRows parseDetailsFile(std::string_view bytes)
             continue;
         }
         if (!headerSeen) {
-            if (line != detailsHeader()) {
+            if (line != header) {
                 return damaged(lineProblem(i + 1, "見出しの行がありません"));
             }
             headerSeen = true;
             continue;
         }
-        std::optional<DrawDetails> row = detailsFromCsvRow(line);
+        std::optional<DrawDetails> row = layout.details(line);
         if (!row) {
             return damaged(lineProblem(i + 1, "当せん金などの詳細として読めません"));
         }
@@ -236,28 +239,31 @@ DetailsRead detailsAgreeingWith(const std::vector<DrawDetails> &rows,
 }
 
 DetailsRead readDrawDetails(const std::filesystem::path &historyFile,
-                            const std::vector<Draw> &history)
+                            const std::vector<Draw> &history, const Game &game)
 {
-    return readFor(historyFile, viewOf(history));
+    return readFor(historyFile, viewOf(history), game);
 }
 
-DetailsRead readDrawDetails(const std::filesystem::path &historyFile, const HistoryListing &history)
+DetailsRead readDrawDetails(const std::filesystem::path &historyFile, const HistoryListing &history,
+                            const Game &game)
 {
-    return readFor(historyFile, viewOf(history));
+    return readFor(historyFile, viewOf(history, game), game);
 }
 
-DetailsRead readDrawDetails(const HistoryLock &lock, const std::vector<Draw> &history)
+DetailsRead readDrawDetails(const HistoryLock &lock, const std::vector<Draw> &history,
+                            const Game &game)
 {
-    return readUnderLock(lock.history(), viewOf(history), lock.held());
+    return readUnderLock(lock.history(), viewOf(history), lock.held(), game);
 }
 
-std::string detailsFileText(const DetailsByDraw &details)
+std::string detailsFileText(const DetailsByDraw &details, const Game &game)
 {
-    std::string text(detailsHeader());
+    const PublishedCsv layout(game);
+    std::string text = layout.header();
     text += "\r\n";
     for (const std::optional<DrawDetails> &row : details) {
         if (row) {
-            text += detailsCsvRow(*row);
+            text += layout.rowText(*row);
             text += "\r\n";
         }
     }
@@ -265,7 +271,7 @@ std::string detailsFileText(const DetailsByDraw &details)
 }
 
 WriteResult writeDrawDetails(const HistoryLock &lock, const DetailsByDraw &details,
-                             FileWriter &writer)
+                             FileWriter &writer, const Game &game)
 {
     if (!lock.held()) {
         return lock.status();
@@ -277,14 +283,15 @@ WriteResult writeDrawDetails(const HistoryLock &lock, const DetailsByDraw &detai
     if (before && before->empty() && !anyDetails) {
         return WriteResult::Ok;
     }
-    const std::string text = detailsFileText(details);
+    const std::string text = detailsFileText(details, game);
     if (before && *before == text) {
         return WriteResult::Ok;
     }
     return replaceDetails(file, text, writer) ? WriteResult::Ok : WriteResult::Failed;
 }
 
-WriteResult dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWriter &writer)
+WriteResult dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWriter &writer,
+                            const Game &game)
 {
     if (!lock.held()) {
         return lock.status();
@@ -294,7 +301,7 @@ WriteResult dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWrite
     if (!bytes) {
         return WriteResult::Ok;
     }
-    const DetailsRows parsed = parseDetailsFile(*bytes);
+    const DetailsRows parsed = parseDetailsFile(*bytes, game);
     if (!parsed.readable || parsed.rows.empty() || parsed.rows.back().drawNumber < firstDropped) {
         return WriteResult::Ok;
     }
@@ -304,8 +311,8 @@ WriteResult dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWrite
             kept[static_cast<std::size_t>(row.drawNumber) - 1] = row;
         }
     }
-    return replaceDetails(file, detailsFileText(kept), writer) ? WriteResult::Ok
-                                                               : WriteResult::Failed;
+    return replaceDetails(file, detailsFileText(kept, game), writer) ? WriteResult::Ok
+                                                                     : WriteResult::Failed;
 }
 
 } // namespace loto6

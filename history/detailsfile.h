@@ -1,12 +1,12 @@
 // The details of the draws (history/drawdetails.h) kept in a file beside the
 // history: "loto.dat" has "loto-details.csv" (a history "x.dat" has
-// "x-details.csv"), in the published CSV layout, UTF-8 without a byte-order
-// mark, the header row first, then one row per draw that has details, in
-// draw order, each line ending in CR LF.
+// "x-details.csv"), in the game's published CSV layout (history/publishedcsv.h), UTF-8 without a
+// byte-order mark, the header row first, then one row per draw that has details, in draw order,
+// each line ending in CR LF.
 //
 // The history is the truth. A row for a draw the history does not hold is
 // ignored; a row whose numbers differ from the history's draw (the same six
-// main numbers in any order and the same bonus are needed) is dropped, and
+// main numbers in any order and the same bonus numbers are needed) is dropped, and
 // said so. A file that cannot be read as that layout at all is set aside,
 // renamed to "loto-details.csv.bad" (replacing an older one), and said so;
 // the history works the same with or without details.
@@ -19,6 +19,7 @@
 #pragma once
 
 #include "history/drawdetails.h"
+#include "history/game.h"
 #include "history/historylock.h"
 
 #include <filesystem>
@@ -43,7 +44,7 @@ struct DetailsRows
 };
 
 // A missing or empty file has no rows and is readable.
-DetailsRows parseDetailsFile(std::string_view bytes);
+DetailsRows parseDetailsFile(std::string_view bytes, const Game &game);
 
 struct DetailsRead
 {
@@ -61,24 +62,26 @@ DetailsRead detailsAgreeingWith(const std::vector<DrawDetails> &rows,
 // that cannot be read is set aside under the history's lock (when the lock
 // cannot be had soon, it is left for the next reading).
 DetailsRead readDrawDetails(const std::filesystem::path &historyFile,
-                            const std::vector<Draw> &history);
-DetailsRead readDrawDetails(const std::filesystem::path &historyFile,
-                            const HistoryListing &history);
+                            const std::vector<Draw> &history, const Game &game);
+DetailsRead readDrawDetails(const std::filesystem::path &historyFile, const HistoryListing &history,
+                            const Game &game);
 // The same for a caller that holds the lock already.
-DetailsRead readDrawDetails(const HistoryLock &lock, const std::vector<Draw> &history);
+DetailsRead readDrawDetails(const HistoryLock &lock, const std::vector<Draw> &history,
+                            const Game &game);
 
 // The whole file: the header and a row for each draw with details, CR LF.
-std::string detailsFileText(const DetailsByDraw &details);
+std::string detailsFileText(const DetailsByDraw &details, const Game &game);
 
 // Replaces the details file with these details, all or nothing; Ok without
 // writing when the file already holds exactly that, or when there are no
 // details and no file.
 WriteResult writeDrawDetails(const HistoryLock &lock, const DetailsByDraw &details,
-                             FileWriter &writer);
+                             FileWriter &writer, const Game &game);
 
 // After the history lost its draws from `firstDropped` on: the file without
 // their rows (nothing is written when it has none). A file that cannot be
 // read is left alone.
-WriteResult dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWriter &writer);
+WriteResult dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWriter &writer,
+                            const Game &game);
 
 } // namespace loto6

@@ -3,6 +3,7 @@
 #include "history/atomicfile.h"
 #include "history/detailsfile.h"
 #include "history/filewriter.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 #include "history/historylock.h"
 
@@ -85,7 +86,7 @@ UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord
     }
     // A row left behind for the undone draw would be ignored anyway, the
     // history being the truth, so its failure does not fail the undo.
-    dropDetailsFrom(lock, static_cast<int>(listing.lineCount()), writer);
+    dropDetailsFrom(lock, static_cast<int>(listing.lineCount()), writer, loto6Game());
     return {UndoResult::Ok};
 }
 

@@ -1,19 +1,14 @@
 #include "history/resultfile.h"
 
-#include "history/drawdetails.h"
-#include "history/drawhistory.h"
+#include "history/publishedcsv.h"
+#include "history/textfile.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace loto6 {
 
 namespace {
-
-constexpr std::size_t kCsvColumns = 9; // draw number, date, six main numbers, bonus
-constexpr std::size_t kMostDigits = 9; // keeps every number within an int
-constexpr std::size_t kNumbersPerRow = kFieldsPerRecord;
 
 struct Line
 {
@@ -47,63 +42,6 @@ bool isBlank(std::string_view line)
     return std::all_of(line.begin(), line.end(), [](char c) { return isSpace(c) || c == ','; });
 }
 
-std::optional<int> numberIn(std::string_view field)
-{
-    field = csvFieldText(field);
-    if (field.empty() || field.size() > kMostDigits ||
-        !std::all_of(field.begin(), field.end(), isDigit)) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (const char c : field) {
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-// 2000/10/5 or 2000-10-05.
-bool isDate(std::string_view field)
-{
-    field = csvFieldText(field);
-    const std::size_t first = field.find_first_of("/-");
-    if (first == std::string_view::npos) {
-        return false;
-    }
-    const char separator = field[first];
-    const std::size_t second = field.find(separator, first + 1);
-    if (second == std::string_view::npos) {
-        return false;
-    }
-    const std::array parts{field.substr(0, first), field.substr(first + 1, second - first - 1),
-                           field.substr(second + 1)};
-    return std::all_of(parts.begin(), parts.end(), [](std::string_view part) {
-        return !part.empty() && part.size() <= 4 && std::all_of(part.begin(), part.end(), isDigit);
-    });
-}
-
-// The first columns of a CSV row, split at the commas outside double quotes
-// ("1,234,567" is one field). Later columns are not looked at.
-std::vector<std::string_view> csvFields(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    fields.reserve(kCsvColumns);
-    bool quoted = false;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') {
-            quoted = !quoted;
-        } else if (line[i] == ',' && !quoted) {
-            fields.push_back(line.substr(start, i - start));
-            if (fields.size() == kCsvColumns) {
-                return fields;
-            }
-            start = i + 1;
-        }
-    }
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
 // Numbers separated by any run of commas, spaces and tabs.
 std::vector<std::string_view> plainTokens(std::string_view line)
 {
@@ -124,83 +62,6 @@ std::vector<std::string_view> plainTokens(std::string_view line)
     return tokens;
 }
 
-// Exactly what the program writes: seven two-digit fields, each followed by a comma.
-bool isRecordLine(std::string_view line)
-{
-    if (line.size() != 3 * kNumbersPerRow) {
-        return false;
-    }
-    for (std::size_t k = 0; k < kNumbersPerRow; ++k) {
-        if (!isDigit(line[3 * k]) || !isDigit(line[3 * k + 1]) || line[3 * k + 2] != ',') {
-            return false;
-        }
-    }
-    return true;
-}
-
-struct RawRow
-{
-    std::optional<int> drawNumber; // empty when the row does not give one
-    std::array<int, kNumbersPerRow> numbers{};
-};
-
-std::optional<RawRow> csvRow(std::string_view line)
-{
-    const std::vector<std::string_view> fields = csvFields(line);
-    if (fields.size() < kCsvColumns) {
-        return std::nullopt;
-    }
-    RawRow row{numberIn(fields[0]), {}};
-    if (!row.drawNumber || !isDate(fields[1])) {
-        return std::nullopt;
-    }
-    for (std::size_t k = 0; k < kNumbersPerRow; ++k) {
-        const std::optional<int> number = numberIn(fields[2 + k]);
-        if (!number) {
-            return std::nullopt;
-        }
-        row.numbers[k] = *number;
-    }
-    return row;
-}
-
-std::optional<RawRow> recordRow(std::string_view line)
-{
-    if (!isRecordLine(line)) {
-        return std::nullopt;
-    }
-    RawRow row;
-    for (std::size_t k = 0; k < kNumbersPerRow; ++k) {
-        row.numbers[k] = fieldValue(line, static_cast<int>(k));
-    }
-    return row;
-}
-
-// tokenCount is 7, or 8 when the rows start with the draw number.
-std::optional<RawRow> plainRow(std::string_view line, std::size_t tokenCount)
-{
-    const std::vector<std::string_view> tokens = plainTokens(line);
-    if (tokens.size() != tokenCount) {
-        return std::nullopt;
-    }
-    std::vector<int> numbers;
-    for (const std::string_view token : tokens) {
-        const std::optional<int> number = numberIn(token);
-        if (!number) {
-            return std::nullopt;
-        }
-        numbers.push_back(*number);
-    }
-    RawRow row;
-    const std::size_t first = tokenCount - kNumbersPerRow;
-    if (first == 1) {
-        row.drawNumber = numbers.front();
-    }
-    std::copy(numbers.begin() + static_cast<std::ptrdiff_t>(first), numbers.end(),
-              row.numbers.begin());
-    return row;
-}
-
 // How the rows of a file are laid out, told from its first line that is not blank.
 struct Layout
 {
@@ -209,53 +70,127 @@ struct Layout
     std::size_t plainTokenCount = 0;
 };
 
-Layout layoutOf(std::string_view firstLine)
+// A row of any kind: the draw number when the row gives one.
+struct RawRow
 {
-    const std::vector<std::string_view> fields = csvFields(firstLine);
-    if (fields.size() >= kCsvColumns) {
-        if (csvRow(firstLine)) {
+    std::optional<int> drawNumber;
+    Draw draw;
+    std::optional<DrawDetails> details;
+};
+
+// The rows of the three kinds, for one game.
+class RowReader
+{
+public:
+    explicit RowReader(const Game &game) : m_game(game), m_published(game) {}
+
+    Layout layoutOf(std::string_view firstLine) const
+    {
+        if (m_published.row(firstLine)) {
             return {ResultFileKind::PublishedCsv, false, 0};
         }
-        if (!numberIn(fields[0])) {
+        if (m_published.isHeaderLike(firstLine)) {
             return {ResultFileKind::PublishedCsv, true, 0};
         }
+        if (isRecordLine(firstLine)) {
+            return {ResultFileKind::Records, false, 0};
+        }
+        const std::size_t tokens = plainTokens(firstLine).size();
+        if ((tokens == numbers() || tokens == numbers() + 1) && plainRow(firstLine, tokens)) {
+            return {ResultFileKind::PlainRows, false, tokens};
+        }
+        return {};
     }
-    if (isRecordLine(firstLine)) {
-        return {ResultFileKind::Records, false, 0};
-    }
-    const std::size_t tokens = plainTokens(firstLine).size();
-    if ((tokens == kNumbersPerRow || tokens == kNumbersPerRow + 1) && plainRow(firstLine, tokens)) {
-        return {ResultFileKind::PlainRows, false, tokens};
-    }
-    return {};
-}
 
-std::optional<RawRow> rowIn(const Layout &layout, std::string_view line)
-{
-    switch (layout.kind) {
-    case ResultFileKind::PublishedCsv:
-        return csvRow(line);
-    case ResultFileKind::Records:
-        return recordRow(line);
-    case ResultFileKind::PlainRows:
-        return plainRow(line, layout.plainTokenCount);
-    case ResultFileKind::None:
-        break;
+    std::optional<RawRow> rowIn(const Layout &layout, std::string_view line) const
+    {
+        switch (layout.kind) {
+        case ResultFileKind::PublishedCsv:
+            return publishedRow(line);
+        case ResultFileKind::Records:
+            return recordRow(line);
+        case ResultFileKind::PlainRows:
+            return plainRow(line, layout.plainTokenCount);
+        case ResultFileKind::None:
+            break;
+        }
+        return std::nullopt;
     }
-    return std::nullopt;
-}
 
-bool inRange(int number)
-{
-    return number >= 1 && number <= kHighestNumber;
-}
+private:
+    std::size_t numbers() const { return static_cast<std::size_t>(m_game.numbersPerDraw()); }
+
+    // Exactly what the program writes: two-digit fields, each followed by a comma.
+    bool isRecordLine(std::string_view line) const
+    {
+        if (line.size() != 3 * numbers()) {
+            return false;
+        }
+        for (std::size_t k = 0; k < numbers(); ++k) {
+            if (!isDigit(line[3 * k]) || !isDigit(line[3 * k + 1]) || line[3 * k + 2] != ',') {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::optional<RawRow> publishedRow(std::string_view line) const
+    {
+        const std::optional<PublishedRow> row = m_published.row(line);
+        if (!row) {
+            return std::nullopt;
+        }
+        return RawRow{row->drawNumber, row->draw, row->details};
+    }
+
+    std::optional<RawRow> recordRow(std::string_view line) const
+    {
+        if (!isRecordLine(line)) {
+            return std::nullopt;
+        }
+        return RawRow{std::nullopt, drawFromLine(line, m_game), std::nullopt};
+    }
+
+    // tokenCount is the game's numbers, or one more when the rows start with
+    // the draw number.
+    std::optional<RawRow> plainRow(std::string_view line, std::size_t tokenCount) const
+    {
+        const std::vector<std::string_view> tokens = plainTokens(line);
+        if (tokens.size() != tokenCount) {
+            return std::nullopt;
+        }
+        const std::size_t first = tokenCount - numbers(); // the first main number
+        RawRow row;
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+            const std::optional<int> number = csvNumber(tokens[k]);
+            if (!number) {
+                return std::nullopt;
+            }
+            if (k < first) {
+                row.drawNumber = *number;
+            } else if (k - first < static_cast<std::size_t>(m_game.mainNumbers)) {
+                row.draw.main.push_back(*number);
+            } else {
+                row.draw.bonus.push_back(*number);
+            }
+        }
+        return row;
+    }
+
+    const Game &m_game;
+    PublishedCsv m_published;
+};
 
 // Empty when the draw is one that can be drawn.
-std::string numbersProblem(const Draw &draw)
+std::string numbersProblem(const Draw &draw, const Game &game)
 {
+    const auto inRange = [&game](int number) {
+        return number >= 1 && number <= game.highestNumber;
+    };
+    const std::string range = "1から" + std::to_string(game.highestNumber) + "の間にありません (";
     for (const int number : draw.main) {
         if (!inRange(number)) {
-            return "本数字が1から43の間にありません (" + std::to_string(number) + ")";
+            return "本数字が" + range + std::to_string(number) + ")";
         }
     }
     for (std::size_t m = 0; m < draw.main.size(); ++m) {
@@ -269,7 +204,7 @@ std::string numbersProblem(const Draw &draw)
     }
     for (const int bonus : draw.bonus) {
         if (!inRange(bonus)) {
-            return "ボーナス数字が1から43の間にありません (" + std::to_string(bonus) + ")";
+            return "ボーナス数字が" + range + std::to_string(bonus) + ")";
         }
         if (draw.contains(bonus)) {
             return "ボーナス数字が本数字と同じです (" + std::to_string(bonus) + ")";
@@ -354,9 +289,10 @@ std::string missingDrawsText(int from, int to)
     return drawName(from) + "から" + drawName(to) + "が抜けています";
 }
 
-ResultFile parseResultFile(std::string_view bytes)
+ResultFile parseResultFile(std::string_view bytes, const Game &game)
 {
     bytes = withoutByteOrderMark(bytes);
+    const RowReader reader(game);
     ResultFile file;
     Layout layout;
     DrawSequence sequence;
@@ -365,7 +301,7 @@ ResultFile parseResultFile(std::string_view bytes)
             continue;
         }
         if (layout.kind == ResultFileKind::None) {
-            layout = layoutOf(line.text);
+            layout = reader.layoutOf(line.text);
             file.kind = layout.kind;
             if (layout.kind == ResultFileKind::None) {
                 return refused(std::move(file), line.number, "抽選結果として読めません");
@@ -374,19 +310,16 @@ ResultFile parseResultFile(std::string_view bytes)
                 continue;
             }
         }
-        const std::optional<RawRow> raw = rowIn(layout, line.text);
+        const std::optional<RawRow> raw = reader.rowIn(layout, line.text);
         if (!raw) {
             return refused(std::move(file), line.number, "抽選結果として読めません");
         }
         ResultRow row;
         row.line = line.number;
         row.drawNumber = raw->drawNumber.value_or(static_cast<int>(file.rows.size()) + 1);
-        row.draw.main.assign(std::span<const int>(raw->numbers).first(kMainNumbers));
-        row.draw.bonus.assign(std::span<const int>(raw->numbers).subspan(kMainNumbers));
-        if (layout.kind == ResultFileKind::PublishedCsv) {
-            row.details = detailsFromCsvRow(line.text);
-        }
-        std::string problem = numbersProblem(row.draw);
+        row.draw = raw->draw;
+        row.details = raw->details;
+        std::string problem = numbersProblem(row.draw, game);
         if (problem.empty()) {
             problem = sequence.problemWith(row.drawNumber);
         }

@@ -1,21 +1,23 @@
 // Past results read from the bytes of a file that people download or copy
 // from another computer. Three kinds are told apart by their content, never by
 // the file's name:
-//   - the published CSV: 開催回,日付,第1数字,…,第6数字,BONUS数字 and any
-//     number of further columns, with or without its header row, oldest or
-//     newest first, fields possibly quoted;
+//   - the published CSV (history/publishedcsv.h): the draw number, the date,
+//     the numbers and any number of further columns, with or without its
+//     header row, oldest or newest first, fields possibly quoted;
 //   - the program's own records ("05,32,11,40,07,23,18,"), numbered by line;
-//   - plain rows of seven numbers (six main numbers, then the bonus) separated
-//     by commas, spaces or tabs, optionally preceded by the draw number.
+//   - plain rows of the game's numbers (the main numbers, then the bonus
+//     numbers) separated by commas, spaces or tabs, optionally preceded by
+//     the draw number.
 // The numbers are ASCII in every encoding (Shift_JIS, UTF-8 with or without a
 // byte-order mark), so no text is decoded. Lines end in CR LF, LF or CR;
-// blank lines are skipped. Every row is checked: six different main numbers
-// and a bonus of 1 to 43 that is not one of them, and draw numbers that follow
-// on one after the other.
+// blank lines are skipped. Every row is checked: different main numbers and
+// bonus numbers of 1 to N that are not among them, and draw numbers that
+// follow on one after the other.
 #pragma once
 
 #include "history/draw.h"
 #include "history/drawdetails.h"
+#include "history/game.h"
 
 #include <optional>
 #include <string>
@@ -53,7 +55,7 @@ struct ResultFile
     bool readable() const { return refusal.empty(); }
 };
 
-ResultFile parseResultFile(std::string_view bytes);
+ResultFile parseResultFile(std::string_view bytes, const Game &game);
 
 // "第1198回", and "第1198回から第1203回が抜けています" (or "第1198回が抜けています").
 std::string drawName(int number);

@@ -4,7 +4,6 @@
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "history/filewriter.h"
-#include "history/games.h"
 #include "history/historylisting.h"
 #include "history/historytexts.h"
 
@@ -121,15 +120,15 @@ FileBytes readResultFile(const std::filesystem::path &file)
 }
 
 // The history's draws once the plan's records are appended.
-std::vector<Draw> drawsAfter(const HistoryListing &stored, const ImportPlan &plan)
+std::vector<Draw> drawsAfter(const HistoryListing &stored, const ImportPlan &plan, const Game &game)
 {
     std::vector<Draw> draws;
     draws.reserve(stored.lineCount() + plan.records.size());
     for (std::size_t i = 0; i < stored.lineCount(); ++i) {
-        draws.push_back(drawFromLine(stored.line(i), loto6Game()));
+        draws.push_back(drawFromLine(stored.line(i), game));
     }
     for (const std::string &record : plan.records) {
-        draws.push_back(drawFromLine(record, loto6Game()));
+        draws.push_back(drawFromLine(record, game));
     }
     return draws;
 }
@@ -143,9 +142,10 @@ struct DetailsKept
 
 // The stored details with the file's laid over them, written under the lock.
 DetailsKept keepDetails(const HistoryLock &lock, const ResultFile &file,
-                        const std::vector<Draw> &draws, int storedCount, FileWriter &writer)
+                        const std::vector<Draw> &draws, int storedCount, FileWriter &writer,
+                        const Game &game)
 {
-    DetailsRead stored = readDrawDetails(lock, draws);
+    DetailsRead stored = readDrawDetails(lock, draws, game);
     DetailsKept kept;
     kept.messages = std::move(stored.messages);
     DetailsByDraw details = std::move(stored.details);
@@ -163,7 +163,7 @@ DetailsKept keepDetails(const HistoryLock &lock, const ResultFile &file,
         }
         details[slot] = row.details;
     }
-    kept.written = writeDrawDetails(lock, details, writer);
+    kept.written = writeDrawDetails(lock, details, writer, game);
     return kept;
 }
 
@@ -187,7 +187,8 @@ namespace {
 
 // storedLine(i): line i (from 0) of the history.
 template<typename StoredLine>
-ImportPlan planFor(const ResultFile &file, std::size_t storedCount, StoredLine storedLine)
+ImportPlan planFor(const ResultFile &file, std::size_t storedCount, StoredLine storedLine,
+                   const Game &game)
 {
     const int stored = static_cast<int>(storedCount);
     if (!file.readable()) {
@@ -196,7 +197,7 @@ ImportPlan planFor(const ResultFile &file, std::size_t storedCount, StoredLine s
     for (const ResultRow &row : file.rows) {
         if (row.drawNumber <= stored &&
             !sameDrawNumbers(
-                drawFromLine(storedLine(static_cast<std::size_t>(row.drawNumber) - 1), loto6Game()),
+                drawFromLine(storedLine(static_cast<std::size_t>(row.drawNumber) - 1), game),
                 row.draw)) {
             return refusedPlan(stored, row.line,
                                drawName(row.drawNumber) + "が保存されている抽選結果と違います");
@@ -233,34 +234,37 @@ ImportPlan planFor(const ResultFile &file, std::size_t storedCount, StoredLine s
 
 } // namespace
 
-ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &storedLines)
+ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &storedLines,
+                      const Game &game)
 {
-    return planFor(file, storedLines.size(),
-                   [&storedLines](std::size_t i) -> std::string_view { return storedLines[i]; });
+    return planFor(
+        file, storedLines.size(),
+        [&storedLines](std::size_t i) -> std::string_view { return storedLines[i]; }, game);
 }
 
-ImportPlan planImport(const ResultFile &file, const HistoryListing &stored)
+ImportPlan planImport(const ResultFile &file, const HistoryListing &stored, const Game &game)
 {
-    return planFor(file, stored.lineCount(), [&stored](std::size_t i) { return stored.line(i); });
+    return planFor(
+        file, stored.lineCount(), [&stored](std::size_t i) { return stored.line(i); }, game);
 }
 
 ImportResult importResults(const std::filesystem::path &resultFile,
-                           const std::filesystem::path &historyFile)
+                           const std::filesystem::path &historyFile, const Game &game)
 {
     SystemFileWriter writer;
-    return importResults(resultFile, historyFile, writer);
+    return importResults(resultFile, historyFile, game, writer);
 }
 
 ImportResult importResults(const std::filesystem::path &resultFile,
-                           const std::filesystem::path &historyFile, FileWriter &writer,
-                           std::chrono::milliseconds lockWait,
+                           const std::filesystem::path &historyFile, const Game &game,
+                           FileWriter &writer, std::chrono::milliseconds lockWait,
                            const std::optional<HistoryFingerprint> &expected)
 {
     const FileBytes input = readResultFile(resultFile);
     if (!input.read) {
         return refusedResult(resultFile, 0, input.problem);
     }
-    const ResultFile parsed = parseResultFile(input.bytes);
+    const ResultFile parsed = parseResultFile(input.bytes, game);
     if (!parsed.readable()) {
         return refusedResult(resultFile, parsed.refusedLine, parsed.refusal);
     }
@@ -279,7 +283,7 @@ ImportResult importResults(const std::filesystem::path &resultFile,
     }
     const HistoryFingerprint planned = fingerprintOf(read);
     const HistoryListing stored(std::move(read.bytes));
-    const ImportPlan plan = planImport(parsed, stored);
+    const ImportPlan plan = planImport(parsed, stored, game);
     if (plan.status == ImportStatus::Imported) {
         const WriteOutcome written = appendRecords(lock, plan.records, writer, planned);
         if (written.result != WriteResult::Ok) {
@@ -288,7 +292,8 @@ ImportResult importResults(const std::filesystem::path &resultFile,
     }
     DetailsKept details;
     if (plan.status != ImportStatus::Refused) {
-        details = keepDetails(lock, parsed, drawsAfter(stored, plan), plan.storedCount, writer);
+        details = keepDetails(lock, parsed, drawsAfter(stored, plan, game), plan.storedCount,
+                              writer, game);
     }
 
     ImportResult result;

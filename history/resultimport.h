@@ -4,7 +4,7 @@
 // one are appended in the program's record format, all in one write, as a
 // saved draw is appended (all or nothing, under the history's lock from the
 // reading of the stored draws to the synced append). A stored draw must agree
-// with the file (the same six main numbers in any order, the same bonus); a
+// with the file (the same main numbers in any order, the same bonus numbers); a
 // gap after the stored draws refuses the import. A refused import writes
 // nothing; the history is never rewritten. After the history, still under
 // the lock, the details file beside it (history/detailsfile.h) is rewritten
@@ -53,8 +53,9 @@ struct ImportPlan
 };
 
 // What importing these rows into a history made of storedLines comes to.
-ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &storedLines);
-ImportPlan planImport(const ResultFile &file, const HistoryListing &stored);
+ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &storedLines,
+                      const Game &game);
+ImportPlan planImport(const ResultFile &file, const HistoryListing &stored, const Game &game);
 
 struct ImportResult
 {
@@ -76,9 +77,10 @@ struct ImportResult
 // unless the history is still what that fingerprint was taken of. The writer
 // and the wait for the lock are for tests.
 ImportResult importResults(const std::filesystem::path &resultFile,
-                           const std::filesystem::path &historyFile);
+                           const std::filesystem::path &historyFile, const Game &game);
 ImportResult importResults(const std::filesystem::path &resultFile,
-                           const std::filesystem::path &historyFile, FileWriter &writer,
+                           const std::filesystem::path &historyFile, const Game &game,
+                           FileWriter &writer,
                            std::chrono::milliseconds lockWait = HistoryLock::kWait,
                            const std::optional<HistoryFingerprint> &expected = std::nullopt);
 

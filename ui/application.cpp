@@ -4,6 +4,7 @@
 #include "app/historymessages.h"
 #include "history/bundledresults.h"
 #include "history/filewriter.h"
+#include "history/games.h"
 #include "history/historytexts.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
@@ -283,8 +284,9 @@ void Application::importFrom(const std::filesystem::path &file)
     const std::optional<loto6::HistoryFingerprint> begunOn =
         m_importBegunOn ? m_importBegunOn : loto6::readFingerprint(m_session->historyFile());
     m_importBegunOn.reset();
-    const loto6::ImportResult result = loto6::importResults(file, m_session->historyFile(), writer,
-                                                            loto6::HistoryLock::kWait, begunOn);
+    const loto6::ImportResult result =
+        loto6::importResults(file, m_session->historyFile(), loto6::loto6Game(), writer,
+                             loto6::HistoryLock::kWait, begunOn);
     QString text = QString::fromStdString(result.message);
     switch (result.status) {
     case loto6::ImportStatus::Imported:

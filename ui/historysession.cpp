@@ -101,7 +101,7 @@ bool HistorySession::readDetails(bool historyChanged)
     if (!historyChanged && bytes.status == loto6::ReadStatus::Ok && bytes.bytes == m_detailsBytes) {
         return false;
     }
-    loto6::DetailsRead read = loto6::readDrawDetails(m_historyFile, *m_listing);
+    loto6::DetailsRead read = loto6::readDrawDetails(m_historyFile, *m_listing, loto6::loto6Game());
     const bool same = !historyChanged && read.details == m_details && read.messages.empty();
     m_details = std::move(read.details);
     m_detailsMessages = std::move(read.messages);

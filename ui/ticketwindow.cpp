@@ -406,8 +406,8 @@ void TicketWindow::reloadHistory()
     m_historyLines = m_session.status() == loto6::ReadStatus::Ok ? m_session.lines()
                                                                  : std::vector<std::string>{};
     m_draws = loto6::drawsFromLines(m_historyLines, loto6::loto6Game());
-    m_prizes =
-        loto6::prizeLookupFrom(loto6::readDrawDetails(m_session.historyFile(), m_draws).details);
+    m_prizes = loto6::prizeLookupFrom(
+        loto6::readDrawDetails(m_session.historyFile(), m_draws, loto6::loto6Game()).details);
     m_drawCaption->setText(QStringLiteral("第%1回の買い目").arg(nextDrawNumber()));
     const loto6::KeptRead kept = loto6::readKeptTickets(m_keptFile);
     m_kept = kept.sets;

@@ -1,6 +1,7 @@
 // Importing the real 2,097-draw CSV into an empty history, from reading the
 // file to the appended history, synced to the disk (target: at most 20 ms of
 // wall time), and the parse alone.
+#include "history/games.h"
 #include "history/resultfile.h"
 #include "history/resultimport.h"
 #include "history/textfile.h"
@@ -44,7 +45,7 @@ void BM_ImportRealCsvIntoEmptyHistory(benchmark::State &state)
         state.PauseTiming();
         std::filesystem::remove(history);
         state.ResumeTiming();
-        const loto6::ImportResult result = loto6::importResults(csv, history);
+        const loto6::ImportResult result = loto6::importResults(csv, history, loto6::loto6Game());
         if (result.status != loto6::ImportStatus::Imported || result.lastNew != 2097) {
             state.SkipWithError(result.message.c_str());
             break;
@@ -58,7 +59,7 @@ void BM_ParseRealCsv(benchmark::State &state)
 {
     const std::string bytes = loto6::readWholeFile(realCsv()).bytes;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loto6::parseResultFile(bytes));
+        benchmark::DoNotOptimize(loto6::parseResultFile(bytes, loto6::loto6Game()));
     }
 }
 BENCHMARK(BM_ParseRealCsv)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 // killed change, and the causes named in the messages.
 #include "history/atomicfile.h"
 #include "history/filewriter.h"
+#include "history/games.h"
 #include "history/historylock.h"
 #include "history/resultimport.h"
 #include "support/stepfailingwriter.h"
@@ -286,7 +287,8 @@ TEST(ReplaceFile, AHistoryThatCannotBeLockedSaysWhy)
         const loto6::HistoryLock lock(folder.history(), std::chrono::milliseconds(100));
         const bool refused = !lock.held() && lock.status() == loto6::WriteResult::Failed &&
                              lock.cause() == WriteCause::FolderNotWritable;
-        const loto6::ImportResult result = loto6::importResults(csv, folder.history());
+        const loto6::ImportResult result =
+            loto6::importResults(csv, folder.history(), loto6::loto6Game());
         ::_exit(!refused ? 4 : result.message != expected ? 5 : 0);
     }
     int status = 0;

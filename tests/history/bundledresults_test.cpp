@@ -1,6 +1,7 @@
 // Where the bundled results are found, and that the file in data/ (the one
 // installed) holds what the program says it holds.
 #include "history/bundledresults.h"
+#include "history/games.h"
 #include "history/resultfile.h"
 #include "support/tempfolder.h"
 
@@ -95,7 +96,7 @@ std::string isoDate(const std::string &date)
 TEST(BundledResults, TheShippedFileRunsFromDrawOneToTheLastDrawAndDate)
 {
     const std::string bytes = realCsv();
-    const loto6::ResultFile file = loto6::parseResultFile(bytes);
+    const loto6::ResultFile file = loto6::parseResultFile(bytes, loto6::loto6Game());
     ASSERT_TRUE(file.readable()) << file.refusal;
     EXPECT_EQ(file.kind, loto6::ResultFileKind::PublishedCsv);
     ASSERT_EQ(file.rows.size(), static_cast<std::size_t>(loto6::kBundledLastDraw));

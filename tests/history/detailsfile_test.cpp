@@ -4,6 +4,7 @@
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/publishedcsv.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
 #include "support/bytefiles.h"
@@ -27,7 +28,7 @@ long withDetails(const loto6::DetailsByDraw &details)
                          [](const std::optional<loto6::DrawDetails> &row) { return row; });
 }
 
-const std::string kHeader(loto6::detailsHeader());
+const std::string kHeader(loto6::PublishedCsv(loto6::loto6Game()).header());
 // Three draws, the second without a 1等 winner, as the published file gives them.
 const std::string kRow1 = "1,2000/10/5,2,8,10,13,27,30,39,2,2,262,12413,174452,45513600,"
                           "40961900,375200,6900,1000,0";
@@ -56,14 +57,15 @@ protected:
     {
         const loto6::HistoryLines history = loto6::readHistoryLines(folder.history());
         return loto6::readDrawDetails(folder.history(),
-                                      loto6::drawsFromLines(history.lines, loto6::loto6Game()));
+                                      loto6::drawsFromLines(history.lines, loto6::loto6Game()),
+                                      loto6::loto6Game());
     }
 
     loto6::ImportResult importText(std::string_view contents)
     {
         const std::filesystem::path file = folder.path() / "results.csv";
         writeBytes(file, contents);
-        return loto6::importResults(file, folder.history());
+        return loto6::importResults(file, folder.history(), loto6::loto6Game());
     }
 
     TempFolder folder;
@@ -121,8 +123,9 @@ std::vector<std::int64_t> fieldValues(const loto6::DrawDetails &details)
                                      details.date.day};
     values.insert(values.end(), details.draw.main.begin(), details.draw.main.end());
     values.insert(values.end(), details.draw.bonus.begin(), details.draw.bonus.end());
-    values.insert(values.end(), details.winners.begin(), details.winners.end());
-    values.insert(values.end(), details.prizes.begin(), details.prizes.end());
+    const auto tiers = static_cast<std::ptrdiff_t>(loto6::loto6Game().tierCount);
+    values.insert(values.end(), details.winners.begin(), details.winners.begin() + tiers);
+    values.insert(values.end(), details.prizes.begin(), details.prizes.begin() + tiers);
     values.push_back(details.carryOver);
     return values;
 }
@@ -184,7 +187,8 @@ TEST_F(DetailsFixture, RowsTheHistoryLacksAreIgnoredAndDifferingRowsDropped)
                             kRow3}));
     const loto6::DetailsRead read = reload();
     ASSERT_NE(loto6::detailsOf(read.details, 1), nullptr);
-    EXPECT_EQ(loto6::detailsCsvRow(*loto6::detailsOf(read.details, 1)), kRow1);
+    EXPECT_EQ(loto6::PublishedCsv(loto6::loto6Game()).rowText(*loto6::detailsOf(read.details, 1)),
+              kRow1);
     EXPECT_EQ(loto6::detailsOf(read.details, 2), nullptr);
     EXPECT_EQ(withDetails(read.details), 1);
     ASSERT_EQ(read.messages.size(), 1U);
@@ -292,18 +296,21 @@ TEST_F(DetailsFixture, AFailedWriteLeavesTheOldFileWhole)
     ASSERT_TRUE(lock.held());
     const loto6::DetailsRead read = loto6::readDrawDetails(
         lock,
-        loto6::drawsFromLines(loto6::readHistoryLines(folder.history()).lines, loto6::loto6Game()));
+        loto6::drawsFromLines(loto6::readHistoryLines(folder.history()).lines, loto6::loto6Game()),
+        loto6::loto6Game());
     loto6::DetailsByDraw more = read.details;
     more.resize(2);
-    more[1] = loto6::detailsFromCsvRow(kRow2);
+    more[1] = loto6::PublishedCsv(loto6::loto6Game()).details(kRow2);
     const std::size_t whole = detailsText({kRow1, kRow2}).size();
     for (const std::size_t room : {std::size_t{0}, std::size_t{10}, whole - 1}) {
         FailingWriter writer(room);
-        EXPECT_EQ(loto6::writeDrawDetails(lock, more, writer), loto6::WriteResult::Failed);
+        EXPECT_EQ(loto6::writeDrawDetails(lock, more, writer, loto6::loto6Game()),
+                  loto6::WriteResult::Failed);
         EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1})) << room;
     }
     FailingWriter syncFails(whole, 1);
-    EXPECT_EQ(loto6::writeDrawDetails(lock, more, syncFails), loto6::WriteResult::Failed);
+    EXPECT_EQ(loto6::writeDrawDetails(lock, more, syncFails, loto6::loto6Game()),
+              loto6::WriteResult::Failed);
     EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1}));
     for (const auto &entry : std::filesystem::directory_iterator(folder.path())) {
         EXPECT_EQ(entry.path().filename().string().find("loto-details.csv.tmp"), std::string::npos)

@@ -5,6 +5,7 @@
 // part of them (a missing history stays missing or is complete, never empty),
 // and the next lock removes what the killed child left in the folder.
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/historylock.h"
 #include "history/resultimport.h"
 #include "history/textfile.h"
@@ -172,7 +173,7 @@ TEST_P(KilledChange, LeavesTheOldOrTheCompleteHistory)
                            : std::nullopt;
     const std::function<void()> change = [&] {
         if (param.import) {
-            loto6::importResults(csv, folder.history());
+            loto6::importResults(csv, folder.history(), loto6::loto6Game());
         } else {
             loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,");
         }

@@ -3,6 +3,7 @@
 // every reader and every change refuses the odd ones at once, never waiting
 // on a FIFO, and writes through the link to the file it names.
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 #include "history/historytexts.h"
 #include "history/recordundo.h"
@@ -105,8 +106,10 @@ TEST_P(OddHistory, NoChangeIsWrittenOverIt)
     }));
     const std::filesystem::path csv = folder.path() / "results.csv";
     std::ofstream(csv) << "1 2 3 4 5 6 7\n";
-    EXPECT_TRUE(runsPromptly(
-        [&] { return loto6::importResults(csv, file).status == loto6::ImportStatus::Refused; }));
+    EXPECT_TRUE(runsPromptly([&] {
+        return loto6::importResults(csv, file, loto6::loto6Game()).status ==
+               loto6::ImportStatus::Refused;
+    }));
     EXPECT_EQ(loto6::fileKindOf(file), GetParam().kind);
 }
 

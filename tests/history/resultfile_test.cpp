@@ -1,3 +1,4 @@
+#include "history/games.h"
 #include "history/resultfile.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ class ParseResultFileTest : public testing::TestWithParam<ParseCase>
 TEST_P(ParseResultFileTest, ReadsEveryRowOfTheKind)
 {
     const ParseCase &c = GetParam();
-    const loto6::ResultFile file = loto6::parseResultFile(c.bytes);
+    const loto6::ResultFile file = loto6::parseResultFile(c.bytes, loto6::loto6Game());
     ASSERT_TRUE(file.readable()) << file.refusedLine << ": " << file.refusal;
     EXPECT_EQ(file.kind, c.kind);
     EXPECT_EQ(rowsOf(file), c.rows);
@@ -206,7 +207,7 @@ class RefusedResultFileTest : public testing::TestWithParam<RefusalCase>
 TEST_P(RefusedResultFileTest, NamesTheLineAndTheReason)
 {
     const RefusalCase &c = GetParam();
-    const loto6::ResultFile file = loto6::parseResultFile(c.bytes);
+    const loto6::ResultFile file = loto6::parseResultFile(c.bytes, loto6::loto6Game());
     EXPECT_FALSE(file.readable());
     EXPECT_EQ(file.refusedLine, c.line);
     EXPECT_EQ(file.refusal, c.reason);

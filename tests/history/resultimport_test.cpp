@@ -1,4 +1,5 @@
 #include "history/filewriter.h"
+#include "history/games.h"
 #include "history/resultimport.h"
 #include "support/bytefiles.h"
 #include "support/failingwriter.h"
@@ -38,7 +39,7 @@ protected:
         const std::filesystem::path file = folder.path() / name;
         writeBytes(file, contents);
         resultFile = file;
-        return loto6::importResults(file, folder.history());
+        return loto6::importResults(file, folder.history(), loto6::loto6Game());
     }
 
     std::string refusalFor(int line, const std::string &reason) const
@@ -297,7 +298,8 @@ TEST_F(ImportFixture, MissingResultFileIsRefused)
 {
     folder.writeHistory(kDraw1 + "\r\n");
     resultFile = folder.path() / "nowhere.csv";
-    const ImportResult result = loto6::importResults(resultFile, folder.history());
+    const ImportResult result =
+        loto6::importResults(resultFile, folder.history(), loto6::loto6Game());
     EXPECT_EQ(result.status, ImportStatus::Refused);
     EXPECT_EQ(result.message, refusalFor(0, "ファイルが見つかりません"));
     EXPECT_EQ(folder.readHistory(), kDraw1 + "\r\n");
@@ -309,7 +311,8 @@ TEST_F(ImportFixture, FileFarTooBigIsNotRead)
     resultFile = folder.path() / "video.csv";
     writeBytes(resultFile, kCsv123);
     std::filesystem::resize_file(resultFile, std::uintmax_t{33} << 20U); // sparse
-    const ImportResult result = loto6::importResults(resultFile, folder.history());
+    const ImportResult result =
+        loto6::importResults(resultFile, folder.history(), loto6::loto6Game());
     EXPECT_EQ(result.status, ImportStatus::Refused);
     EXPECT_EQ(result.message, refusalFor(0, "抽選結果のファイルにしては大きすぎます"));
     EXPECT_EQ(folder.readHistory(), kDraw1 + "\r\n");
@@ -345,7 +348,7 @@ ImportResult importWithRoomFor(std::uintmax_t room, const std::filesystem::path 
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{size + room, size + room};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const ImportResult imported = loto6::importResults(result, history);
+        const ImportResult imported = loto6::importResults(result, history, loto6::loto6Game());
         const ssize_t written =
             write(pipeEnds[1], imported.message.data(), imported.message.size());
         _exit(written < 0 ? 255 : static_cast<int>(imported.status));
@@ -415,14 +418,16 @@ TEST_F(ImportFixture, FailingAfterAnyByteLeavesTheHistoryAsItWas)
         for (std::size_t k = 0; k < appended; ++k) {
             folder.writeHistory(stored);
             FailingWriter writer(k);
-            const ImportResult result = loto6::importResults(resultFile, folder.history(), writer);
+            const ImportResult result =
+                loto6::importResults(resultFile, folder.history(), loto6::loto6Game(), writer);
             EXPECT_EQ(result.status, ImportStatus::WriteFailed) << k;
             EXPECT_EQ(folder.readHistory(), stored) << "failing after " << k << " bytes";
         }
         // A sync that fails takes the whole append back too.
         folder.writeHistory(stored);
         FailingWriter syncFails(appended, 1);
-        EXPECT_EQ(loto6::importResults(resultFile, folder.history(), syncFails).status,
+        EXPECT_EQ(loto6::importResults(resultFile, folder.history(), loto6::loto6Game(), syncFails)
+                      .status,
                   ImportStatus::WriteFailed);
         EXPECT_EQ(folder.readHistory(), stored);
         // And the retry appends the draws once.
@@ -436,7 +441,7 @@ TEST_F(ImportFixture, NoHistoryYetAndAFailedWriteLeavesNoFile)
     resultFile = folder.path() / "results.csv";
     writeBytes(resultFile, kCsv123);
     FailingWriter writer(30);
-    EXPECT_EQ(loto6::importResults(resultFile, folder.history(), writer).status,
+    EXPECT_EQ(loto6::importResults(resultFile, folder.history(), loto6::loto6Game(), writer).status,
               ImportStatus::WriteFailed);
     EXPECT_FALSE(std::filesystem::exists(folder.history()));
 }
@@ -449,8 +454,8 @@ TEST_F(ImportFixture, HistoryInUseByAnotherCopyIsLeftAlone)
     const loto6::HistoryLock other(folder.history());
     ASSERT_TRUE(other.held());
     loto6::SystemFileWriter writer;
-    const ImportResult result =
-        loto6::importResults(resultFile, folder.history(), writer, std::chrono::milliseconds(50));
+    const ImportResult result = loto6::importResults(
+        resultFile, folder.history(), loto6::loto6Game(), writer, std::chrono::milliseconds(50));
     EXPECT_EQ(result.status, ImportStatus::Busy);
     EXPECT_EQ(result.message,
               "履歴ファイルは、別に起動しているこのプログラムが使っています。\n"
