@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
+#include <QtGlobal>
+#include <cstdlib>
 
 namespace layout {
 
@@ -123,11 +125,24 @@ QIcon programIcon()
     return drawing;
 }
 
+void missingControl(const QObject *window, const QString &name, const char *type)
+{
+    qFatal("%s has no control named \"%s\" (%s)", window->metaObject()->className(),
+           qUtf8Printable(name), type);
+    std::abort(); // qFatal does not return; this says so to the compiler too
+}
+
 QHash<QString, QWidget *> build(QWidget *window, std::span<const Control> table)
 {
     QHash<QString, QWidget *> controls;
     for (const Control &row : table) {
-        QWidget *parent = row.parent ? controls.value(QString::fromLatin1(row.parent)) : window;
+        QWidget *parent = window;
+        if (row.parent != nullptr) {
+            parent = controls.value(QString::fromLatin1(row.parent));
+            if (parent == nullptr) {
+                missingControl(window, QString::fromLatin1(row.parent), "a frame of its table");
+            }
+        }
         QWidget *widget = createWidget(row, parent);
         widget->setObjectName(QString::fromLatin1(row.name));
         widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),

@@ -63,11 +63,20 @@ QIcon programIcon();
 // ones), each named after its row, and returns them by name.
 QHash<QString, QWidget *> build(QWidget *window, std::span<const Control> table);
 
-// Points widget at the window's control of that name and type.
-template<typename W> void find(const QWidget *window, W *&widget, const QString &name)
+// Stops the program with a message naming the control: the window has none
+// of that name and type. A name that is not found is a fault of the program
+// itself, so it stops there in every build rather than later on a null
+// pointer.
+[[noreturn]] void missingControl(const QObject *window, const QString &name, const char *type);
+
+// Points widget at the window's control of that name and type; stops the
+// program (missingControl) when there is none.
+template<typename W> void find(const QObject *window, W *&widget, const QString &name)
 {
     widget = window->findChild<W *>(name);
-    Q_ASSERT(widget);
+    if (widget == nullptr) {
+        missingControl(window, name, W::staticMetaObject.className());
+    }
 }
 
 // Shows caption in the label at the font given or, where the caption does not
