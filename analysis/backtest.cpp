@@ -8,7 +8,6 @@
 #include "analysis/targetdraw.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
-#include "history/games.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +25,11 @@ constexpr int kChunk = 4;
 class Worker
 {
 public:
-    Worker(const std::vector<std::string> &lines, const FieldTable &lineFields,
+    Worker(const Game &game, const std::vector<std::string> &lines, const FieldTable &lineFields,
            const BacktestOptions &options, const MethodList &methods, std::atomic<int> &nextTarget,
            BacktestProgress *progress)
-        : m_lines(lines), m_lineFields(lineFields), m_options(options), m_methods(methods),
-          m_nextTarget(nextTarget), m_progress(progress), m_rows(methods.size())
+        : m_game(game), m_lines(lines), m_lineFields(lineFields), m_options(options),
+          m_methods(methods), m_nextTarget(nextTarget), m_progress(progress), m_rows(methods.size())
     {
     }
 
@@ -98,7 +97,7 @@ private:
     {
         fillTable(index);
         const Moment moment{m_table, m_fields, &m_references};
-        const TargetDraw target(drawFromLine(m_lines[index], loto6Game()));
+        const TargetDraw target(m_game, drawFromLine(m_lines[index], m_game));
         for (std::size_t row = 0; row < m_methods.size(); ++row) {
             std::optional<TargetChances> chances;
             if (m_options.mode == BacktestMode::Exact) {
@@ -117,6 +116,7 @@ private:
         }
     }
 
+    const Game &m_game;
     const std::vector<std::string> &m_lines;
     const FieldTable &m_lineFields;
     const BacktestOptions &m_options;
@@ -199,7 +199,8 @@ double RowResult::p() const
     return twoSidedP(z());
 }
 
-std::optional<BacktestResult> runBacktest(const std::vector<std::string> &historyLines,
+std::optional<BacktestResult> runBacktest(const Game &game,
+                                          const std::vector<std::string> &historyLines,
                                           const BacktestOptions &options,
                                           BacktestProgress *progress)
 {
@@ -213,12 +214,13 @@ std::optional<BacktestResult> runBacktest(const std::vector<std::string> &histor
     workers.reserve(static_cast<std::size_t>(threads));
     FieldTable lineFields(historyLines.size());
     for (std::size_t line = 0; line < historyLines.size(); ++line) {
-        for (int k = 0; k < kFieldsPerRecord; ++k) {
-            lineFields[line][static_cast<std::size_t>(k)] = fieldValue(historyLines[line], k);
+        for (std::size_t k = 0; k < lineFields[line].size(); ++k) {
+            lineFields[line][k] = fieldValue(historyLines[line], static_cast<int>(k));
         }
     }
     for (int i = 0; i < threads; ++i) {
-        workers.emplace_back(historyLines, lineFields, options, methods, nextTarget, progress);
+        workers.emplace_back(game, historyLines, lineFields, options, methods, nextTarget,
+                             progress);
     }
     std::vector<std::thread> running;
     running.reserve(workers.size() - 1);
@@ -238,6 +240,7 @@ std::optional<BacktestResult> runBacktest(const std::vector<std::string> &histor
     }
 
     BacktestResult result;
+    result.game = &game;
     result.mode = options.mode;
     result.seed = options.seed;
     result.drawCount = drawCount;

@@ -1,6 +1,6 @@
 // The back-test: how each method would have done on every past draw. For
-// every stored draw from the second to the last, each method proposes six
-// numbers from the draws before it, exactly as the main window would have
+// every stored draw from the second to the last, each method proposes a
+// ticket from the draws before it, exactly as the main window would have
 // when that draw was the next one, and the proposal is compared with the
 // draw.
 //
@@ -35,11 +35,11 @@ struct RowResult
 {
     std::string name;
     int targets = 0; // targets the method proposed for
-    // Targets with 0 to 6 hits and with 1等 to 5等: expected counts when
-    // exact, whole counts when sampled.
-    std::array<double, kNumbersPerTicket + 1> hitCounts{};
-    std::array<double, kTierCount> tierCounts{};
-    double deviationSum = 0.0; // Σ (expected hits − 36/43) over the targets
+    // Targets with 0 to k hits and with each of the game's tiers (the rest
+    // 0): expected counts when exact, whole counts when sampled.
+    std::array<double, kMostMainNumbers + 1> hitCounts{};
+    std::array<double, kMostTiers> tierCounts{};
+    double deviationSum = 0.0; // Σ (expected hits − k·k/N) over the targets
     double varianceSum = 0.0;  // Σ of the hits' variances, were the draws fair
     double adjustedP = 1.0;    // Holm's, over all rows of the result
     // Each target the method proposed for, in draw order: the chances from
@@ -48,19 +48,20 @@ struct RowResult
 
     double meanHits() const;
     // deviationSum / sqrt(varianceSum): for a method without random choices
-    // (mean − 36/43) / sqrt(variance / targets); 0 without targets.
+    // (mean − k·k/N) / sqrt(variance / targets); 0 without targets.
     double z() const;
     // Two-sided, from z.
     double p() const;
 };
 
-// Indexed by draw number - 1: the amount per ticket of 1等 to 5等 published
-// for the draw (0 for a tier nobody won), nothing for a draw without details
-// (analysis/backtestprizes.h).
-using PrizeTable = std::vector<std::optional<std::array<double, kTierCount>>>;
+// Indexed by draw number - 1: the amount per ticket of each of the game's
+// tiers published for the draw (0 for a tier nobody won), nothing for a draw
+// without details (analysis/backtestprizes.h).
+using PrizeTable = std::vector<std::optional<std::array<double, kMostTiers>>>;
 
 struct BacktestResult
 {
+    const Game *game = nullptr; // the game of the history tested
     BacktestMode mode = BacktestMode::Exact;
     std::uint64_t seed = 1; // used when sampled
     int drawCount = 0;      // draws in the history; the targets are draws 2 to drawCount
@@ -87,11 +88,12 @@ struct BacktestOptions
     PrizeTable prizes;      // for the figures in yen; empty: none
 };
 
-// historyLines are the history file's lines, oldest first. Returns nothing
+// historyLines are the lines of the game's history file, oldest first. Returns nothing
 // when the progress's cancel was requested before the end. Throws
 // std::bad_alloc when the memory runs out (every target's figures are kept:
 // some 3 KB a draw), once all its threads have stopped.
-std::optional<BacktestResult> runBacktest(const std::vector<std::string> &historyLines,
+std::optional<BacktestResult> runBacktest(const Game &game,
+                                          const std::vector<std::string> &historyLines,
                                           const BacktestOptions &options = {},
                                           BacktestProgress *progress = nullptr);
 

@@ -1,13 +1,14 @@
 #include "analysis/backtestprizes.h"
 
 #include "analysis/baseline.h"
-#include "analysis/payout.h"
 
 namespace loto6 {
 
 namespace {
 
-const std::array<double, kTierCount> *prizesOf(const PrizeTable &prizes, int drawNumber)
+using TierAmounts = std::array<double, kMostTiers>;
+
+const TierAmounts *prizesOf(const PrizeTable &prizes, int drawNumber)
 {
     if (drawNumber < 1 || static_cast<std::size_t>(drawNumber) > prizes.size()) {
         return nullptr;
@@ -16,20 +17,20 @@ const std::array<double, kTierCount> *prizesOf(const PrizeTable &prizes, int dra
     return found ? &*found : nullptr;
 }
 
-std::array<double, kTierCount> chanceTiers()
+TierAmounts chanceTiers(const Game &game)
 {
-    std::array<double, kTierCount> tiers{};
-    for (std::size_t k = 0; k < kTierCount; ++k) {
-        tiers[k] = tierChance(static_cast<Tier>(k + 1));
+    TierAmounts tiers{};
+    for (const Tier tier : prizeTiers(game)) {
+        tiers[tierIndex(tier)] = tierChance(game, tier);
     }
     return tiers;
 }
 
-double expectedPrize(const std::array<double, kTierCount> &tierChances,
-                     const std::array<double, kTierCount> &amounts)
+double expectedPrize(const Game &game, const std::array<double, kMostTiers> &tierChances,
+                     const TierAmounts &amounts)
 {
     double sum = 0.0;
-    for (std::size_t k = 0; k < kTierCount; ++k) {
+    for (std::size_t k = 0; k < game.tiers().size(); ++k) {
         sum += tierChances[k] * amounts[k];
     }
     return sum;
@@ -37,20 +38,22 @@ double expectedPrize(const std::array<double, kTierCount> &tierChances,
 
 // Calls add(drawNumber, expected prize) for each of the row's targets with details.
 template<typename Add>
-void forEachPrizedTarget(const RowResult &row, const PrizeTable &prizes, bool chance, Add add)
+void forEachPrizedTarget(const Game &game, const RowResult &row, const PrizeTable &prizes,
+                         bool chance, Add add)
 {
-    const std::array<double, kTierCount> random = chanceTiers();
+    const TierAmounts random = chanceTiers(game);
     for (const TargetChances &target : row.perTarget) {
         if (const auto *amounts = prizesOf(prizes, target.drawNumber)) {
-            add(target.drawNumber, expectedPrize(chance ? random : target.tiers, *amounts));
+            add(target.drawNumber, expectedPrize(game, chance ? random : target.tiers, *amounts));
         }
     }
 }
 
-PrizeFigures figures(const RowResult &row, const PrizeTable &prizes, bool chance)
+PrizeFigures figures(const Game &game, const RowResult &row, const PrizeTable &prizes, bool chance)
 {
     PrizeFigures result;
-    forEachPrizedTarget(row, prizes, chance, [&result](int, double prize) {
+    result.ticketPriceYen = game.ticketPriceYen;
+    forEachPrizedTarget(game, row, prizes, chance, [&result](int, double prize) {
         ++result.targets;
         result.prizeSum += prize;
     });
@@ -59,15 +62,15 @@ PrizeFigures figures(const RowResult &row, const PrizeTable &prizes, bool chance
 
 } // namespace
 
-PrizeTable prizeTableOf(const DetailsByDraw &details)
+PrizeTable prizeTableOf(const Game &game, const DetailsByDraw &details)
 {
     PrizeTable table(details.size());
     for (std::size_t i = 0; i < details.size(); ++i) {
         if (!details[i]) {
             continue;
         }
-        std::array<double, kTierCount> amounts{};
-        for (std::size_t k = 0; k < kTierCount; ++k) {
+        TierAmounts amounts{};
+        for (std::size_t k = 0; k < game.tiers().size(); ++k) {
             amounts[k] = static_cast<double>(details[i]->prizeOf(static_cast<int>(k)).value_or(0));
         }
         table[i] = amounts;
@@ -82,25 +85,27 @@ double PrizeFigures::meanPrize() const
 
 double PrizeFigures::returnRate() const
 {
-    return meanPrize() / kTicketPriceYen;
+    return meanPrize() / static_cast<double>(ticketPriceYen);
 }
 
-PrizeFigures rowPrizes(const RowResult &row, const PrizeTable &prizes)
+PrizeFigures rowPrizes(const Game &game, const RowResult &row, const PrizeTable &prizes)
 {
-    return figures(row, prizes, false);
+    return figures(game, row, prizes, false);
 }
 
-PrizeFigures chancePrizes(const RowResult &row, const PrizeTable &prizes)
+PrizeFigures chancePrizes(const Game &game, const RowResult &row, const PrizeTable &prizes)
 {
-    return figures(row, prizes, true);
+    return figures(game, row, prizes, true);
 }
 
-std::vector<BalancePoint> balanceOver(const RowResult &row, const PrizeTable &prizes, bool chance)
+std::vector<BalancePoint> balanceOver(const Game &game, const RowResult &row,
+                                      const PrizeTable &prizes, bool chance)
 {
     std::vector<BalancePoint> points;
     double balance = 0.0;
-    forEachPrizedTarget(row, prizes, chance, [&](int drawNumber, double prize) {
-        balance += prize - kTicketPriceYen;
+    const auto price = static_cast<double>(game.ticketPriceYen);
+    forEachPrizedTarget(game, row, prizes, chance, [&](int drawNumber, double prize) {
+        balance += prize - price;
         points.push_back({drawNumber, balance});
     });
     return points;

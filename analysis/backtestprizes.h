@@ -13,37 +13,40 @@
 #include "history/drawdetails.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace loto6 {
 
-PrizeTable prizeTableOf(const DetailsByDraw &details);
+PrizeTable prizeTableOf(const Game &game, const DetailsByDraw &details);
 
 struct PrizeFigures
 {
-    int targets = 0;       // the targets with details
-    double prizeSum = 0.0; // Σ expected prize per ticket over them, yen
+    int targets = 0;                 // the targets with details
+    double prizeSum = 0.0;           // Σ expected prize per ticket over them, yen
+    std::int64_t ticketPriceYen = 0; // the game's
 
     bool known() const { return targets > 0; }
     double meanPrize() const;  // yen per ticket
-    double returnRate() const; // meanPrize / ¥200
+    double returnRate() const; // meanPrize / the price of a ticket
 };
 
 // The row's figures over its own targets.
-PrizeFigures rowPrizes(const RowResult &row, const PrizeTable &prizes);
+PrizeFigures rowPrizes(const Game &game, const RowResult &row, const PrizeTable &prizes);
 
-// What six numbers picked at random get over the same targets as the row.
-PrizeFigures chancePrizes(const RowResult &row, const PrizeTable &prizes);
+// What a ticket picked at random gets over the same targets as the row.
+PrizeFigures chancePrizes(const Game &game, const RowResult &row, const PrizeTable &prizes);
 
 struct BalancePoint
 {
     int drawNumber = 0;
-    double balance = 0.0; // Σ (prize − ¥200) up to and with this draw
+    double balance = 0.0; // Σ (prize − price of a ticket) up to and with this draw
 };
 
 // The balance of one ticket a draw over the row's targets with details, in
 // draw order: the row's, or (chance) a pick at random's.
-std::vector<BalancePoint> balanceOver(const RowResult &row, const PrizeTable &prizes, bool chance);
+std::vector<BalancePoint> balanceOver(const Game &game, const RowResult &row,
+                                      const PrizeTable &prizes, bool chance);
 
 } // namespace loto6

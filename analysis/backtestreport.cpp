@@ -54,26 +54,26 @@ std::string countText(const BacktestResult &result, double count)
                                               : std::to_string(std::llround(count));
 }
 
-ReportColumn hitColumn(int k)
+ReportColumn hitColumn(const Game &game, int k)
 {
     return {"的中" + std::to_string(k),
             [k](const BacktestResult &result, const RowResult &row) {
                 return countText(result, row.hitCounts[static_cast<std::size_t>(k)]);
             },
-            [k](const BacktestResult &, int targets) {
-                return expectedCountText(targets * hitChance(k));
+            [&game, k](const BacktestResult &, int targets) {
+                return expectedCountText(targets * hitChance(game, k));
             }};
 }
 
-ReportColumn tierColumn(std::size_t index)
+ReportColumn tierColumn(const Game &game, std::size_t index)
 {
-    const Tier tier = kPrizeTiers[index];
-    return {std::string(tierName(tier)),
+    const Tier tier = tierAt(index);
+    return {std::string(tierName(game, tier)),
             [index](const BacktestResult &result, const RowResult &row) {
                 return countText(result, row.tierCounts[index]);
             },
-            [tier](const BacktestResult &, int targets) {
-                return expectedCountText(targets * tierChance(tier));
+            [&game, tier](const BacktestResult &, int targets) {
+                return expectedCountText(targets * tierChance(game, tier));
             }};
 }
 
@@ -81,7 +81,8 @@ ReportColumn tierColumn(std::size_t index)
 // 期待値 line's counts are.
 PrizeFigures chanceFigures(const BacktestResult &result)
 {
-    return result.rows.empty() ? PrizeFigures{} : chancePrizes(result.rows.front(), result.prizes);
+    return result.rows.empty() ? PrizeFigures{}
+                               : chancePrizes(*result.game, result.rows.front(), result.prizes);
 }
 
 std::vector<ReportColumn> prizeColumns()
@@ -89,7 +90,7 @@ std::vector<ReportColumn> prizeColumns()
     return {
         {"期待当せん金",
          [](const BacktestResult &result, const RowResult &row) {
-             const PrizeFigures figures = rowPrizes(row, result.prizes);
+             const PrizeFigures figures = rowPrizes(*result.game, row, result.prizes);
              return figures.known() ? prizeText(figures.meanPrize()) : std::string();
          },
          [](const BacktestResult &result, int) {
@@ -98,7 +99,7 @@ std::vector<ReportColumn> prizeColumns()
          }},
         {"還元率",
          [](const BacktestResult &result, const RowResult &row) {
-             const PrizeFigures figures = rowPrizes(row, result.prizes);
+             const PrizeFigures figures = rowPrizes(*result.game, row, result.prizes);
              return figures.known() ? returnRateText(figures.returnRate()) : std::string();
          },
          [](const BacktestResult &result, int) {
@@ -108,7 +109,7 @@ std::vector<ReportColumn> prizeColumns()
     };
 }
 
-std::vector<ReportColumn> makeColumns()
+std::vector<ReportColumn> makeColumns(const Game &game)
 {
     const auto none = [](const BacktestResult &, int) {
         return std::string();
@@ -125,8 +126,8 @@ std::vector<ReportColumn> makeColumns()
          }},
         {"平均的中数",
          [](const BacktestResult &, const RowResult &row) { return fixed(row.meanHits(), 4); },
-         [](const BacktestResult &, int) {
-             return fixed(meanHits(), 4);
+         [&game](const BacktestResult &, int) {
+             return fixed(meanHits(game), 4);
          }},
         {"z", [](const BacktestResult &, const RowResult &row) { return fixed(row.z(), 2); },
          [](const BacktestResult &, int) {
@@ -137,11 +138,11 @@ std::vector<ReportColumn> makeColumns()
          [](const BacktestResult &, const RowResult &row) { return fixed(row.adjustedP, 4); },
          none},
     };
-    for (int k = 0; k <= kNumbersPerTicket; ++k) {
-        columns.push_back(hitColumn(k));
+    for (int k = 0; k <= game.ticketNumbers(); ++k) {
+        columns.push_back(hitColumn(game, k));
     }
-    for (std::size_t i = 0; i < kPrizeTiers.size(); ++i) {
-        columns.push_back(tierColumn(i));
+    for (std::size_t i = 0; i < game.tiers().size(); ++i) {
+        columns.push_back(tierColumn(game, i));
     }
     for (ReportColumn &yen : prizeColumns()) {
         columns.push_back(std::move(yen));
@@ -155,10 +156,10 @@ std::vector<ReportColumn> makeColumns()
     return columns;
 }
 
-std::vector<std::string> captions()
+std::vector<std::string> captions(const Game &game)
 {
     std::vector<std::string> line;
-    for (const ReportColumn &c : reportColumns()) {
+    for (const ReportColumn &c : reportColumns(game)) {
         line.push_back(c.caption);
     }
     return line;
@@ -166,7 +167,7 @@ std::vector<std::string> captions()
 
 std::vector<std::vector<std::string>> reportLines(const BacktestResult &result)
 {
-    std::vector<std::vector<std::string>> lines{captions()};
+    std::vector<std::vector<std::string>> lines{captions(*result.game)};
     for (const RowResult &row : result.rows) {
         lines.push_back(reportCells(result, row));
     }
@@ -181,10 +182,29 @@ std::vector<std::vector<std::string>> reportLines(const BacktestResult &result)
 
 } // namespace
 
-const std::vector<ReportColumn> &reportColumns()
+std::vector<ReportColumn> reportColumns(const Game &game)
 {
-    static const std::vector<ReportColumn> columns = makeColumns();
-    return columns;
+    return makeColumns(game);
+}
+
+int firstTierColumn(const Game &game)
+{
+    return column::kFirstHit + game.ticketNumbers() + 1;
+}
+
+int tierEndColumn(const Game &game)
+{
+    return firstTierColumn(game) + game.tierCount;
+}
+
+int expectedPrizeColumn(const Game &game)
+{
+    return tierEndColumn(game);
+}
+
+int returnRateColumn(const Game &game)
+{
+    return tierEndColumn(game) + 1;
 }
 
 std::string pValueText(double p)
@@ -224,7 +244,7 @@ std::string spanText(const BacktestResult &result)
 std::vector<std::string> reportCells(const BacktestResult &result, const RowResult &row)
 {
     std::vector<std::string> cells;
-    for (const ReportColumn &c : reportColumns()) {
+    for (const ReportColumn &c : reportColumns(*result.game)) {
         cells.push_back(c.cell(result, row));
     }
     return cells;
@@ -233,7 +253,7 @@ std::vector<std::string> reportCells(const BacktestResult &result, const RowResu
 std::vector<std::string> expectedCells(const BacktestResult &result, int targets)
 {
     std::vector<std::string> cells;
-    for (const ReportColumn &c : reportColumns()) {
+    for (const ReportColumn &c : reportColumns(*result.game)) {
         cells.push_back(c.expectedCell(result, targets));
     }
     return cells;

@@ -5,6 +5,8 @@
 // be added before 判定 without touching the others.
 #pragma once
 
+#include "history/game.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,9 +25,9 @@ struct ReportColumn
     std::function<std::string(const BacktestResult &, int targets)> expectedCell;
 };
 
-// 手法, 検証回数, 平均的中数, z, p, 補正後p, 的中0 to 的中6, 1等 to 5等,
-// 期待当せん金, 還元率, 判定.
-const std::vector<ReportColumn> &reportColumns();
+// 手法, 検証回数, 平均的中数, z, p, 補正後p, 的中0 to 的中k, the game's tiers
+// (1等 …), 期待当せん金, 還元率, 判定.
+std::vector<ReportColumn> reportColumns(const Game &game);
 
 // The columns' positions in reportColumns(); 判定 is the last.
 namespace column {
@@ -35,12 +37,12 @@ inline constexpr int kMean = 2;
 inline constexpr int kZ = 3;
 inline constexpr int kP = 4;
 inline constexpr int kAdjustedP = 5;
-inline constexpr int kFirstHit = 6;   // 的中0
-inline constexpr int kFirstTier = 13; // 1等
-inline constexpr int kTierEnd = 18;   // one past 5等
-inline constexpr int kExpectedPrize = 18;
-inline constexpr int kReturnRate = 19;
+inline constexpr int kFirstHit = 6; // 的中0
 } // namespace column
+int firstTierColumn(const Game &game); // 1等
+int tierEndColumn(const Game &game);   // one past the last tier
+int expectedPrizeColumn(const Game &game);
+int returnRateColumn(const Game &game);
 
 // Holm's adjusted p below 0.05: "偶然より良い (補正後 p = 0.012)" when z > 0,
 // "偶然より悪い (補正後 p = 0.012)" otherwise; else "偶然と区別できません".
@@ -65,7 +67,8 @@ std::vector<std::string> reportCells(const BacktestResult &result, const RowResu
 std::vector<std::string> expectedCells(const BacktestResult &result, int targets);
 
 // The expected prize per ticket with two decimals ("97.62") and the return
-// rate as a percentage of ¥200 with one ("48.8%"); empty without details.
+// rate as a percentage of the price of a ticket with one ("48.8%"); empty
+// without details.
 std::string prizeText(double yen);
 std::string returnRateText(double rate);
 

@@ -1,14 +1,15 @@
 #include "analysis/baseline.h"
 
-#include "history/drawhistory.h"
-#include "history/games.h"
-
 namespace loto6 {
 
 namespace {
 
-constexpr int kMains = kMainNumbers;
-constexpr int kOthers = kHighestNumber - kMains; // 37, the bonus among them
+// The numbers a draw leaves out of its main numbers, its bonus numbers
+// among them.
+int othersOf(const Game &game)
+{
+    return game.highestNumber - game.mainNumbers;
+}
 
 } // namespace
 
@@ -24,61 +25,64 @@ long long binomial(int n, int k)
     return value;
 }
 
-long long ticketCount()
+long long ticketCount(const Game &game)
 {
-    return binomial(kHighestNumber, kNumbersPerTicket);
+    return binomial(game.highestNumber, game.ticketNumbers());
 }
 
-long long ticketsWithHits(int k)
+long long ticketsWithHits(const Game &game, int h)
 {
-    return binomial(kMains, k) * binomial(kOthers, kNumbersPerTicket - k);
+    return binomial(game.mainNumbers, h) * binomial(othersOf(game), game.ticketNumbers() - h);
 }
 
-double hitChance(int k)
+double hitChance(const Game &game, int h)
 {
-    return static_cast<double>(ticketsWithHits(k)) / static_cast<double>(ticketCount());
+    return static_cast<double>(ticketsWithHits(game, h)) / static_cast<double>(ticketCount(game));
 }
 
-double meanHits()
+double meanHits(const Game &game)
 {
-    return static_cast<double>(kNumbersPerTicket * kMains) / kHighestNumber;
+    return static_cast<double>(game.ticketNumbers() * game.mainNumbers) / game.highestNumber;
 }
 
-double hitVariance()
+double hitVariance(const Game &game)
 {
-    const double n = kHighestNumber;
-    return kNumbersPerTicket * (kMains / n) * (kOthers / n) * ((n - kNumbersPerTicket) / (n - 1));
+    const double n = game.highestNumber;
+    const int k = game.ticketNumbers();
+    return k * (game.mainNumbers / n) * (othersOf(game) / n) * ((n - k) / (n - 1));
 }
 
 // Counted from the tier's rule: its main hits, then the rest of the ticket
-// among the bonus and the numbers never drawn.
-long long ticketsInTier(Tier tier)
+// among the bonus numbers and the numbers never drawn. Needed asks for at
+// least one bonus number among the rest.
+long long ticketsInTier(const Game &game, Tier tier)
 {
     if (tier == Tier::None) {
         long long winning = 0;
-        for (const Tier prize : kPrizeTiers) {
-            winning += ticketsInTier(prize);
+        for (const Tier prize : prizeTiers(game)) {
+            winning += ticketsInTier(game, prize);
         }
-        return ticketCount() - winning;
+        return ticketCount(game) - winning;
     }
-    const PrizeTierRule &rule = tierRule(tier);
-    const long long hits = binomial(kMains, rule.mainHits);
-    const int rest = kNumbersPerTicket - rule.mainHits;
-    const int bonus = loto6Game().bonusNumbers;
+    const PrizeTierRule &rule = tierRule(game, tier);
+    const long long hits = binomial(game.mainNumbers, rule.mainHits);
+    const int rest = game.ticketNumbers() - rule.mainHits;
+    const int bonus = game.bonusNumbers;
+    const int others = othersOf(game);
     switch (rule.bonus) {
     case BonusRule::Needed:
-        return hits * bonus * binomial(kOthers - bonus, rest - 1);
+        return hits * (binomial(others, rest) - binomial(others - bonus, rest));
     case BonusRule::Excluded:
-        return hits * binomial(kOthers - bonus, rest);
+        return hits * binomial(others - bonus, rest);
     case BonusRule::Any:
         break;
     }
-    return hits * binomial(kOthers, rest);
+    return hits * binomial(others, rest);
 }
 
-double tierChance(Tier tier)
+double tierChance(const Game &game, Tier tier)
 {
-    return static_cast<double>(ticketsInTier(tier)) / static_cast<double>(ticketCount());
+    return static_cast<double>(ticketsInTier(game, tier)) / static_cast<double>(ticketCount(game));
 }
 
 } // namespace loto6

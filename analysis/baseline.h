@@ -1,37 +1,32 @@
-// What chance alone gives: six different numbers chosen without knowledge of
-// the draw hit its six main numbers k times with the hypergeometric
-// probability C(6,k) C(37,6-k) / C(43,6).
+// What chance alone gives: a ticket of k different numbers of 1 to N chosen
+// without knowledge of the draw hits its k main numbers h times with the
+// hypergeometric probability C(k, h) C(N − k, k − h) / C(N, k).
 #pragma once
 
 #include "analysis/prize.h"
-
-#include <array>
 
 namespace loto6 {
 
 // C(n, k) as an exact integer; 0 when k is outside 0 to n.
 long long binomial(int n, int k);
 
-// Every ticket of six out of 43: 6,096,454.
-long long ticketCount();
+// Every ticket of the game: C(N, k).
+long long ticketCount(const Game &game);
 
-// How many of all tickets hit exactly k of the six main numbers.
-long long ticketsWithHits(int k);
+// How many of all tickets hit exactly h of the main numbers.
+long long ticketsWithHits(const Game &game, int h);
 
-// P(k hits), k from 0 to 6.
-double hitChance(int k);
+// P(h hits), h from 0 to k.
+double hitChance(const Game &game, int h);
 
-// 36/43 and 6 (6/43) (37/43) (37/42): the mean and variance of the hits.
-double meanHits();
-double hitVariance();
+// k·k/N and k (k/N) ((N − k)/N) ((N − k)/(N − 1)): the mean and variance of
+// the hits.
+double meanHits(const Game &game);
+double hitVariance(const Game &game);
 
-// How many of all tickets win that tier (1, 6, 216, 9990, 155400), and the
-// chance of it; None counts every ticket without a prize.
-long long ticketsInTier(Tier tier);
-double tierChance(Tier tier);
-
-// The tiers from 1等 to 5等, in that order.
-inline constexpr std::array<Tier, kTierCount> kPrizeTiers{Tier::First, Tier::Second, Tier::Third,
-                                                          Tier::Fourth, Tier::Fifth};
+// How many of all tickets win that tier of the game, and the chance of it;
+// None counts every ticket without a prize.
+long long ticketsInTier(const Game &game, Tier tier);
+double tierChance(const Game &game, Tier tier);
 
 } // namespace loto6

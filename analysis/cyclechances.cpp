@@ -8,8 +8,6 @@ namespace loto6 {
 
 namespace {
 
-constexpr int kNumbers = kHighestNumber;
-
 // One way of carrying: K and the fields 1 to 6 carried besides the first
 // (bit i - 1 for field i), with its chance 1 / (3 C(6, K)).
 struct CarryChoice
@@ -37,12 +35,12 @@ const std::array<CarryChoice, 41> kCarryChoices = makeCarryChoices();
 
 using Carry = CarriedNumbers;
 
-bool isNumber(int value)
+bool isNumber(const Game &game, int value)
 {
-    return value >= 1 && value <= kNumbers;
+    return value >= 1 && value <= game.highestNumber;
 }
 
-Carry carryOf(const ReferenceRecord &reference, const CarryChoice &choice)
+Carry carryOf(const Game &game, const ReferenceRecord &reference, const CarryChoice &choice)
 {
     Carry carry;
     carry.chance = choice.chance;
@@ -56,27 +54,27 @@ Carry carryOf(const ReferenceRecord &reference, const CarryChoice &choice)
         const int value = carry.values[i];
         carry.largest = std::max(carry.largest, value);
         auto *const end = carry.numbers.begin() + carry.numberCount;
-        if (isNumber(value) && std::find(carry.numbers.begin(), end, value) == end) {
+        if (isNumber(game, value) && std::find(carry.numbers.begin(), end, value) == end) {
             carry.numbers[carry.numberCount++] = value;
         }
     }
     carry.taken = 6 - choice.keep;
-    carry.poolSize = kNumbers - carry.numberCount;
+    carry.poolSize = game.highestNumber - carry.numberCount;
     return carry;
 }
 
 // How many pool numbers lie below the largest carried value.
-int poolBelowLargest(const Carry &carry)
+int poolBelowLargest(const Game &game, const Carry &carry)
 {
-    if (carry.largest > kNumbers) {
+    if (carry.largest > game.highestNumber) {
         return carry.poolSize;
     }
     return carry.largest == 0 ? 0 : carry.largest - 1 - (carry.numberCount - 1);
 }
 
 // Adds one way of carrying, of chance w, to the shares; what every number of
-// 1 to 43 gains alike while in the pool goes to everyPool, added once at the end.
-void addShares(const Carry &carry, Shares &shares, double &everyPool)
+// the game gains alike while in the pool goes to everyPool, added once at the end.
+void addShares(const Game &game, const Carry &carry, Shares &shares, double &everyPool)
 {
     const double w = carry.chance;
     const double sets = binomialChance(carry.poolSize, carry.taken);
@@ -85,7 +83,7 @@ void addShares(const Carry &carry, Shares &shares, double &everyPool)
     }
     // The largest carried value is dropped when no pool number lies above it.
     shares[static_cast<std::size_t>(carry.largest)] -=
-        w * binomialChance(poolBelowLargest(carry), carry.taken) / sets;
+        w * binomialChance(poolBelowLargest(game, carry), carry.taken) / sets;
     const double inPool = w * carry.taken / carry.poolSize;
     everyPool += inPool;
     for (int i = 0; i < carry.numberCount; ++i) {
@@ -94,15 +92,15 @@ void addShares(const Carry &carry, Shares &shares, double &everyPool)
     // A pool number above every carried one is dropped when it is the
     // largest of those taken.
     const double dropped = w / sets;
-    for (int n = carry.largest + 1; n <= kNumbers; ++n) {
+    for (int n = carry.largest + 1; n <= game.highestNumber; ++n) {
         shares[static_cast<std::size_t>(n)] -=
             dropped * binomialChance(n - 1 - carry.numberCount, carry.taken - 1);
     }
 }
 
-void addEveryPool(Shares &shares, double everyPool)
+void addEveryPool(const Game &game, Shares &shares, double everyPool)
 {
-    for (int n = 1; n <= kNumbers; ++n) {
+    for (int n = 1; n <= game.highestNumber; ++n) {
         shares[static_cast<std::size_t>(n)] += everyPool;
     }
 }
@@ -128,10 +126,11 @@ void addOutcomes(const Carry &carry, const TargetDraw &target, HitsAndBonus &joi
     const double w = carry.chance / binomialChance(carry.poolSize, carry.taken);
     const NumberKind largestKind = target.kind(carry.largest);
     const int m = carry.taken;
+    const int shown = target.game().mainNumbers;
 
     // Every pool number below the largest carried value: that one is dropped.
     if (carry.largest >= 1) {
-        const bool largestIsNumber = isNumber(carry.largest);
+        const bool largestIsNumber = isNumber(target.game(), carry.largest);
         const auto below = [&](NumberKind kind, int removedOfKind) {
             if (!largestIsNumber) {
                 return target.count(kind) - removedOfKind;
@@ -148,19 +147,19 @@ void addOutcomes(const Carry &carry, const TargetDraw &target, HitsAndBonus &joi
             for (int b = 0; b <= 1 && h + b <= m; ++b) {
                 const double ways = binomialChance(mains, h) * binomialChance(bonus, b) *
                                     binomialChance(others, m - h - b);
-                joint[static_cast<std::size_t>(std::min(6, carriedHits + h))]
+                joint[static_cast<std::size_t>(std::min(shown, carriedHits + h))]
                      [carriedBonus || b > 0 ? 1 : 0] += w * ways;
             }
         }
     }
     // The largest pool number above every carried value: it is dropped.
-    if (carry.largest < kNumbers) {
+    if (carry.largest < target.game().highestNumber) {
         const TargetDraw::Tail &tail = target.tail(removedMain, removedBonus, removedOther, m);
         const auto &ways = tail[static_cast<std::size_t>(carry.largest)];
         const bool carriedBonus = bonusValues > 0;
         for (int h = 0; h < m; ++h) {
             for (int b = 0; b <= 1 && h + b < m; ++b) {
-                joint[static_cast<std::size_t>(std::min(6, mainValues + h))]
+                joint[static_cast<std::size_t>(std::min(shown, mainValues + h))]
                      [carriedBonus || b > 0 ? 1 : 0] += w * ways[h][b];
             }
         }
@@ -169,15 +168,16 @@ void addOutcomes(const Carry &carry, const TargetDraw &target, HitsAndBonus &joi
 
 } // namespace
 
-PreparedReference::PreparedReference(const ReferenceRecord &reference) : m_record(reference)
+PreparedReference::PreparedReference(const Game &game, const ReferenceRecord &reference)
+    : m_record(reference)
 {
     double everyPool = 0.0;
     for (std::size_t i = 0; i < m_carries.size(); ++i) {
-        m_carries[i] = carryOf(reference, kCarryChoices[i]);
-        addShares(m_carries[i], m_shares, everyPool);
+        m_carries[i] = carryOf(game, reference, kCarryChoices[i]);
+        addShares(game, m_carries[i], m_shares, everyPool);
     }
-    addEveryPool(m_shares, everyPool);
-    m_fairVariance = fairHitVariance(m_shares);
+    addEveryPool(game, m_shares, everyPool);
+    m_fairVariance = fairHitVariance(game, m_shares);
 }
 
 TargetChances PreparedReference::chancesAgainst(const TargetDraw &target) const
@@ -190,20 +190,20 @@ TargetChances PreparedReference::chancesAgainst(const TargetDraw &target) const
     for (std::size_t h = 0; h < chances.hits.size(); ++h) {
         chances.hits[h] = joint[h][0] + joint[h][1];
     }
-    chances.tiers = tiersOf(joint);
+    chances.tiers = tiersOf(target.game(), joint);
     chances.deviation = deviationOf(m_shares, target);
     chances.fairVariance = m_fairVariance;
     return chances;
 }
 
-Shares cycleShares(const ReferenceRecord &reference)
+Shares cycleShares(const Game &game, const ReferenceRecord &reference)
 {
-    return PreparedReference(reference).shares();
+    return PreparedReference(game, reference).shares();
 }
 
 TargetChances cycleChances(const ReferenceRecord &reference, const TargetDraw &target)
 {
-    return PreparedReference(reference).chancesAgainst(target);
+    return PreparedReference(target.game(), reference).chancesAgainst(target);
 }
 
 } // namespace loto6

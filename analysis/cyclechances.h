@@ -45,7 +45,7 @@ struct CarriedNumbers
 class PreparedReference
 {
 public:
-    explicit PreparedReference(const ReferenceRecord &reference);
+    PreparedReference(const Game &game, const ReferenceRecord &reference);
 
     const ReferenceRecord &record() const { return m_record; }
     // How many times, on average, each value is among the six shown.
@@ -60,7 +60,7 @@ private:
     double m_fairVariance = 0.0;
 };
 
-Shares cycleShares(const ReferenceRecord &reference);
+Shares cycleShares(const Game &game, const ReferenceRecord &reference);
 
 // The chances against the target, with the shares for the z.
 TargetChances cycleChances(const ReferenceRecord &reference, const TargetDraw &target);

@@ -4,31 +4,18 @@
 #include "history/detailsfile.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
-#include "history/games.h"
 #include "history/historylisting.h"
 
 #include <numeric>
 
 namespace loto6 {
 
-namespace {
-
-constexpr std::array<Tier, 5> kTiers{Tier::First, Tier::Second, Tier::Third, Tier::Fourth,
-                                     Tier::Fifth};
-
-std::size_t tierIndex(Tier tier)
-{
-    return static_cast<std::size_t>(tier) - static_cast<std::size_t>(Tier::First);
-}
-
-} // namespace
-
 int KeptSetResult::winningTickets() const
 {
     return std::accumulate(wins.begin(), wins.end(), 0);
 }
 
-KeptSetResult checkKeptSet(int drawNumber, const std::vector<Ticket> &tickets,
+KeptSetResult checkKeptSet(const Game &game, int drawNumber, const std::vector<Ticket> &tickets,
                            const std::vector<Draw> &draws, const PrizeLookup &prizes)
 {
     KeptSetResult result;
@@ -40,7 +27,7 @@ KeptSetResult checkKeptSet(int drawNumber, const std::vector<Ticket> &tickets,
     }
     const Draw &draw = draws[static_cast<std::size_t>(drawNumber - 1)];
     for (const Ticket &ticket : tickets) {
-        const Tier tier = tierOf(ticket, draw);
+        const Tier tier = tierOf(game, ticket, draw);
         if (tier == Tier::None) {
             continue;
         }
@@ -55,7 +42,7 @@ KeptSetResult checkKeptSet(int drawNumber, const std::vector<Ticket> &tickets,
     return result;
 }
 
-std::string keptSetText(const KeptSetResult &result)
+std::string keptSetText(const Game &game, const KeptSetResult &result)
 {
     std::string text = "第" + std::to_string(result.drawNumber) + "回の買い目 " +
                        std::to_string(result.tickets) + "口: ";
@@ -63,9 +50,9 @@ std::string keptSetText(const KeptSetResult &result)
         return text + "未抽選";
     }
     std::string parts;
-    for (const Tier tier : kTiers) {
+    for (const Tier tier : prizeTiers(game)) {
         if (const int wins = result.wins[tierIndex(tier)]; wins > 0) {
-            parts += (parts.empty() ? "" : "、") + std::string(tierName(tier)) + " " +
+            parts += (parts.empty() ? "" : "、") + std::string(tierName(game, tier)) + " " +
                      std::to_string(wins) + "口";
         }
     }
@@ -89,13 +76,14 @@ std::string keptSetText(const KeptSetResult &result)
     return text;
 }
 
-std::string keptResultsMessage(const KeptSets &sets, const std::vector<Draw> &draws, int fromDraw,
-                               int toDraw, const PrizeLookup &prizes)
+std::string keptResultsMessage(const Game &game, const KeptSets &sets,
+                               const std::vector<Draw> &draws, int fromDraw, int toDraw,
+                               const PrizeLookup &prizes)
 {
     std::string message;
     for (auto it = sets.lower_bound(fromDraw); it != sets.end() && it->first <= toDraw; ++it) {
         message += (message.empty() ? "" : "\n") +
-                   keptSetText(checkKeptSet(it->first, it->second, draws, prizes));
+                   keptSetText(game, checkKeptSet(game, it->first, it->second, draws, prizes));
     }
     return message;
 }
@@ -111,8 +99,8 @@ PrizeLookup prizeLookupFrom(DetailsByDraw details)
     };
 }
 
-std::string keptResultsAfterSaving(const std::filesystem::path &historyFile, int fromDraw,
-                                   int toDraw)
+std::string keptResultsAfterSaving(const Game &game, const std::filesystem::path &historyFile,
+                                   int fromDraw, int toDraw)
 {
     const KeptRead kept = readKeptTickets(keptTicketsPath(historyFile));
     if (!kept.ok || kept.sets.lower_bound(fromDraw) == kept.sets.upper_bound(toDraw)) {
@@ -122,20 +110,19 @@ std::string keptResultsAfterSaving(const std::filesystem::path &historyFile, int
     if (history.status() != ReadStatus::Ok) {
         return {};
     }
-    const std::vector<Draw> draws = drawsOf(history, loto6Game());
-    return keptResultsMessage(
-        kept.sets, draws, fromDraw, toDraw,
-        prizeLookupFrom(readDrawDetails(historyFile, draws, loto6Game()).details));
+    const std::vector<Draw> draws = drawsOf(history, game);
+    return keptResultsMessage(game, kept.sets, draws, fromDraw, toDraw,
+                              prizeLookupFrom(readDrawDetails(historyFile, draws, game).details));
 }
 
-KeptTotals keptTotals(const KeptSets &sets, const std::vector<Draw> &draws,
+KeptTotals keptTotals(const Game &game, const KeptSets &sets, const std::vector<Draw> &draws,
                       const PrizeLookup &prizes)
 {
     KeptTotals totals;
     for (const auto &[drawNumber, tickets] : sets) {
-        const KeptSetResult result = checkKeptSet(drawNumber, tickets, draws, prizes);
+        const KeptSetResult result = checkKeptSet(game, drawNumber, tickets, draws, prizes);
         totals.tickets += result.tickets;
-        totals.spent += static_cast<long long>(result.tickets) * kTicketPriceYen;
+        totals.spent += static_cast<long long>(result.tickets) * game.ticketPriceYen;
         totals.won += result.knownYen;
         totals.pendingTickets += result.drawn ? 0 : result.tickets;
         totals.winsWithoutYen += result.winsWithoutYen;

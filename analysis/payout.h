@@ -14,8 +14,6 @@ namespace loto6 {
 
 struct DrawDetails;
 
-inline constexpr int kTicketPriceYen = 200; // one ticket (一口)
-
 struct Payout
 {
     enum class Kind

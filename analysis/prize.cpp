@@ -1,15 +1,26 @@
 #include "analysis/prize.h"
 
 #include "history/draw.h"
-#include "history/games.h"
 
 #include <algorithm>
 
 namespace loto6 {
 
-namespace {
+std::vector<Tier> prizeTiers(const Game &game)
+{
+    std::vector<Tier> tiers;
+    for (std::size_t i = 0; i < game.tiers().size(); ++i) {
+        tiers.push_back(tierAt(i));
+    }
+    return tiers;
+}
 
-bool meets(const PrizeTierRule &rule, int hits, bool bonusOnTicket)
+const PrizeTierRule &tierRule(const Game &game, Tier tier)
+{
+    return game.tiers()[tierIndex(tier)];
+}
+
+bool meetsRule(const PrizeTierRule &rule, int hits, bool bonusOnTicket)
 {
     if (hits != rule.mainHits) {
         return false;
@@ -25,11 +36,15 @@ bool meets(const PrizeTierRule &rule, int hits, bool bonusOnTicket)
     return true;
 }
 
-} // namespace
-
-const PrizeTierRule &tierRule(Tier tier)
+Tier tierFor(const Game &game, int hits, bool bonusOnTicket)
 {
-    return loto6Game().tiers()[static_cast<std::size_t>(tier) - 1];
+    const std::span<const PrizeTierRule> tiers = game.tiers();
+    for (std::size_t t = 0; t < tiers.size(); ++t) {
+        if (meetsRule(tiers[t], hits, bonusOnTicket)) {
+            return tierAt(t);
+        }
+    }
+    return Tier::None;
 }
 
 int countHits(const Ticket &numbers, const Draw &draw)
@@ -38,23 +53,20 @@ int countHits(const Ticket &numbers, const Draw &draw)
         std::count_if(numbers.begin(), numbers.end(), [&draw](int n) { return draw.contains(n); }));
 }
 
-Tier tierOf(const Ticket &numbers, const Draw &draw)
+bool holdsBonus(const Ticket &numbers, const Draw &draw)
 {
-    const int hits = countHits(numbers, draw);
-    const bool bonusOnTicket = std::any_of(numbers.begin(), numbers.end(), [&draw](int n) {
-        return draw.bonus.contains(n) && !draw.contains(n);
-    });
-    for (std::size_t t = 0; t < loto6Game().tiers().size(); ++t) {
-        if (meets(loto6Game().tiers()[t], hits, bonusOnTicket)) {
-            return static_cast<Tier>(t + 1);
-        }
-    }
-    return Tier::None;
+    return std::any_of(numbers.begin(), numbers.end(),
+                       [&draw](int n) { return draw.bonus.contains(n) && !draw.contains(n); });
 }
 
-std::string_view tierName(Tier tier)
+Tier tierOf(const Game &game, const Ticket &numbers, const Draw &draw)
 {
-    return tier == Tier::None ? "はずれ" : tierRule(tier).name;
+    return tierFor(game, countHits(numbers, draw), holdsBonus(numbers, draw));
+}
+
+std::string_view tierName(const Game &game, Tier tier)
+{
+    return tier == Tier::None ? "はずれ" : tierRule(game, tier).name;
 }
 
 } // namespace loto6

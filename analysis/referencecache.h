@@ -15,9 +15,10 @@ namespace loto6 {
 class ReferenceCache
 {
 public:
-    // The record of that history line, prepared; the record is compared,
-    // so a line number never gives another record's preparation.
-    const PreparedReference &prepared(int line, const ReferenceRecord &record);
+    // The record of that history line, prepared for the game (one game for
+    // every call); the record is compared, so a line number never gives
+    // another record's preparation.
+    const PreparedReference &prepared(const Game &game, int line, const ReferenceRecord &record);
 
 private:
     static constexpr std::size_t kSlots = 32; // more than the periods 2 to 20 span

@@ -2,6 +2,7 @@
 
 #include "analysis/cyclechances.h"
 #include "analysis/referencecache.h"
+#include "analysis/targetdraw.h"
 #include "history/drawhistory.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
@@ -80,7 +81,7 @@ std::optional<TargetChances> CycleRow::chances(const Moment &moment, const Targe
         return cycleChances(reference, target);
     }
     const int line = moment.table.fileLineCount - m_period; // the reference's line in the file
-    return moment.references->prepared(line, reference).chancesAgainst(target);
+    return moment.references->prepared(target.game(), line, reference).chancesAgainst(target);
 }
 
 MethodList standardMethods()

@@ -8,11 +8,11 @@ namespace loto6 {
 
 namespace {
 
-constexpr int kNumbers = kHighestNumber;
-constexpr double kOneNumber = 6.0 / kNumbers;                  // P(n drawn)
-constexpr double kTwoNumbers = 30.0 / (kNumbers * 42.0);       // P(n and m drawn)
-constexpr double kOneVariance = kOneNumber * (1 - kOneNumber); // Var of one indicator
-constexpr double kCovariance = kTwoNumbers - kOneNumber * kOneNumber;
+// P(n drawn) for one number of a fair draw.
+double oneNumberChance(const Game &game)
+{
+    return static_cast<double>(game.mainNumbers) / game.highestNumber;
+}
 
 } // namespace
 
@@ -25,36 +25,51 @@ double TargetChances::expectedHits() const
     return sum;
 }
 
-std::array<double, 5> tiersOf(const HitsAndBonus &joint)
+std::array<double, kMostTiers> tiersOf(const Game &game, const HitsAndBonus &joint)
 {
-    return {joint[6][0] + joint[6][1], joint[5][1], joint[5][0], joint[4][0] + joint[4][1],
-            joint[3][0] + joint[3][1]};
+    std::array<double, kMostTiers> tiers{};
+    for (std::size_t hits = 0; hits < joint.size(); ++hits) {
+        for (const bool bonusShown : {false, true}) {
+            const Tier tier = tierFor(game, static_cast<int>(hits), bonusShown);
+            if (tier != Tier::None) {
+                tiers[tierIndex(tier)] += joint[hits][bonusShown ? 1 : 0];
+            }
+        }
+    }
+    return tiers;
 }
 
-double fairHitVariance(const Shares &shares)
+double fairHitVariance(const Game &game, const Shares &shares)
 {
+    const int k = game.mainNumbers;
+    const int n = game.highestNumber;
+    const double one = oneNumberChance(game);           // P(n drawn)
+    const double two = (k * (k - 1)) / (n * (n - 1.0)); // P(n and m drawn)
+    const double oneVariance = one * (1 - one);         // Var of one indicator
+    const double covariance = two - one * one;
     double sum = 0.0;
     double squares = 0.0;
-    for (int n = 1; n <= kNumbers; ++n) {
-        sum += shares[n];
-        squares += shares[n] * shares[n];
+    for (int i = 1; i <= n; ++i) {
+        sum += shares[i];
+        squares += shares[i] * shares[i];
     }
-    return kOneVariance * squares + kCovariance * (sum * sum - squares);
+    return oneVariance * squares + covariance * (sum * sum - squares);
 }
 
 double deviationOf(const Shares &shares, const TargetDraw &target)
 {
-    // Every value a hit counts for, once each; the draw's six main numbers
-    // less those that are not numbers a proposal can hold twice.
+    // Every value a hit counts for, once each; the draw's main numbers less
+    // those that are not numbers a proposal can hold twice.
+    const double one = oneNumberChance(target.game());
     double deviation = 0.0;
     int mains = 0;
     for (int value = 0; value < static_cast<int>(shares.size()); ++value) {
         if (target.kind(value) == NumberKind::Main) {
-            deviation += shares[value] - kOneNumber;
+            deviation += shares[value] - one;
             ++mains;
         }
     }
-    return deviation - (6 - mains) * kOneNumber;
+    return deviation - (target.game().mainNumbers - mains) * one;
 }
 
 Shares sharesOf(const Ticket &ticket)
@@ -72,38 +87,40 @@ TargetChances chancesOf(const Ticket &ticket, const TargetDraw &target)
 {
     TargetChances chances;
     chances.hits[countHits(ticket, target.draw())] = 1.0;
-    const Tier tier = tierOf(ticket, target.draw());
+    const Tier tier = tierOf(target.game(), ticket, target.draw());
     if (tier != Tier::None) {
-        chances.tiers[static_cast<std::size_t>(tier) - 1] = 1.0;
+        chances.tiers[tierIndex(tier)] = 1.0;
     }
     const Shares shares = sharesOf(ticket);
     chances.deviation = deviationOf(shares, target);
-    chances.fairVariance = fairHitVariance(shares);
+    chances.fairVariance = fairHitVariance(target.game(), shares);
     return chances;
 }
 
 TargetChances randomPickChances(const TargetDraw &target)
 {
+    const Game &game = target.game();
+    const int k = game.mainNumbers;
     const int mains = target.count(NumberKind::Main);
     const int bonus = target.count(NumberKind::Bonus);
     const int others = target.count(NumberKind::Other);
-    const double tickets = binomialChance(kNumbers, 6);
+    const double tickets = binomialChance(game.highestNumber, k);
     HitsAndBonus joint{};
-    for (int h = 0; h <= 6; ++h) {
-        for (int b = 0; b <= 1 && h + b <= 6; ++b) {
-            joint[h][b] = binomialChance(mains, h) * binomialChance(bonus, b) *
-                          binomialChance(others, 6 - h - b) / tickets;
+    for (int h = 0; h <= k; ++h) {
+        for (int b = 0; b <= game.bonusNumbers && h + b <= k; ++b) {
+            joint[h][b > 0 ? 1 : 0] += binomialChance(mains, h) * binomialChance(bonus, b) *
+                                       binomialChance(others, k - h - b) / tickets;
         }
     }
     TargetChances chances;
-    for (int h = 0; h <= 6; ++h) {
+    for (int h = 0; h <= k; ++h) {
         chances.hits[h] = joint[h][0] + joint[h][1];
     }
-    chances.tiers = tiersOf(joint);
+    chances.tiers = tiersOf(game, joint);
     Shares shares{};
-    std::fill(shares.begin() + 1, shares.begin() + kNumbers + 1, kOneNumber);
+    std::fill(shares.begin() + 1, shares.begin() + game.highestNumber + 1, oneNumberChance(game));
     chances.deviation = deviationOf(shares, target);
-    chances.fairVariance = fairHitVariance(shares);
+    chances.fairVariance = fairHitVariance(game, shares);
     return chances;
 }
 

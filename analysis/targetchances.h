@@ -14,47 +14,50 @@ namespace loto6 {
 class TargetDraw;
 
 // Indexed by field value 0 to 99: how many times, on average over the
-// method's random choices, the value is among the six numbers shown. For a
-// proposal of six different numbers this is the chance that it contains
-// the number.
+// method's random choices, the value is among the numbers shown. For a
+// proposal of different numbers this is the chance that it contains the
+// number.
 using Shares = std::array<double, 100>;
 
+// With a game of k main numbers of 1 to N, and a ticket of k numbers:
 struct TargetChances
 {
-    int drawNumber = 0;            // the target's draw number, 2 and up
-    std::array<double, 7> hits{};  // chance of 0 to 6 hits
-    std::array<double, 5> tiers{}; // chance of 1等 to 5等
-    double deviation = 0.0;        // expected hits less 36/43
-    double fairVariance = 0.0;     // variance of the hits, were the draw fair
+    int drawNumber = 0; // the target's draw number, 2 and up
+    // hits[h]: chance of h hits, 0 to k (the rest 0).
+    std::array<double, kMostMainNumbers + 1> hits{};
+    // tiers[i]: chance of the game's tier i, best first (the rest 0).
+    std::array<double, kMostTiers> tiers{};
+    double deviation = 0.0;    // expected hits less k·k/N
+    double fairVariance = 0.0; // variance of the hits, were the draw fair
 
     double expectedHits() const;
 };
 
-// Chances of 0 to 6 hits with the bonus among the six shown or not:
-// joint[hits][bonus shown].
-using HitsAndBonus = std::array<std::array<double, 2>, 7>;
+// Chances of 0 to k hits with a bonus number among the numbers shown or
+// not: joint[hits][bonus shown].
+using HitsAndBonus = std::array<std::array<double, 2>, kMostMainNumbers + 1>;
 
-// The tiers that a joint distribution of hits and bonus gives: 1等 six hits,
-// 2等 five and the bonus, 3等 five without it, 4等 four, 5等 three.
-std::array<double, 5> tiersOf(const HitsAndBonus &joint);
+// The chances of the game's tiers that a joint distribution of hits and
+// bonus gives, by the tiers' rules.
+std::array<double, kMostTiers> tiersOf(const Game &game, const HitsAndBonus &joint);
 
 // The variance of the hits of a proposal with these shares against a fair
-// draw, in which each number 1 to 43 is a main number with chance 6/43 and
-// each two of them together with chance 30/(43·42).
-double fairHitVariance(const Shares &shares);
+// draw, in which each number 1 to N is a main number with chance k/N and
+// each two of them together with chance k(k − 1)/(N(N − 1)).
+double fairHitVariance(const Game &game, const Shares &shares);
 
-// The expected hits against the target less 36/43, summed number by number as
-// Σ (share − 6/43) over the target's main numbers, so that the shares of a
-// pick at random (6/43 each) give exactly 0.
+// The expected hits against the target less k·k/N, summed number by number
+// as Σ (share − k/N) over the target's main numbers, so that the shares of a
+// pick at random (k/N each) give exactly 0.
 double deviationOf(const Shares &shares, const TargetDraw &target);
 
-// The shares of one proposal of six numbers: how often each value is in it.
+// The shares of one proposal: how often each value is in it.
 Shares sharesOf(const Ticket &ticket);
 
-// One proposal of six numbers: chances of 0 and 1.
+// One proposal: chances of 0 and 1.
 TargetChances chancesOf(const Ticket &ticket, const TargetDraw &target);
 
-// Six different numbers of 1 to 43 chosen at random: the hypergeometric
+// A ticket of different numbers chosen at random: the hypergeometric
 // chances against the target.
 TargetChances randomPickChances(const TargetDraw &target);
 

@@ -1,5 +1,8 @@
 #include "analysis/targetdraw.h"
 
+#include "analysis/prize.h"
+
+#include <algorithm>
 #include <cassert>
 
 namespace loto6 {
@@ -13,14 +16,14 @@ int kindIndex(NumberKind kind)
 
 } // namespace
 
-TargetDraw::TargetDraw(const Draw &draw) : m_draw(draw)
+TargetDraw::TargetDraw(const Game &game, const Draw &draw) : m_game(game), m_draw(draw)
 {
     for (int value = 0; value < kValues; ++value) {
         m_kinds[value] = draw.contains(value)         ? NumberKind::Main
                          : draw.bonus.contains(value) ? NumberKind::Bonus
                                                       : NumberKind::Other;
     }
-    for (int c = 1; c <= kNumbers + 1; ++c) {
+    for (int c = 1; c <= m_game.highestNumber + 1; ++c) {
         for (auto &below : m_below) {
             below[c] = below[c - 1];
         }
@@ -34,7 +37,7 @@ TargetDraw::~TargetDraw() = default;
 
 int TargetDraw::countBelow(NumberKind kind, int below) const
 {
-    const int c = below < 0 ? 0 : below > kNumbers + 1 ? kNumbers + 1 : below;
+    const int c = std::clamp(below, 0, m_game.highestNumber + 1);
     return m_below[kindIndex(kind)][c];
 }
 
@@ -52,7 +55,7 @@ const TargetDraw::Tail &TargetDraw::tail(int removedMain, int removedBonus, int 
     Tail &tail = *slot;
     const int others = chosen - 1; // the chosen below the largest
     // Summed from the top: tail[c] adds the ways whose largest is c + 1.
-    for (int c = kNumbers - 1; c >= 0; --c) {
+    for (int c = m_game.highestNumber - 1; c >= 0; --c) {
         const int largest = c + 1;
         const int mains = countBelow(NumberKind::Main, largest) - removedMain;
         const int bonus = countBelow(NumberKind::Bonus, largest) - removedBonus;

@@ -20,13 +20,15 @@ enum class NumberKind
 };
 
 namespace detail {
-// C(n, k) for n from −8 to 43 (row n + 8) and k from 0 to 7; 0 for n < k.
-inline constexpr int kLowestN = -8;
-using BinomialTable = std::array<std::array<double, 8>, kHighestNumber - kLowestN + 1>;
+// C(n, k) for n from −(kMostMainNumbers + 1) to kMostNumbers (row n − kLowestN)
+// and k from 0 to kMostMainNumbers; 0 for n < k.
+inline constexpr int kLowestN = -static_cast<int>(kMostMainNumbers) - 1;
+using BinomialTable =
+    std::array<std::array<double, kMostMainNumbers + 1>, kMostNumbers - kLowestN + 1>;
 constexpr BinomialTable makeBinomials()
 {
     BinomialTable table{};
-    for (int n = 0; n <= kHighestNumber; ++n) {
+    for (int n = 0; n <= kMostNumbers; ++n) {
         auto &row = table[static_cast<std::size_t>(n - kLowestN)];
         const auto &above = table[static_cast<std::size_t>(n - 1 - kLowestN)];
         row[0] = 1.0;
@@ -39,8 +41,9 @@ constexpr BinomialTable makeBinomials()
 inline constexpr BinomialTable kBinomials = makeBinomials();
 } // namespace detail
 
-// C(n, k) as a double, for n from −8 to 43 and k from 0 to 7; 0 when n < k
-// (so for every negative n). The exact chances use it in their inner loops.
+// C(n, k) as a double, for n from kLowestN to kMostNumbers and k from 0 to
+// kMostMainNumbers; 0 when n < k (so for every negative n). The exact chances use it in their inner
+// loops.
 inline double binomialChance(int n, int k)
 {
     return detail::kBinomials[static_cast<std::size_t>(n - detail::kLowestN)]
@@ -52,16 +55,16 @@ class TargetDraw
 public:
     // Field values read from a record: 0 to 99.
     static constexpr int kValues = 100;
-    static constexpr int kNumbers = kHighestNumber;
 
     // tail(...)[c][h][b]: see tail().
-    using Tail = std::array<std::array<std::array<double, 2>, 6>, kNumbers + 1>;
+    using Tail = std::array<std::array<std::array<double, 2>, kMostMainNumbers>, kMostNumbers + 1>;
 
-    explicit TargetDraw(const Draw &draw);
+    TargetDraw(const Game &game, const Draw &draw);
     ~TargetDraw();
     TargetDraw(const TargetDraw &) = delete;
     TargetDraw &operator=(const TargetDraw &) = delete;
 
+    const Game &game() const { return m_game; }
     const Draw &draw() const { return m_draw; }
 
     // Main when a ticket holding the value scores a hit for it, Bonus when it
@@ -73,11 +76,11 @@ public:
                                              : NumberKind::Other;
     }
 
-    // How many of the numbers 1 to 43 that lie below `below` are of that kind.
+    // How many of the game's numbers that lie below `below` are of that kind.
     int countBelow(NumberKind kind, int below) const;
-    int count(NumberKind kind) const { return countBelow(kind, kNumbers + 1); }
+    int count(NumberKind kind) const { return countBelow(kind, m_game.highestNumber + 1); }
 
-    // The numbers 1 to 43 less a set of removed ones (main, bonus and other
+    // The game's numbers less a set of removed ones (main, bonus and other
     // removed of each kind, all of them at most c): how many ways there are
     // to choose `chosen` of them whose largest lies above c and whose others
     // hold h main numbers and b bonus numbers, as tail(...)[c][h][b]. Built
@@ -86,10 +89,11 @@ public:
     const Tail &tail(int removedMain, int removedBonus, int removedOther, int chosen) const;
 
 private:
+    const Game &m_game;
     Draw m_draw;
     std::array<NumberKind, kValues> m_kinds{};
-    // m_below[kind][c]: numbers 1 to c - 1 of that kind, c from 0 to 44.
-    std::array<std::array<int, kNumbers + 2>, 3> m_below{};
+    // m_below[kind][c]: numbers 1 to c - 1 of that kind, c from 0 to N + 1.
+    std::array<std::array<int, kMostNumbers + 2>, 3> m_below{};
     // One per removedMain (5), removedBonus (2), removedOther (5) and chosen (3).
     mutable std::array<std::unique_ptr<Tail>, std::size_t{5} * 2 * 5 * 3> m_tails;
 };

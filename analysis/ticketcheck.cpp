@@ -1,7 +1,6 @@
 #include "analysis/ticketcheck.h"
 
 #include "history/draw.h"
-#include "history/games.h"
 #include "history/historylisting.h"
 
 #include <algorithm>
@@ -31,12 +30,6 @@ template<typename Numbers> std::string joinedTwoDigits(const Numbers &numbers)
         text += twoDigits(n);
     }
     return text;
-}
-
-// Tier::First is 1, ..., Tier::Fifth is 5.
-std::size_t slotOf(Tier tier)
-{
-    return static_cast<std::size_t>(tier) - 1;
 }
 
 // Bit n set for each number n of the ticket.
@@ -73,10 +66,11 @@ bool isBetter(Tier tier, Tier than)
 
 int AllDrawsCheck::winsOf(Tier tier) const
 {
-    return tier == Tier::None ? 0 : wins[slotOf(tier)];
+    return tier == Tier::None ? 0 : wins[tierIndex(tier)];
 }
 
-DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw, const DrawDetails *details)
+DrawCheck checkAgainstDraw(const Game &game, const Ticket &ticket, const Draw &draw,
+                           const DrawDetails *details)
 {
     DrawCheck check;
     check.numbers = ticket;
@@ -85,7 +79,7 @@ DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw, const DrawDet
                  [&draw](int n) { return draw.contains(n); });
     check.bonusMatched = std::any_of(ticket.begin(), ticket.end(),
                                      [&draw](int n) { return draw.bonus.contains(n); });
-    check.tier = tierOf(ticket, draw);
+    check.tier = tierOf(game, ticket, draw);
     check.payout = payoutOf(check.tier, details);
     return check;
 }
@@ -93,19 +87,20 @@ DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw, const DrawDet
 namespace {
 
 // Adds draw drawNumber to the check of a ticket whose sorted numbers give mask.
-void countAgainst(AllDrawsCheck &check, std::uint64_t mask, const Draw &draw, int drawNumber,
-                  const DetailsByDraw &details)
+void countAgainst(const Game &game, int fewestHits, AllDrawsCheck &check, std::uint64_t mask,
+                  const Draw &draw, int drawNumber, const DetailsByDraw &details)
 {
     ++check.drawsChecked;
-    // Fewer than three hits win nothing; the rest goes through the tier rule.
-    if (hitsOf(mask, draw) < 3) {
+    // Fewer hits than the lowest tier asks for win nothing; the rest goes
+    // through the tier rule.
+    if (hitsOf(mask, draw) < fewestHits) {
         return;
     }
-    const Tier tier = tierOf(check.numbers, draw);
+    const Tier tier = tierOf(game, check.numbers, draw);
     if (tier == Tier::None) {
         return;
     }
-    ++check.wins[slotOf(tier)];
+    ++check.wins[tierIndex(tier)];
     const Payout payout = payoutOf(tier, detailsOf(details, drawNumber));
     if (payout.kind == Payout::Kind::Paid) {
         check.won += payout.yen;
@@ -123,37 +118,42 @@ void countAgainst(AllDrawsCheck &check, std::uint64_t mask, const Draw &draw, in
 
 // The check of the ticket against each draw eachDraw(count) hands to count.
 template<typename EachDraw>
-AllDrawsCheck checkAgainstEach(const Ticket &ticket, EachDraw eachDraw,
+AllDrawsCheck checkAgainstEach(const Game &game, const Ticket &ticket, EachDraw eachDraw,
                                const DetailsByDraw &details)
 {
     AllDrawsCheck check;
     check.numbers = ticket;
+    check.ticketPriceYen = game.ticketPriceYen;
     std::sort(check.numbers.begin(), check.numbers.end());
     const std::uint64_t mask = maskOf(check.numbers);
+    int fewestHits = game.ticketNumbers() + 1;
+    for (const PrizeTierRule &rule : game.tiers()) {
+        fewestHits = std::min(fewestHits, rule.mainHits);
+    }
     eachDraw([&](const Draw &draw) {
-        countAgainst(check, mask, draw, check.drawsChecked + 1, details);
+        countAgainst(game, fewestHits, check, mask, draw, check.drawsChecked + 1, details);
     });
     return check;
 }
 
 } // namespace
 
-AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw> &draws,
-                                   const DetailsByDraw &details)
+AllDrawsCheck checkAgainstAllDraws(const Game &game, const Ticket &ticket,
+                                   const std::vector<Draw> &draws, const DetailsByDraw &details)
 {
     return checkAgainstEach(
-        ticket, [&draws](auto count) { std::for_each(draws.begin(), draws.end(), count); },
+        game, ticket, [&draws](auto count) { std::for_each(draws.begin(), draws.end(), count); },
         details);
 }
 
-AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const HistoryListing &history,
-                                   const DetailsByDraw &details)
+AllDrawsCheck checkAgainstAllDraws(const Game &game, const Ticket &ticket,
+                                   const HistoryListing &history, const DetailsByDraw &details)
 {
     return checkAgainstEach(
-        ticket,
-        [&history](auto count) {
+        game, ticket,
+        [&history, &game](auto count) {
             history.forEachLineFrom(
-                0, [&count](std::string_view line) { count(drawFromLine(line, loto6Game())); });
+                0, [&count, &game](std::string_view line) { count(drawFromLine(line, game)); });
         },
         details);
 }
@@ -163,23 +163,24 @@ std::string ticketText(const Ticket &ticket)
     return joinedTwoDigits(ticket);
 }
 
-std::string drawCheckLine(const DrawCheck &check, int drawNumber, const DrawDetails *details)
+std::string drawCheckLine(const Game &game, const DrawCheck &check, int drawNumber,
+                          const DrawDetails *details)
 {
     std::string prize = "賞金不明";
     if (check.payout.kind != Payout::Kind::Unknown) {
         prize = plainYenText(check.payout.yen);
     }
     return ticketText(check.numbers) + "\t第" + std::to_string(drawNumber) + "回\t一致 " +
-           std::to_string(check.hits()) + '\t' + std::string(tierName(check.tier)) + '\t' +
+           std::to_string(check.hits()) + '\t' + std::string(tierName(game, check.tier)) + '\t' +
            joinedTwoDigits(check.matched) + '\t' + prize + '\t' +
            (details != nullptr ? isoDate(details->date) : std::string());
 }
 
-std::string allDrawsCheckLine(const AllDrawsCheck &check)
+std::string allDrawsCheckLine(const Game &game, const AllDrawsCheck &check)
 {
     std::string line = ticketText(check.numbers);
-    for (const Tier tier : {Tier::First, Tier::Second, Tier::Third, Tier::Fourth, Tier::Fifth}) {
-        line += '\t' + std::string(tierName(tier)) + ' ' + std::to_string(check.winsOf(tier));
+    for (const Tier tier : prizeTiers(game)) {
+        line += '\t' + std::string(tierName(game, tier)) + ' ' + std::to_string(check.winsOf(tier));
     }
     line += "\t当せん金 " + plainYenText(check.won) + "\t購入額 " + plainYenText(check.cost());
     if (check.unknownPrizes > 0) {

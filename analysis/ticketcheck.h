@@ -34,29 +34,32 @@ struct DrawCheck
 struct AllDrawsCheck
 {
     Ticket numbers{};
-    std::array<int, 5> wins{}; // wins[0] 1等 to wins[4] 5等
+    std::array<int, kMostTiers> wins{}; // wins[i]: the game's tier i, best first
     Tier bestTier = Tier::None;
     std::vector<int> bestDraws; // draw numbers of the best tier, oldest first
     int drawsChecked = 0;
-    std::int64_t won = 0;  // yen, over the wins whose amount is known
-    int unknownPrizes = 0; // wins whose amount is not known
+    std::int64_t won = 0;            // yen, over the wins whose amount is known
+    int unknownPrizes = 0;           // wins whose amount is not known
+    std::int64_t ticketPriceYen = 0; // the game's
 
     int winsOf(Tier tier) const;
     // One ticket for each draw checked.
-    std::int64_t cost() const { return std::int64_t{kTicketPriceYen} * drawsChecked; }
+    std::int64_t cost() const { return ticketPriceYen * drawsChecked; }
     std::int64_t balance() const { return won - cost(); }
 };
 
 // `details` of the draw, nullptr when it has none.
-DrawCheck checkAgainstDraw(const Ticket &ticket, const Draw &draw,
+DrawCheck checkAgainstDraw(const Game &game, const Ticket &ticket, const Draw &draw,
                            const DrawDetails *details = nullptr);
 
 // draws[i] is draw number i + 1; details as history/drawdetails.h places
 // them (shorter or empty: the later draws have none).
-AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const std::vector<Draw> &draws,
+AllDrawsCheck checkAgainstAllDraws(const Game &game, const Ticket &ticket,
+                                   const std::vector<Draw> &draws,
                                    const DetailsByDraw &details = {});
 // The same, read from the history's lines as they stand, none of them kept.
-AllDrawsCheck checkAgainstAllDraws(const Ticket &ticket, const HistoryListing &history,
+AllDrawsCheck checkAgainstAllDraws(const Game &game, const Ticket &ticket,
+                                   const HistoryListing &history,
                                    const DetailsByDraw &details = {});
 
 // "01,05,12,22,33,40"
@@ -65,10 +68,12 @@ std::string ticketText(const Ticket &ticket);
 // "01,05,12,22,33,40\t第N回\t一致 3\t5等\t05,12,33\t1000円\t2026-04-27": the
 // payout ("0円" for no prize, "賞金不明" when unknown), then the draw's date
 // (empty when the draw has no details).
-std::string drawCheckLine(const DrawCheck &check, int drawNumber, const DrawDetails *details);
+std::string drawCheckLine(const Game &game, const DrawCheck &check, int drawNumber,
+                          const DrawDetails *details);
 
-// "01,05,12,22,33,40\t1等 0\t2等 0\t3等 1\t4等 9\t5等 47\t当せん金 N円\t購入額 N円",
-// then "\t賞金不明 k回" when k wins had no known amount.
-std::string allDrawsCheckLine(const AllDrawsCheck &check);
+// "01,05,12,22,33,40\t1等 0\t2等 0\t3等 1\t4等 9\t5等 47\t当せん金 N円\t購入額 N円"
+// (one field for each of the game's tiers), then "\t賞金不明 k回" when k wins
+// had no known amount.
+std::string allDrawsCheckLine(const Game &game, const AllDrawsCheck &check);
 
 } // namespace loto6

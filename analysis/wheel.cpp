@@ -170,10 +170,11 @@ std::string guaranteeSentence(const WheelCell &cell)
            "個が本数字に出れば、どれか1口で" + std::to_string(cell.t) + "個以上一致";
 }
 
-std::string wheelSummaryLine(const WheelCell &cell, std::size_t ticketCount)
+std::string wheelSummaryLine(const Game &game, const WheelCell &cell, std::size_t ticketCount)
 {
     return "口数 " + std::to_string(ticketCount) + "\t購入額 " +
-           std::to_string(ticketCount * kTicketPriceYen) + "円\t" + guaranteeShort(cell);
+           std::to_string(static_cast<std::int64_t>(ticketCount) * game.ticketPriceYen) + "円\t" +
+           guaranteeShort(cell);
 }
 
 } // namespace loto6

@@ -72,6 +72,6 @@ std::string guaranteeShort(const WheelCell &cell);
 std::string guaranteeSentence(const WheelCell &cell);
 
 // "口数 N\t購入額 N円\t保証 4個当たれば3個一致"
-std::string wheelSummaryLine(const WheelCell &cell, std::size_t ticketCount);
+std::string wheelSummaryLine(const Game &game, const WheelCell &cell, std::size_t ticketCount);
 
 } // namespace loto6

@@ -91,8 +91,8 @@ int importFile(const std::filesystem::path &resultFile, const std::filesystem::p
     case loto6::ImportStatus::Imported:
         out << message << '\n';
         // What the tickets kept for the new draws won, as the window tells it.
-        if (const std::string kept =
-                loto6::keptResultsAfterSaving(historyFile, result.firstNew, result.lastNew);
+        if (const std::string kept = loto6::keptResultsAfterSaving(loto6::loto6Game(), historyFile,
+                                                                   result.firstNew, result.lastNew);
             !kept.empty()) {
             out << '\n' << QString::fromStdString(kept) << '\n';
         }
@@ -350,9 +350,9 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
         return static_cast<int>(Status::Refused);
     }
     const loto6::DetailsByDraw details = readDetailsFor(historyFile, *history, err);
-    options.prizes = loto6::prizeTableOf(details);
+    options.prizes = loto6::prizeTableOf(loto6::loto6Game(), details);
     const std::optional<loto6::BacktestResult> result =
-        loto6::runBacktest(loto6::linesOf(*history), options);
+        loto6::runBacktest(loto6::loto6Game(), loto6::linesOf(*history), options);
     out << QString::fromStdString(loto6::reportText(*result));
     return static_cast<int>(Status::Ok);
 }
@@ -453,10 +453,13 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
         const loto6::DrawDetails *drawDetails = loto6::detailsOf(details, drawNumber);
         const std::string line =
             allDraws
-                ? loto6::allDrawsCheckLine(loto6::checkAgainstAllDraws(ticket, *history, details))
+                ? loto6::allDrawsCheckLine(
+                      loto6::loto6Game(),
+                      loto6::checkAgainstAllDraws(loto6::loto6Game(), ticket, *history, details))
                 : loto6::drawCheckLine(
+                      loto6::loto6Game(),
                       loto6::checkAgainstDraw(
-                          ticket,
+                          loto6::loto6Game(), ticket,
                           loto6::drawFromLine(history->line(drawNumber - 1), loto6::loto6Game()),
                           drawDetails),
                       drawNumber, drawDetails);

@@ -190,7 +190,7 @@ int runTicketCommand(const TicketCommand &command, QTextStream &out, QTextStream
     }
     out << QStringLiteral("口数 %1\t購入額 %2円\t残る組み合わせ %3 / %4\n")
                .arg(*count)
-               .arg(static_cast<qint64>(*count) * loto6::kTicketPriceYen)
+               .arg(static_cast<qint64>(*count) * loto6::loto6Game().ticketPriceYen)
                .arg(drawn.remaining)
                .arg(loto6::kAllCombinations);
     return 0;

@@ -4,6 +4,7 @@
 #include "analysis/wheel.h"
 #include "analysis/wheelcache.h"
 #include "analysis/wheelsearch.h"
+#include "history/games.h"
 
 #include <QRegularExpression>
 #include <optional>
@@ -102,6 +103,8 @@ int runWheelCommand(const WheelCommand &command, QTextStream &out, QTextStream &
     for (const loto6::Ticket &ticket : loto6::wheelTickets(result.tickets, *numbers)) {
         out << QString::fromStdString(loto6::ticketText(ticket)) << '\n';
     }
-    out << QString::fromStdString(loto6::wheelSummaryLine(cell, result.tickets.size())) << '\n';
+    out << QString::fromStdString(
+               loto6::wheelSummaryLine(loto6::loto6Game(), cell, result.tickets.size()))
+        << '\n';
     return 0;
 }

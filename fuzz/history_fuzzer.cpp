@@ -173,9 +173,9 @@ void checkExactChances(const Record &reference, const Record &targetRecord)
     const auto mainCount = static_cast<std::size_t>(loto6::loto6Game().mainNumbers);
     const loto6::Draw draw{loto6::MainNumbers(fields.first(mainCount)),
                            loto6::BonusNumbers(fields.subspan(mainCount))};
-    const loto6::TargetDraw target(draw);
+    const loto6::TargetDraw target(loto6::loto6Game(), draw);
     const loto6::TargetChances chances = loto6::cycleChances(reference, target);
-    const loto6::Shares shares = loto6::cycleShares(reference);
+    const loto6::Shares shares = loto6::cycleShares(loto6::loto6Game(), reference);
     double total = 0.0;
     for (const double chance : chances.hits) {
         check(chance > -1e-12);
@@ -215,7 +215,7 @@ void checkPick(const loto6::DrawTable &table, int period, const Record &referenc
     check(std::find(result.candidates.begin(), result.candidates.end(), reference[0]) !=
           result.candidates.end());
     // What the method showed, the exact chances hold possible.
-    const loto6::Shares shares = loto6::cycleShares(reference);
+    const loto6::Shares shares = loto6::cycleShares(loto6::loto6Game(), reference);
     for (std::size_t i = 0; i < 6; ++i) {
         check(shares[static_cast<std::size_t>(result.candidates[i])] > 1e-12);
     }

@@ -1,5 +1,6 @@
 #include "ui/alldrawscheckmodel.h"
 
+#include "history/games.h"
 #include <QStringList>
 
 namespace {
@@ -36,8 +37,8 @@ QString AllDrawsCheckModel::bestText(const loto6::AllDrawsCheck &check, int show
     for (int i = 0; i < std::min(total, shown); ++i) {
         draws << QStringLiteral("第%1回").arg(check.bestDraws[static_cast<std::size_t>(i)]);
     }
-    QString text = QString::fromUtf8(loto6::tierName(check.bestTier)) + QLatin1Char(' ') +
-                   draws.join(QStringLiteral(", "));
+    QString text = QString::fromUtf8(loto6::tierName(loto6::loto6Game(), check.bestTier)) +
+                   QLatin1Char(' ') + draws.join(QStringLiteral(", "));
     if (total > shown) {
         text += QStringLiteral(" ほか%1回").arg(total - shown);
     }
@@ -110,8 +111,8 @@ QVariant AllDrawsCheckModel::headerData(int section, Qt::Orientation orientation
         return {};
     }
     if (section >= FirstTierColumn && section < WonColumn) {
-        return QString::fromUtf8(
-            loto6::tierName(kTiers[static_cast<std::size_t>(section - FirstTierColumn)]));
+        return QString::fromUtf8(loto6::tierName(
+            loto6::loto6Game(), kTiers[static_cast<std::size_t>(section - FirstTierColumn)]));
     }
     switch (section) {
     case LineColumn:

@@ -291,8 +291,8 @@ void Application::importFrom(const std::filesystem::path &file)
     switch (result.status) {
     case loto6::ImportStatus::Imported:
         m_session->reread(); // every window follows, the main window's header included
-        if (const std::string kept = loto6::keptResultsAfterSaving(m_session->historyFile(),
-                                                                   result.firstNew, result.lastNew);
+        if (const std::string kept = loto6::keptResultsAfterSaving(
+                loto6::loto6Game(), m_session->historyFile(), result.firstNew, result.lastNew);
             !kept.empty()) {
             text += QStringLiteral("\n\n") + QString::fromStdString(kept);
         }

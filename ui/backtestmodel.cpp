@@ -2,41 +2,45 @@
 
 #include "analysis/backtestreport.h"
 #include "analysis/baseline.h"
+#include "history/games.h"
 
 namespace {
 
 using loto6::column::kAdjustedP;
 using loto6::column::kFirstHit;
-using loto6::column::kFirstTier;
 using loto6::column::kMean;
 using loto6::column::kName;
 using loto6::column::kP;
-using loto6::column::kTierEnd;
 using loto6::column::kZ;
+
+const loto6::Game &game()
+{
+    return loto6::loto6Game();
+}
 
 bool isVerdictColumn(int column)
 {
-    return column == static_cast<int>(loto6::reportColumns().size()) - 1;
+    return column == static_cast<int>(loto6::reportColumns(game()).size()) - 1;
 }
 
 bool isHitColumn(int column)
 {
-    return column >= kFirstHit && column < kFirstTier;
+    return column >= kFirstHit && column < loto6::firstTierColumn(game());
 }
 
 bool isTierColumn(int column)
 {
-    return column >= kFirstTier && column < kTierEnd;
+    return column >= loto6::firstTierColumn(game()) && column < loto6::tierEndColumn(game());
 }
 
 // What chance alone gives for that column on the row's targets.
 double expectedCount(const loto6::RowResult &row, int column)
 {
     if (isHitColumn(column)) {
-        return row.targets * loto6::hitChance(column - kFirstHit);
+        return row.targets * loto6::hitChance(game(), column - kFirstHit);
     }
-    return row.targets *
-           loto6::tierChance(loto6::kPrizeTiers[static_cast<std::size_t>(column - kFirstTier)]);
+    return row.targets * loto6::tierChance(game(), loto6::tierAt(static_cast<std::size_t>(
+                                                       column - loto6::firstTierColumn(game()))));
 }
 
 QString cellText(const loto6::BacktestResult &result, const loto6::RowResult &row, int column)
@@ -76,7 +80,7 @@ int BacktestModel::rowCount(const QModelIndex &parent) const
 
 int BacktestModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(loto6::reportColumns().size());
+    return parent.isValid() ? 0 : static_cast<int>(loto6::reportColumns(game()).size());
 }
 
 QVariant BacktestModel::data(const QModelIndex &index, int role) const
@@ -123,7 +127,7 @@ QVariant BacktestModel::sortValue(int rowNumber, int column) const
         return row.hitCounts[static_cast<std::size_t>(column - kFirstHit)];
     }
     if (isTierColumn(column)) {
-        return row.tierCounts[static_cast<std::size_t>(column - kFirstTier)];
+        return row.tierCounts[static_cast<std::size_t>(column - loto6::firstTierColumn(game()))];
     }
     return row.targets;
 }
@@ -135,7 +139,7 @@ QVariant BacktestModel::headerData(int section, Qt::Orientation orientation, int
     }
     if (role == Qt::DisplayRole) {
         return QString::fromStdString(
-            loto6::reportColumns()[static_cast<std::size_t>(section)].caption);
+            loto6::reportColumns(game())[static_cast<std::size_t>(section)].caption);
     }
     if (role == Qt::ToolTipRole && (isHitColumn(section) || isTierColumn(section))) {
         return m_result && m_result->mode == loto6::BacktestMode::Exact

@@ -6,6 +6,7 @@
 #include "analysis/baseline.h"
 #include "app/historymessages.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "ui/backtestmodel.h"
 #include "ui/chartscale.h"
 #include "ui/historysession.h"
@@ -329,7 +330,7 @@ void BacktestWindow::startRun()
     options.mode =
         m_sampled->isChecked() ? loto6::BacktestMode::Sampled : loto6::BacktestMode::Exact;
     options.seed = static_cast<std::uint64_t>(m_seed->value());
-    options.prizes = loto6::prizeTableOf(m_session.details());
+    options.prizes = loto6::prizeTableOf(loto6::loto6Game(), m_session.details());
     m_progress = std::make_shared<loto6::BacktestProgress>();
 
     m_progressBar->setRange(0, std::max(1, static_cast<int>(history.lines.size()) - 1));
@@ -346,7 +347,7 @@ void BacktestWindow::startRun()
         QtConcurrent::run([lines = history.lines, options, progress = m_progress,
                            outOfMemory = m_outOfMemory]() -> std::optional<loto6::BacktestResult> {
             try {
-                return loto6::runBacktest(lines, options, progress.get());
+                return loto6::runBacktest(loto6::loto6Game(), lines, options, progress.get());
             } catch (const std::bad_alloc &) {
                 *outOfMemory = true;
                 return std::nullopt;
@@ -401,8 +402,8 @@ void BacktestWindow::showResult(const loto6::BacktestResult &result)
 {
     m_model->setResult(result);
     m_span->setText(QString::fromStdString(loto6::spanText(result)));
-    const bool priced =
-        !result.rows.empty() && loto6::rowPrizes(result.rows.front(), result.prizes).known();
+    const bool priced = !result.rows.empty() &&
+                        loto6::rowPrizes(*result.game, result.rows.front(), result.prizes).known();
     m_yenNote->setText(
         priced
             ? QStringLiteral(
@@ -432,7 +433,7 @@ void BacktestWindow::showSelectedRow()
     const loto6::RowResult &row = result->rows[static_cast<std::size_t>(current.row())];
     double highest = 1;
     for (int k = 0; k <= loto6::kNumbersPerTicket; ++k) {
-        const double expected = row.targets * loto6::hitChance(k);
+        const double expected = row.targets * loto6::hitChance(*result->game, k);
         m_methodBars->append(row.hitCounts[static_cast<std::size_t>(k)]);
         m_chanceBars->append(expected);
         highest = std::max({highest, expected, row.hitCounts[static_cast<std::size_t>(k)]});
@@ -455,7 +456,8 @@ void BacktestWindow::showBalance(const loto6::BacktestResult &result, std::size_
     double high = 0;
     const auto pointsOf = [&](bool chance) {
         QList<QPointF> points;
-        for (const loto6::BalancePoint &point : loto6::balanceOver(method, result.prizes, chance)) {
+        for (const loto6::BalancePoint &point :
+             loto6::balanceOver(*result.game, method, result.prizes, chance)) {
             const loto6::DrawDetails *draw = loto6::detailsOf(details, point.drawNumber);
             if (draw == nullptr) {
                 continue; // the details changed since the run; it is run again

@@ -4,6 +4,7 @@
 #include "analysis/ticketcheck.h"
 #include "app/historymessages.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "ui/alldrawscheckmodel.h"
 #include "ui/drawcheckmodel.h"
 #include "ui/historysession.h"
@@ -327,7 +328,8 @@ void CheckWindow::checkAgainstChosenDraw()
     if (!m_draws.empty()) {
         const loto6::Draw &draw = m_draws[static_cast<std::size_t>(m_drawNumber->value() - 1)];
         for (const loto6::TicketLine &line : m_parsed.tickets) {
-            rows.push_back({line.lineNumber, loto6::checkAgainstDraw(line.numbers, draw, details)});
+            rows.push_back({line.lineNumber, loto6::checkAgainstDraw(loto6::loto6Game(),
+                                                                     line.numbers, draw, details)});
         }
     }
     m_drawModel->setRows(
@@ -342,7 +344,8 @@ void CheckWindow::checkAgainstAllDraws()
     std::vector<AllDrawsCheckModel::Row> rows;
     for (const loto6::TicketLine &line : m_parsed.tickets) {
         rows.push_back(
-            {line.lineNumber, loto6::checkAgainstAllDraws(line.numbers, m_draws, m_details)});
+            {line.lineNumber,
+             loto6::checkAgainstAllDraws(loto6::loto6Game(), line.numbers, m_draws, m_details)});
     }
     m_allDrawsModel->setRows(std::move(rows));
     m_allDrawsResults->resizeColumnsToContents();

@@ -1,5 +1,6 @@
 #include "ui/drawcheckmodel.h"
 
+#include "history/games.h"
 #include <QColor>
 #include <QFont>
 #include <QStringList>
@@ -38,7 +39,7 @@ void DrawCheckModel::setRows(std::vector<Row> rows, QString date, bool detailsKn
 
 QString DrawCheckModel::tierText(const loto6::DrawCheck &check) const
 {
-    QString tier = QString::fromUtf8(loto6::tierName(check.tier));
+    QString tier = QString::fromUtf8(loto6::tierName(loto6::loto6Game(), check.tier));
     if (!m_detailsKnown || check.tier == loto6::Tier::None) {
         return tier;
     }

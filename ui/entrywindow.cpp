@@ -4,6 +4,7 @@
 #include "app/historymessages.h"
 #include "history/atomicfile.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/historytexts.h"
 #include "ui/controlnames.h"
 #include "ui/historysession.h"
@@ -360,7 +361,8 @@ void EntryWindow::tellKeptResults()
 {
     // The draw just appended is the history's last line.
     const int saved = static_cast<int>(m_session.listing().lineCount());
-    const std::string kept = loto6::keptResultsAfterSaving(m_session.historyFile(), saved, saved);
+    const std::string kept =
+        loto6::keptResultsAfterSaving(loto6::loto6Game(), m_session.historyFile(), saved, saved);
     if (!kept.empty()) {
         m_prompter.tell(this,
                         QStringLiteral("第%1回の抽選結果を保存しました。\n%2")

@@ -2,6 +2,7 @@
 
 #include "analysis/keptcheck.h"
 #include "analysis/ticketrules.h"
+#include "history/games.h"
 #include "ui/layouttable.h"
 
 #include <QFont>
@@ -53,11 +54,12 @@ bool TicketPrintout::paint(QPagedPaintDevice &device) const
     const int perPage = std::max(1, (page.height() - titleHeight - footHeight) / lineHeight);
     const int count = static_cast<int>(m_tickets.size());
     const QString title = QStringLiteral("ロト６　第%1回の買い目").arg(m_drawNumber);
-    const QString cost = QStringLiteral("%1口 × %2円 = %3")
-                             .arg(count)
-                             .arg(loto6::kTicketPriceYen)
-                             .arg(QString::fromStdString(loto6::yenText(
-                                 static_cast<long long>(count) * loto6::kTicketPriceYen)));
+    const QString cost =
+        QStringLiteral("%1口 × %2円 = %3")
+            .arg(count)
+            .arg(loto6::loto6Game().ticketPriceYen)
+            .arg(QString::fromStdString(
+                loto6::yenText(static_cast<long long>(count) * loto6::loto6Game().ticketPriceYen)));
 
     for (int first = 0; first < std::max(count, 1); first += perPage) {
         if (first > 0) {

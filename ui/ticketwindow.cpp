@@ -98,7 +98,7 @@ QString yen(long long amount)
 
 QString tierSummary(const loto6::KeptSetResult &result)
 {
-    const std::string text = loto6::keptSetText(result);
+    const std::string text = loto6::keptSetText(loto6::loto6Game(), result);
     const std::size_t colon = text.find(": ");
     return QString::fromStdString(colon == std::string::npos ? text : text.substr(colon + 2));
 }
@@ -523,11 +523,12 @@ void TicketWindow::showTickets()
 void TicketWindow::showCost()
 {
     const int count = m_tickets.empty() ? m_count->value() : static_cast<int>(m_tickets.size());
-    m_cost->setText(QStringLiteral("%1%2口 × %3円 = %4")
-                        .arg(m_tickets.empty() ? QStringLiteral("作る口数 ") : QString())
-                        .arg(count)
-                        .arg(loto6::kTicketPriceYen)
-                        .arg(yen(static_cast<long long>(count) * loto6::kTicketPriceYen)));
+    m_cost->setText(
+        QStringLiteral("%1%2口 × %3円 = %4")
+            .arg(m_tickets.empty() ? QStringLiteral("作る口数 ") : QString())
+            .arg(count)
+            .arg(loto6::loto6Game().ticketPriceYen)
+            .arg(yen(static_cast<long long>(count) * loto6::loto6Game().ticketPriceYen)));
 }
 
 TicketWindow::SourceResult TicketWindow::randomTickets(int count, const loto6::TicketFilter &filter)
@@ -749,7 +750,7 @@ void TicketWindow::showKeptSets()
     // Newest draw first.
     for (const auto &[drawNumber, tickets] : m_kept) {
         const loto6::KeptSetResult result =
-            loto6::checkKeptSet(drawNumber, tickets, m_draws, m_prizes);
+            loto6::checkKeptSet(loto6::loto6Game(), drawNumber, tickets, m_draws, m_prizes);
         QList<QStandardItem *> row{new QStandardItem(QStringLiteral("第%1回").arg(drawNumber)),
                                    new QStandardItem(QStringLiteral("%1口").arg(result.tickets)),
                                    new QStandardItem(tierSummary(result))};
@@ -757,7 +758,8 @@ void TicketWindow::showKeptSets()
         m_keptModel->insertRow(0, row);
     }
     m_keptTable->resizeColumnsToContents();
-    const loto6::KeptTotals totals = loto6::keptTotals(m_kept, m_draws, m_prizes);
+    const loto6::KeptTotals totals =
+        loto6::keptTotals(loto6::loto6Game(), m_kept, m_draws, m_prizes);
     m_keptTotals->setText(QStringLiteral("保存した買い目 %1口　%2")
                               .arg(totals.tickets)
                               .arg(QString::fromStdString(loto6::keptTotalsText(totals))));

@@ -4,6 +4,7 @@
 #include "analysis/wheelbounds.h"
 #include "analysis/wheelcache.h"
 #include "analysis/wheelsearch.h"
+#include "history/games.h"
 #include "ui/layouttable.h"
 
 #include <QButtonGroup>
@@ -337,7 +338,7 @@ void WheelPanel::showWheel(const std::vector<loto6::TicketMask> &wheel, const QS
     m_tickets = loto6::wheelTickets(wheel, chosenNumbers());
     const auto count = static_cast<long long>(m_tickets.size());
     m_count->setText(QStringLiteral("口数 %1　購入額 %2円")
-                         .arg(grouped(count), grouped(count * loto6::kTicketPriceYen)));
+                         .arg(grouped(count), grouped(count * loto6::loto6Game().ticketPriceYen)));
     m_guarantee->setText(QString::fromStdString(loto6::guaranteeSentence(shown)));
     m_chance->setText(chanceText(shown));
     m_status->setText((note + sizeNote(shown, m_tickets.size())).trimmed());

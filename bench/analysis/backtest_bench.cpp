@@ -4,6 +4,7 @@
 #include "analysis/backtest.h"
 #include "analysis/cpucount.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +51,7 @@ void BM_Backtest(benchmark::State &state)
     options.threads = static_cast<int>(state.range(0));
     options.methods = rowsOf(static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loto6::runBacktest(realHistory(), options));
+        benchmark::DoNotOptimize(loto6::runBacktest(loto6::loto6Game(), realHistory(), options));
     }
     state.counters["threads"] = options.threads > 0 ? options.threads : loto6::usableCpuCount();
 }

@@ -44,7 +44,8 @@ void BM_CheckTenLinesAgainstAllDraws(benchmark::State &state)
     for (auto _ : state) {
         const loto6::ParsedTickets parsed = loto6::parseTickets(kTenLines);
         for (const loto6::TicketLine &line : parsed.tickets) {
-            benchmark::DoNotOptimize(loto6::checkAgainstAllDraws(line.numbers, draws));
+            benchmark::DoNotOptimize(
+                loto6::checkAgainstAllDraws(loto6::loto6Game(), line.numbers, draws));
         }
     }
     state.counters["draws"] = static_cast<double>(draws.size());

@@ -38,27 +38,28 @@ TEST(Baseline, ChancesSumToOneWithTheMeanAndVarianceOfTheHits)
     double mean = 0;
     double square = 0;
     for (int k = 0; k <= 6; ++k) {
-        total += loto6::hitChance(k);
-        mean += k * loto6::hitChance(k);
-        square += k * k * loto6::hitChance(k);
+        total += loto6::hitChance(loto6::loto6Game(), k);
+        mean += k * loto6::hitChance(loto6::loto6Game(), k);
+        square += k * k * loto6::hitChance(loto6::loto6Game(), k);
     }
     EXPECT_NEAR(total, 1.0, 1e-12);
     EXPECT_NEAR(mean, 36.0 / 43.0, 1e-12);
-    EXPECT_NEAR(loto6::meanHits(), 36.0 / 43.0, 1e-15);
-    EXPECT_NEAR(square - mean * mean, loto6::hitVariance(), 1e-12);
-    EXPECT_NEAR(loto6::hitVariance(), 0.635, 0.0005);
+    EXPECT_NEAR(loto6::meanHits(loto6::loto6Game()), 36.0 / 43.0, 1e-15);
+    EXPECT_NEAR(square - mean * mean, loto6::hitVariance(loto6::loto6Game()), 1e-12);
+    EXPECT_NEAR(loto6::hitVariance(loto6::loto6Game()), 0.635, 0.0005);
 }
 
 TEST(Baseline, TierChancesOutOfAllTickets)
 {
-    EXPECT_EQ(loto6::ticketCount(), 6096454);
+    EXPECT_EQ(loto6::ticketCount(loto6::loto6Game()), 6096454);
     const std::array<long long, 5> tickets{1, 6, 216, 9990, 155400};
-    long long total = loto6::ticketsInTier(loto6::Tier::None);
+    long long total = loto6::ticketsInTier(loto6::loto6Game(), loto6::Tier::None);
     for (std::size_t i = 0; i < tickets.size(); ++i) {
-        EXPECT_EQ(loto6::ticketsInTier(loto6::kPrizeTiers[i]), tickets[i]) << i + 1 << "等";
-        total += loto6::ticketsInTier(loto6::kPrizeTiers[i]);
+        EXPECT_EQ(loto6::ticketsInTier(loto6::loto6Game(), loto6::tierAt(i)), tickets[i])
+            << i + 1 << "等";
+        total += loto6::ticketsInTier(loto6::loto6Game(), loto6::tierAt(i));
     }
-    EXPECT_EQ(total, loto6::ticketCount());
+    EXPECT_EQ(total, loto6::ticketCount(loto6::loto6Game()));
 }
 
 // Proposes draw t's own numbers: it reads the draw that comes after the
@@ -84,7 +85,7 @@ TEST(Backtest, AMethodHandedTheAnswerHitsSixEveryTime)
     loto6::BacktestOptions options;
     options.methods = {std::make_shared<KnowsTheAnswer>(lines)};
     options.threads = 3;
-    const auto result = loto6::runBacktest(lines, options);
+    const auto result = loto6::runBacktest(loto6::loto6Game(), lines, options);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->rows.size(), 1u);
     const loto6::RowResult &row = result->rows.front();
@@ -127,7 +128,7 @@ TEST(Backtest, TargetsAfterTheSixHundredAndSecondSeeTheNewest601Draws)
     const auto lines = realLines(700);
     loto6::BacktestOptions options;
     options.methods = {std::make_shared<ChecksItsTable>(lines)};
-    const auto result = loto6::runBacktest(lines, options);
+    const auto result = loto6::runBacktest(loto6::loto6Game(), lines, options);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->rows.front().targets, 699);
 }
@@ -147,7 +148,7 @@ TEST(Backtest, EliminationRowsEqualTheMethodRunOnEachTargetsTable)
         for (std::size_t row = 0; row < depths.size(); ++row) {
             const auto picks = loto6::runElimination(table, depths[row])->picks;
             ++hits[row][loto6::countHits(picks, draw)];
-            const loto6::Tier tier = loto6::tierOf(picks, draw);
+            const loto6::Tier tier = loto6::tierOf(loto6::loto6Game(), picks, draw);
             if (tier != loto6::Tier::None) {
                 ++tiers[row][static_cast<int>(tier) - 1];
             }
@@ -157,7 +158,7 @@ TEST(Backtest, EliminationRowsEqualTheMethodRunOnEachTargetsTable)
         loto6::BacktestOptions options;
         options.mode = mode;
         options.methods = {all.begin() + 1, all.begin() + 4};
-        const auto result = loto6::runBacktest(lines, options);
+        const auto result = loto6::runBacktest(loto6::loto6Game(), lines, options);
         ASSERT_TRUE(result);
         for (std::size_t row = 0; row < hits.size(); ++row) {
             const loto6::RowResult &r = result->rows[row];
@@ -171,7 +172,8 @@ TEST(Backtest, EliminationRowsEqualTheMethodRunOnEachTargetsTable)
             for (std::size_t k = 0; k < 5; ++k) {
                 EXPECT_EQ(r.tierCounts[k], tiers[row][k]) << k + 1 << "等";
             }
-            const double todaysZ = (sum / 44 - 36.0 / 43.0) / std::sqrt(loto6::hitVariance() / 44);
+            const double todaysZ =
+                (sum / 44 - 36.0 / 43.0) / std::sqrt(loto6::hitVariance(loto6::loto6Game()) / 44);
             EXPECT_NEAR(r.z(), todaysZ, 1e-12);
             EXPECT_NEAR(r.p(), std::erfc(std::fabs(todaysZ) / std::sqrt(2.0)), 1e-12);
         }
@@ -183,16 +185,19 @@ TEST(Backtest, EliminationRowsEqualTheMethodRunOnEachTargetsTable)
 TEST(Backtest, ExactRandomPickIsTheHypergeometricWithZZero)
 {
     const auto lines = realLines(80);
-    const auto result = loto6::runBacktest(lines);
+    const auto result = loto6::runBacktest(loto6::loto6Game(), lines);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->mode, loto6::BacktestMode::Exact);
     const loto6::RowResult &pick = result->rows.front();
     ASSERT_EQ(pick.targets, 79);
     for (std::size_t k = 0; k < 7; ++k) {
-        EXPECT_NEAR(pick.hitCounts[k], 79 * loto6::hitChance(static_cast<int>(k)), 1e-11) << k;
+        EXPECT_NEAR(pick.hitCounts[k],
+                    79 * loto6::hitChance(loto6::loto6Game(), static_cast<int>(k)), 1e-11)
+            << k;
     }
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_NEAR(pick.tierCounts[i], 79 * loto6::tierChance(loto6::kPrizeTiers[i]), 1e-12);
+        EXPECT_NEAR(pick.tierCounts[i],
+                    79 * loto6::tierChance(loto6::loto6Game(), loto6::tierAt(i)), 1e-12);
     }
     EXPECT_EQ(pick.z(), 0.0);
     EXPECT_EQ(pick.p(), 1.0);
@@ -225,7 +230,7 @@ TEST(Backtest, SampledMeanOverManySeedsAgreesWithTheExactTable)
     const loto6::MethodList all = loto6::standardMethods();
     loto6::BacktestOptions options;
     options.methods = {all[0], all[4], all[5], all[8]};
-    const auto exact = loto6::runBacktest(lines, options);
+    const auto exact = loto6::runBacktest(loto6::loto6Game(), lines, options);
     ASSERT_TRUE(exact);
     ASSERT_EQ(exact->rows[2].name, "周期法 3");
     constexpr int kSeeds = 1500;
@@ -234,7 +239,7 @@ TEST(Backtest, SampledMeanOverManySeedsAgreesWithTheExactTable)
     options.mode = loto6::BacktestMode::Sampled;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         options.seed = static_cast<std::uint64_t>(seed);
-        const auto sampled = loto6::runBacktest(lines, options);
+        const auto sampled = loto6::runBacktest(loto6::loto6Game(), lines, options);
         ASSERT_TRUE(sampled);
         for (std::size_t row = 0; row < sampled->rows.size(); ++row) {
             for (std::size_t k = 0; k < 7; ++k) {
@@ -296,7 +301,7 @@ TEST_P(BacktestThreads, SameResultOnAnyNumberOfThreadsWithProgressAndCancel)
     options.seed = 7;
     options.threads = 1;
     loto6::BacktestProgress progress;
-    const auto one = loto6::runBacktest(lines, options, &progress);
+    const auto one = loto6::runBacktest(loto6::loto6Game(), lines, options, &progress);
     ASSERT_TRUE(one);
     EXPECT_EQ(progress.targetsDone, 69);
     ASSERT_EQ(one->rows.size(), 23u);
@@ -304,7 +309,7 @@ TEST_P(BacktestThreads, SameResultOnAnyNumberOfThreadsWithProgressAndCancel)
     EXPECT_EQ(one->rows[22].targets, 50) << "周期法 20 needs twenty";
     for (const int threads : {2, 5, 16}) {
         options.threads = threads;
-        const auto many = loto6::runBacktest(lines, options);
+        const auto many = loto6::runBacktest(loto6::loto6Game(), lines, options);
         ASSERT_TRUE(many);
         EXPECT_EQ(loto6::reportText(*many), loto6::reportText(*one)) << threads << " threads";
         for (std::size_t row = 0; row < one->rows.size(); ++row) {
@@ -315,7 +320,7 @@ TEST_P(BacktestThreads, SameResultOnAnyNumberOfThreadsWithProgressAndCancel)
 
     loto6::BacktestProgress cancelled;
     cancelled.cancelRequested = true;
-    EXPECT_FALSE(loto6::runBacktest(lines, options, &cancelled));
+    EXPECT_FALSE(loto6::runBacktest(loto6::loto6Game(), lines, options, &cancelled));
     EXPECT_LT(cancelled.targetsDone, 69);
 }
 
@@ -387,7 +392,7 @@ TEST(Significance, TwoSidedPAndHolm)
 // The back-test adjusts its rows' p-values together.
 TEST(Backtest, AdjustedPIsHolmOverAllRows)
 {
-    const auto result = loto6::runBacktest(realLines(60));
+    const auto result = loto6::runBacktest(loto6::loto6Game(), realLines(60));
     ASSERT_TRUE(result);
     std::vector<double> pValues;
     for (const loto6::RowResult &row : result->rows) {
@@ -433,7 +438,7 @@ TEST(BacktestMemory, RunningOutIsAnErrorNotACrash)
             _exit(6);
         }
         try {
-            loto6::runBacktest(lines, options);
+            loto6::runBacktest(loto6::loto6Game(), lines, options);
             _exit(0);
         } catch (const std::bad_alloc &) {
             _exit(3);

@@ -2,12 +2,13 @@
 #include "analysis/backtestprizes.h"
 
 #include "analysis/backtestreport.h"
+#include "history/games.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-loto6::TargetChances target(int drawNumber, const std::array<double, 5> &tiers)
+loto6::TargetChances target(int drawNumber, const std::array<double, loto6::kMostTiers> &tiers)
 {
     loto6::TargetChances chances;
     chances.drawNumber = drawNumber;
@@ -20,8 +21,8 @@ loto6::TargetChances target(int drawNumber, const std::array<double, 5> &tiers)
 loto6::PrizeTable table()
 {
     loto6::PrizeTable prizes(4);
-    prizes[1] = std::array<double, 5>{0, 10000000, 300000, 8000, 1000};
-    prizes[3] = std::array<double, 5>{200000000, 5000000, 200000, 6000, 1000};
+    prizes[1] = std::array<double, loto6::kMostTiers>{0, 10000000, 300000, 8000, 1000};
+    prizes[3] = std::array<double, loto6::kMostTiers>{200000000, 5000000, 200000, 6000, 1000};
     return prizes;
 }
 
@@ -40,7 +41,7 @@ loto6::RowResult row()
 
 TEST(BacktestPrizes, TheRowsExpectedPrizeOverTheTargetsWithDetails)
 {
-    const loto6::PrizeFigures figures = loto6::rowPrizes(row(), table());
+    const loto6::PrizeFigures figures = loto6::rowPrizes(loto6::loto6Game(), row(), table());
     EXPECT_EQ(figures.targets, 2); // draw 3 has no details
     EXPECT_DOUBLE_EQ(figures.prizeSum, 0 + 0.5 * 6000 + 0.5 * 1000);
     EXPECT_DOUBLE_EQ(figures.meanPrize(), 3500.0 / 2);
@@ -53,14 +54,15 @@ TEST(BacktestPrizes, ChanceOverTheSameTargets)
     const double draw2 = (6 * 10000000.0 + 216 * 300000.0 + 9990 * 8000.0 + 155400 * 1000.0) / all;
     const double draw4 =
         (200000000.0 + 6 * 5000000.0 + 216 * 200000.0 + 9990 * 6000.0 + 155400 * 1000.0) / all;
-    const loto6::PrizeFigures figures = loto6::chancePrizes(row(), table());
+    const loto6::PrizeFigures figures = loto6::chancePrizes(loto6::loto6Game(), row(), table());
     EXPECT_EQ(figures.targets, 2);
     EXPECT_NEAR(figures.meanPrize(), (draw2 + draw4) / 2, 1e-9);
 }
 
 TEST(BacktestPrizes, TheBalanceRunsOverTheTargetsWithDetails)
 {
-    const std::vector<loto6::BalancePoint> points = loto6::balanceOver(row(), table(), false);
+    const std::vector<loto6::BalancePoint> points =
+        loto6::balanceOver(loto6::loto6Game(), row(), table(), false);
     ASSERT_EQ(points.size(), 2U);
     EXPECT_EQ(points[0].drawNumber, 2);
     EXPECT_DOUBLE_EQ(points[0].balance, -200);
@@ -70,19 +72,20 @@ TEST(BacktestPrizes, TheBalanceRunsOverTheTargetsWithDetails)
 
 TEST(BacktestPrizes, NoDetailsNoFigures)
 {
-    EXPECT_FALSE(loto6::rowPrizes(row(), {}).known());
-    EXPECT_TRUE(loto6::balanceOver(row(), {}, true).empty());
+    EXPECT_FALSE(loto6::rowPrizes(loto6::loto6Game(), row(), {}).known());
+    EXPECT_TRUE(loto6::balanceOver(loto6::loto6Game(), row(), {}, true).empty());
     loto6::BacktestResult result;
+    result.game = &loto6::loto6Game();
     result.drawCount = 4;
     result.rows = {row()};
     result.rows[0].name = "x";
     const std::vector<std::string> cells = loto6::reportCells(result, result.rows[0]);
-    EXPECT_EQ(cells[loto6::column::kExpectedPrize], "");
-    EXPECT_EQ(cells[loto6::column::kReturnRate], "");
+    EXPECT_EQ(cells[loto6::expectedPrizeColumn(loto6::loto6Game())], "");
+    EXPECT_EQ(cells[loto6::returnRateColumn(loto6::loto6Game())], "");
     result.prizes = table();
     const std::vector<std::string> priced = loto6::reportCells(result, result.rows[0]);
-    EXPECT_EQ(priced[loto6::column::kExpectedPrize], "1750.00");
-    EXPECT_EQ(priced[loto6::column::kReturnRate], "875.0%");
+    EXPECT_EQ(priced[loto6::expectedPrizeColumn(loto6::loto6Game())], "1750.00");
+    EXPECT_EQ(priced[loto6::returnRateColumn(loto6::loto6Game())], "875.0%");
 }
 
 TEST(BacktestPrizes, TextOfTheFigures)
@@ -100,9 +103,9 @@ TEST(BacktestPrizes, TableFromTheDetailsCountsNoWinnerAsZero)
     one.winners = {0, 4, 261, 12217, 202554};
     one.prizes = {0, 21894400, 362300, 8100, 1000};
     details[1] = one;
-    const loto6::PrizeTable prizes = loto6::prizeTableOf(details);
+    const loto6::PrizeTable prizes = loto6::prizeTableOf(loto6::loto6Game(), details);
     ASSERT_EQ(prizes.size(), 2U);
     EXPECT_FALSE(prizes[0]);
     ASSERT_TRUE(prizes[1]);
-    EXPECT_EQ(*prizes[1], (std::array<double, 5>{0, 21894400, 362300, 8100, 1000}));
+    EXPECT_EQ(*prizes[1], (std::array<double, loto6::kMostTiers>{0, 21894400, 362300, 8100, 1000}));
 }

@@ -40,8 +40,8 @@ void PrintTo(const CycleCase &c, std::ostream *os)
 // What the sampled runs saw: hits, tiers and how often each value was shown.
 struct Tally
 {
-    std::array<double, 7> hits{};
-    std::array<double, 5> tiers{};
+    decltype(loto6::TargetChances::hits) hits{};
+    decltype(loto6::TargetChances::tiers) tiers{};
     std::array<double, 100> shown{};
 };
 
@@ -55,7 +55,7 @@ Tally sampleCycle(const loto6::DrawTable &table, int period, const loto6::Draw &
         loto6::Ticket ticket(loto6::kNumbersPerTicket);
         std::copy_n(result.candidates.begin(), 6, ticket.begin());
         tally.hits[loto6::countHits(ticket, draw)] += 1;
-        const loto6::Tier tier = loto6::tierOf(ticket, draw);
+        const loto6::Tier tier = loto6::tierOf(loto6::loto6Game(), ticket, draw);
         if (tier != loto6::Tier::None) {
             tally.tiers[static_cast<std::size_t>(tier) - 1] += 1;
         }
@@ -115,7 +115,7 @@ TEST_P(CycleAgainstSampled, WithinSamplingError)
     const loto6::FieldTable fields = loto6::parseFieldTable(table);
     const loto6::Moment moment{table, fields, nullptr};
     const loto6::Draw draw = loto6::drawFromLine(c.target, loto6::loto6Game());
-    const loto6::TargetDraw target(draw);
+    const loto6::TargetDraw target(loto6::loto6Game(), draw);
     const std::optional<loto6::TargetChances> exact =
         loto6::CycleRow(c.period).chances(moment, target);
     ASSERT_TRUE(exact);
@@ -134,6 +134,7 @@ TEST_P(CycleAgainstSampled, WithinSamplingError)
                                   std::to_string(k + 1) + "等");
     }
     const loto6::Shares shares = loto6::cycleShares(
+        loto6::loto6Game(),
         loto6::ReferenceRecord(fields[static_cast<std::size_t>(table.drawCount - c.period)]));
     for (std::size_t value = 0; value < shares.size(); ++value) {
         // A value can be shown up to four times (zeros carried): the
@@ -191,9 +192,9 @@ TEST(CycleChances, ChancesAndSharesAgreeOnAnyRecord)
         }
         const std::array<int, 7> targetNumbers = randomDraw(engine);
         const loto6::TargetDraw target(
-            loto6::drawFromLine(recordLine(targetNumbers), loto6::loto6Game()));
+            loto6::loto6Game(), loto6::drawFromLine(recordLine(targetNumbers), loto6::loto6Game()));
         const loto6::TargetChances chances = loto6::cycleChances(reference, target);
-        const loto6::Shares shares = loto6::cycleShares(reference);
+        const loto6::Shares shares = loto6::cycleShares(loto6::loto6Game(), reference);
         double total = 0;
         for (const double chance : chances.hits) {
             EXPECT_GE(chance, -1e-15);
@@ -219,6 +220,7 @@ TEST(ReferenceCache, GivesWhatAFreshPreparationGives)
     const loto6::ReferenceRecord first{12, 3, 27, 41, 8, 19, 33};
     const loto6::ReferenceRecord second{0, 7, 7, 99, 21, 0, 43};
     const loto6::TargetDraw target(
+        loto6::loto6Game(),
         loto6::drawFromLine(recordLine({3, 8, 12, 19, 27, 36, 41}), loto6::loto6Game()));
     loto6::ReferenceCache cache;
     const auto same = [&](const loto6::PreparedReference &prepared,
@@ -231,10 +233,10 @@ TEST(ReferenceCache, GivesWhatAFreshPreparationGives)
         EXPECT_EQ(kept.deviation, fresh.deviation);
         EXPECT_EQ(kept.fairVariance, fresh.fairVariance);
     };
-    same(cache.prepared(5, first), first);
-    same(cache.prepared(5, second), second); // the same line read anew
-    same(cache.prepared(37, first), first);  // another line in the same slot
-    same(cache.prepared(5, second), second);
+    same(cache.prepared(loto6::loto6Game(), 5, first), first);
+    same(cache.prepared(loto6::loto6Game(), 5, second), second); // the same line read anew
+    same(cache.prepared(loto6::loto6Game(), 37, first), first);  // another line in the same slot
+    same(cache.prepared(loto6::loto6Game(), 5, second), second);
 }
 
 // The back-test's cycle rows, which keep their references, give for every
@@ -244,7 +246,7 @@ TEST(CycleChances, BacktestRowsAreTheReferencesChances)
     const auto read = loto6::readHistoryLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
     ASSERT_EQ(read.status, loto6::ReadStatus::Ok);
     const std::vector<std::string> lines(read.lines.begin(), read.lines.begin() + 90);
-    const auto result = loto6::runBacktest(lines);
+    const auto result = loto6::runBacktest(loto6::loto6Game(), lines);
     ASSERT_TRUE(result);
     for (int period = 2; period <= 20; period += 6) {
         const loto6::RowResult &row = result->rows[static_cast<std::size_t>(period) + 2];
@@ -256,6 +258,7 @@ TEST(CycleChances, BacktestRowsAreTheReferencesChances)
             std::copy(reference.main.begin(), reference.main.end(), record.begin());
             record[6] = reference.bonus[0];
             const loto6::TargetDraw target(
+                loto6::loto6Game(),
                 loto6::drawFromLine(lines[kept.drawNumber - 1], loto6::loto6Game()));
             EXPECT_EQ(kept.hits, loto6::cycleChances(record, target).hits) << kept.drawNumber;
         }
@@ -265,13 +268,16 @@ TEST(CycleChances, BacktestRowsAreTheReferencesChances)
 TEST(RandomPickChances, AreTheHypergeometric)
 {
     const loto6::TargetDraw target(
+        loto6::loto6Game(),
         loto6::drawFromLine(recordLine({5, 32, 11, 40, 7, 23, 18}), loto6::loto6Game()));
     const loto6::TargetChances chances = loto6::randomPickChances(target);
     for (int k = 0; k <= 6; ++k) {
-        EXPECT_NEAR(chances.hits[k], loto6::hitChance(k), 1e-16) << k;
+        EXPECT_NEAR(chances.hits[k], loto6::hitChance(loto6::loto6Game(), k), 1e-16) << k;
     }
-    for (std::size_t i = 0; i < loto6::kPrizeTiers.size(); ++i) {
-        EXPECT_NEAR(chances.tiers[i], loto6::tierChance(loto6::kPrizeTiers[i]), 1e-18) << i + 1;
+    for (std::size_t i = 0; i < loto6::loto6Game().tiers().size(); ++i) {
+        EXPECT_NEAR(chances.tiers[i], loto6::tierChance(loto6::loto6Game(), loto6::tierAt(i)),
+                    1e-18)
+            << i + 1;
     }
     EXPECT_EQ(chances.deviation, 0.0);
     // 43 shares of 6/43 each: 6/43 (37/43) 36/43 + (30/1806 − 36/1849)(36 − 36/43).
@@ -285,9 +291,10 @@ TEST(RandomPickChances, AreTheHypergeometric)
 TEST(TargetChances, OneTicketHasTheHypergeometricVariance)
 {
     const loto6::TargetDraw target(
+        loto6::loto6Game(),
         loto6::drawFromLine(recordLine({5, 32, 11, 40, 7, 23, 18}), loto6::loto6Game()));
     const loto6::TargetChances chances = loto6::chancesOf({5, 7, 11, 18, 30, 43}, target);
-    EXPECT_NEAR(chances.fairVariance, loto6::hitVariance(), 1e-15);
+    EXPECT_NEAR(chances.fairVariance, loto6::hitVariance(loto6::loto6Game()), 1e-15);
     EXPECT_NEAR(chances.deviation, 3.0 - 36.0 / 43.0, 1e-15);
     EXPECT_EQ(chances.hits[3], 1.0);
     EXPECT_EQ(chances.tiers[4], 1.0);

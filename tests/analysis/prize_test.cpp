@@ -1,6 +1,7 @@
 #include "analysis/prize.h"
 
 #include "history/draw.h"
+#include "history/games.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ const loto6::Draw kDraw{{4, 1, 6, 2, 5, 3}, {7}};
 TEST_P(TierTable, HitsAndTier)
 {
     EXPECT_EQ(loto6::countHits(GetParam().ticket, kDraw), GetParam().hits);
-    EXPECT_EQ(loto6::tierOf(GetParam().ticket, kDraw), GetParam().tier);
+    EXPECT_EQ(loto6::tierOf(loto6::loto6Game(), GetParam().ticket, kDraw), GetParam().tier);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #include "analysis/ticketcheck.h"
 
 #include "history/draw.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 #include "support/records.h"
 
@@ -34,9 +35,10 @@ const loto6::Draw kDraw{{35, 3, 43, 19, 11, 27}, {7}};
 
 TEST_P(AgainstOneDraw, MatchesTierAndLine)
 {
-    const loto6::DrawCheck check = loto6::checkAgainstDraw(GetParam().ticket, kDraw);
+    const loto6::DrawCheck check =
+        loto6::checkAgainstDraw(loto6::loto6Game(), GetParam().ticket, kDraw);
     EXPECT_EQ(check.tier, GetParam().tier);
-    EXPECT_EQ(loto6::drawCheckLine(check, 1234, nullptr), GetParam().line);
+    EXPECT_EQ(loto6::drawCheckLine(loto6::loto6Game(), check, 1234, nullptr), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,8 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AgainstOneDraw, TellsWhetherTheTicketHoldsTheBonus)
 {
-    EXPECT_TRUE(loto6::checkAgainstDraw({1, 2, 4, 5, 6, 7}, kDraw).bonusMatched);
-    EXPECT_FALSE(loto6::checkAgainstDraw({1, 2, 4, 5, 6, 8}, kDraw).bonusMatched);
+    EXPECT_TRUE(
+        loto6::checkAgainstDraw(loto6::loto6Game(), {1, 2, 4, 5, 6, 7}, kDraw).bonusMatched);
+    EXPECT_FALSE(
+        loto6::checkAgainstDraw(loto6::loto6Game(), {1, 2, 4, 5, 6, 8}, kDraw).bonusMatched);
 }
 
 // For the ticket 1 to 6: 5等, 2等, 1等, 4等, 1等, nothing, 3等.
@@ -94,10 +98,12 @@ loto6::AllDrawsCheck checkAgainstHistory(const loto6::Ticket &ticket,
         const auto &m = draw.main;
         file += recordLine({m[0], m[1], m[2], m[3], m[4], m[5], draw.bonus[0]}) + "\r\n";
     }
-    const loto6::AllDrawsCheck fromDraws = loto6::checkAgainstAllDraws(ticket, kHistory, details);
-    const loto6::AllDrawsCheck fromFile =
-        loto6::checkAgainstAllDraws(ticket, loto6::HistoryListing(std::move(file)), details);
-    EXPECT_EQ(loto6::allDrawsCheckLine(fromFile), loto6::allDrawsCheckLine(fromDraws));
+    const loto6::AllDrawsCheck fromDraws =
+        loto6::checkAgainstAllDraws(loto6::loto6Game(), ticket, kHistory, details);
+    const loto6::AllDrawsCheck fromFile = loto6::checkAgainstAllDraws(
+        loto6::loto6Game(), ticket, loto6::HistoryListing(std::move(file)), details);
+    EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), fromFile),
+              loto6::allDrawsCheckLine(loto6::loto6Game(), fromDraws));
     EXPECT_EQ(fromFile.bestTier, fromDraws.bestTier);
     EXPECT_EQ(fromFile.bestDraws, fromDraws.bestDraws);
     EXPECT_EQ(fromFile.drawsChecked, static_cast<int>(kHistory.size()));
@@ -107,7 +113,7 @@ loto6::AllDrawsCheck checkAgainstHistory(const loto6::Ticket &ticket,
 TEST(AgainstAllDraws, CountsEveryTierAndNamesTheBestDraws)
 {
     const loto6::AllDrawsCheck check = checkAgainstHistory({6, 5, 4, 3, 2, 1});
-    EXPECT_EQ(loto6::allDrawsCheckLine(check),
+    EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), check),
               "01,02,03,04,05,06\t1等 2\t2等 1\t3等 1\t4等 1\t5等 1\t当せん金 0円\t購入額 1400円"
               "\t賞金不明 6回");
     EXPECT_EQ(check.bestTier, loto6::Tier::First);
@@ -117,7 +123,7 @@ TEST(AgainstAllDraws, CountsEveryTierAndNamesTheBestDraws)
 TEST(AgainstAllDraws, BestOfAFewSmallWins)
 {
     const loto6::AllDrawsCheck check = checkAgainstHistory({1, 2, 3, 30, 31, 32});
-    EXPECT_EQ(loto6::allDrawsCheckLine(check),
+    EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), check),
               "01,02,03,30,31,32\t1等 0\t2等 0\t3等 0\t4等 0\t5等 6\t当せん金 0円\t購入額 1400円"
               "\t賞金不明 6回");
     EXPECT_EQ(check.bestTier, loto6::Tier::Fifth);
@@ -127,7 +133,7 @@ TEST(AgainstAllDraws, BestOfAFewSmallWins)
 TEST(AgainstAllDraws, NeverWon)
 {
     const loto6::AllDrawsCheck check = checkAgainstHistory({30, 31, 32, 33, 34, 35});
-    EXPECT_EQ(loto6::allDrawsCheckLine(check),
+    EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), check),
               "30,31,32,33,34,35\t1等 0\t2等 0\t3等 0\t4等 0\t5等 0\t当せん金 0円\t購入額 1400円");
     EXPECT_EQ(check.bestTier, loto6::Tier::None);
     EXPECT_TRUE(check.bestDraws.empty());
@@ -172,7 +178,7 @@ TEST(AgainstAllDraws, TotalsTheKnownAmountsAndCountsTheUnknownOnes)
     EXPECT_EQ(check.cost(), 7 * 200);
     EXPECT_EQ(check.balance(), 210301000 - 1400);
     EXPECT_EQ(check.unknownPrizes, 2);
-    EXPECT_EQ(loto6::allDrawsCheckLine(check),
+    EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), check),
               "01,02,03,04,05,06\t1等 2\t2等 1\t3等 1\t4等 1\t5等 1\t当せん金 210301000円"
               "\t購入額 1400円\t賞金不明 2回");
 }
@@ -185,7 +191,7 @@ TEST(AgainstAllDraws, NothingUnknownIsNotMentioned)
     EXPECT_EQ(check.unknownPrizes, 1);
     const loto6::AllDrawsCheck never =
         checkAgainstHistory({30, 31, 32, 33, 34, 35}, historyDetails());
-    EXPECT_EQ(loto6::allDrawsCheckLine(never),
+    EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), never),
               "30,31,32,33,34,35\t1等 0\t2等 0\t3等 0\t4等 0\t5等 0\t当せん金 0円\t購入額 1400円");
 }
 
@@ -213,9 +219,10 @@ TEST_P(PaidInOneDraw, GivesThePrizeAndTheDate)
     const loto6::DetailsByDraw all = historyDetails();
     const loto6::DrawDetails *details =
         c.withDetails ? loto6::detailsOf(all, c.drawNumber) : nullptr;
-    const loto6::DrawCheck check = loto6::checkAgainstDraw(
-        c.ticket, kHistory[static_cast<std::size_t>(c.drawNumber) - 1], details);
-    EXPECT_EQ(loto6::drawCheckLine(check, c.drawNumber, details), c.line);
+    const loto6::DrawCheck check =
+        loto6::checkAgainstDraw(loto6::loto6Game(), c.ticket,
+                                kHistory[static_cast<std::size_t>(c.drawNumber) - 1], details);
+    EXPECT_EQ(loto6::drawCheckLine(loto6::loto6Game(), check, c.drawNumber, details), c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include "analysis/wheelbounds.h"
 #include "analysis/wheelcache.h"
 #include "analysis/wheelsearch.h"
+#include "history/games.h"
 
 #include "support/tempfolder.h"
 #include "support/wheelcheck.h"
@@ -190,7 +191,7 @@ TEST(WheelText, ChanceAndWords)
 
     EXPECT_EQ(loto6::guaranteeSentence({12, 3, 4}),
               "選んだ12個のうち4個が本数字に出れば、どれか1口で3個以上一致");
-    EXPECT_EQ(loto6::wheelSummaryLine({12, 3, 4}, 6),
+    EXPECT_EQ(loto6::wheelSummaryLine(loto6::loto6Game(), {12, 3, 4}, 6),
               "口数 6\t購入額 1200円\t保証 4個当たれば3個一致");
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/backtestreport.h"
 #include "analysis/baseline.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "support/chartchecks.h"
 #include "support/controls.h"
 #include "support/files.h"
@@ -105,8 +106,8 @@ struct Session
             options.mode = loto6::BacktestMode::Sampled;
             options.seed = *seed;
         }
-        options.prizes = loto6::prizeTableOf(session->details());
-        return *loto6::runBacktest(lines, options);
+        options.prizes = loto6::prizeTableOf(loto6::loto6Game(), session->details());
+        return *loto6::runBacktest(loto6::loto6Game(), lines, options);
     }
 
     QTemporaryDir dir;
@@ -344,7 +345,7 @@ private slots:
             QList<qreal> chance;
             for (int k = 0; k <= 6; ++k) {
                 hits << at->hitCounts[k];
-                chance << at->targets * loto6::hitChance(k);
+                chance << at->targets * loto6::hitChance(loto6::loto6Game(), k);
             }
             QCOMPARE(barsOf(s, 0), hits);
             QCOMPARE(barsOf(s, 1), chance);
@@ -420,14 +421,16 @@ private slots:
         QVERIFY(s.waitForResults());
         const loto6::BacktestResult expected = s.expected();
         QStringList names = s.shownColumn(0);
-        const QStringList prizes = s.shownColumn(loto6::column::kExpectedPrize);
-        const QStringList rates = s.shownColumn(loto6::column::kReturnRate);
+        const QStringList prizes = s.shownColumn(loto6::expectedPrizeColumn(loto6::loto6Game()));
+        const QStringList rates = s.shownColumn(loto6::returnRateColumn(loto6::loto6Game()));
         for (const loto6::RowResult &row : expected.rows) {
             const qsizetype shown = names.indexOf(QString::fromStdString(row.name));
             QVERIFY(shown >= 0);
             const std::vector<std::string> cells = loto6::reportCells(expected, row);
-            QCOMPARE(prizes[shown].toStdString(), cells[loto6::column::kExpectedPrize]);
-            QCOMPARE(rates[shown].toStdString(), cells[loto6::column::kReturnRate]);
+            QCOMPARE(prizes[shown].toStdString(),
+                     cells[loto6::expectedPrizeColumn(loto6::loto6Game())]);
+            QCOMPARE(rates[shown].toStdString(),
+                     cells[loto6::returnRateColumn(loto6::loto6Game())]);
             QVERIFY(!prizes[shown].isEmpty());
         }
         QVERIFY(s.control<QLabel>("yenNote")->text().contains(QStringLiteral("0円として数えて")));
@@ -443,7 +446,8 @@ private slots:
         const auto *chance = qobject_cast<QLineSeries *>(series[1]);
         QCOMPARE(method->count(), row.targets);
         QCOMPARE(chance->count(), row.targets);
-        const loto6::PrizeFigures figures = loto6::rowPrizes(row, expected.prizes);
+        const loto6::PrizeFigures figures =
+            loto6::rowPrizes(loto6::loto6Game(), row, expected.prizes);
         QCOMPARE(method->at(method->count() - 1).y(), figures.prizeSum - 200.0 * row.targets);
         // The first point is the first target's date: draw 2, 2000-10-12.
         QCOMPARE(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(method->at(0).x())).date(),
@@ -454,7 +458,9 @@ private slots:
     {
         Session s(60);
         QVERIFY(s.waitForResults());
-        QVERIFY(s.shownColumn(loto6::column::kExpectedPrize).join(QString()).isEmpty());
+        QVERIFY(s.shownColumn(loto6::expectedPrizeColumn(loto6::loto6Game()))
+                    .join(QString())
+                    .isEmpty());
         QVERIFY(s.control<QLabel>("yenNote")->text().contains(QStringLiteral("空欄")));
         QVERIFY(!s.control<QChartView>("balanceChart")->isVisible());
     }
