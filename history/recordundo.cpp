@@ -30,16 +30,16 @@ std::filesystem::path backupFileFor(const std::filesystem::path &history)
     return withSuffix(history, ".bak");
 }
 
-LastRecord findLastRecord(const std::filesystem::path &file)
+LastRecord lastRecordOf(const HistoryListing &listing)
 {
     LastRecord last;
-    FileContents read = readWholeFile(file, kLargestHistory);
-    last.fingerprint = fingerprintOf(read);
-    if (read.status != ReadStatus::Ok && read.status != ReadStatus::Missing) {
-        last.status = LastRecord::Status::Unreadable;
+    if (listing.status() == ReadStatus::Missing) {
         return last;
     }
-    const HistoryListing listing(std::move(read.bytes));
+    // A file that could not be read has the fingerprint of no readable file.
+    last.fingerprint = listing.status() != ReadStatus::Ok && listing.bytes().empty()
+                           ? fingerprintOf(FileContents{listing.status(), {}})
+                           : fingerprintOf(listing.bytes());
     if (listing.status() != ReadStatus::Ok) {
         last.status = LastRecord::Status::Unreadable;
         return last;
@@ -51,6 +51,19 @@ LastRecord findLastRecord(const std::filesystem::path &file)
     last.number = listing.lineCount();
     last.line = std::string(listing.line(listing.lineCount() - 1));
     return last;
+}
+
+LastRecord findLastRecord(const std::filesystem::path &file)
+{
+    FileContents read = readWholeFile(file, kLargestHistory);
+    if (read.status != ReadStatus::Ok) {
+        LastRecord last;
+        last.fingerprint = fingerprintOf(read);
+        last.status = read.status == ReadStatus::Missing ? LastRecord::Status::NothingToUndo
+                                                         : LastRecord::Status::Unreadable;
+        return last;
+    }
+    return lastRecordOf(HistoryListing(std::move(read.bytes)));
 }
 
 UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord &shown,

@@ -18,6 +18,7 @@
 namespace loto6 {
 
 class FileWriter;
+class HistoryListing;
 
 struct LastRecord
 {
@@ -38,6 +39,8 @@ struct LastRecord
 // NothingToUndo for a missing or empty file (a byte-order mark alone counts
 // as empty).
 LastRecord findLastRecord(const std::filesystem::path &file);
+// The same of a reading already made.
+LastRecord lastRecordOf(const HistoryListing &listing);
 
 enum class UndoResult
 {

@@ -1,13 +1,9 @@
 #include "ui/application.h"
 
-#include "analysis/keptcheck.h"
 #include "app/historymessages.h"
 #include "history/bundledresults.h"
-#include "history/filewriter.h"
 #include "history/games.h"
-#include "history/historytexts.h"
 #include "history/recordundo.h"
-#include "history/resultimport.h"
 #include "predict/randomsource.h"
 #include "ui/backtestwindow.h"
 #include "ui/checkwindow.h"
@@ -47,7 +43,8 @@ QString newerResultsText()
 Application::Application(std::filesystem::path historyFile, Prompter &prompter,
                          std::unique_ptr<loto6::RandomSource> random, QObject *parent)
     : QObject(parent), m_prompter(prompter),
-      m_session(std::make_unique<HistorySession>(std::move(historyFile))),
+      // Loto 6 is the game of every run so far: chosen here, once.
+      m_session(std::make_unique<HistorySession>(std::move(historyFile), loto6::loto6Game())),
       m_main(std::make_unique<MainWindow>(*m_session, prompter, std::move(random)))
 {
     m_windows =
@@ -252,7 +249,7 @@ void Application::chooseAndImport()
 {
     // The import begins here: a history changed while the dialog is open is
     // not imported into blind.
-    m_importBegunOn = loto6::readFingerprint(m_session->historyFile());
+    m_importBegunOn = m_session->fingerprint();
     const QString file =
         m_prompter.chooseFile(m_main.get(), QStringLiteral("過去の抽選結果を取り込む"),
                               {QStringLiteral("抽選結果ファイル (*.csv *.txt *.dat)"),
@@ -280,47 +277,24 @@ void Application::importResultFile(const QString &path)
 
 void Application::importFrom(const std::filesystem::path &file)
 {
-    loto6::SystemFileWriter writer;
     const std::optional<loto6::HistoryFingerprint> begunOn =
-        m_importBegunOn ? m_importBegunOn : loto6::readFingerprint(m_session->historyFile());
+        m_importBegunOn ? m_importBegunOn : m_session->fingerprint();
     m_importBegunOn.reset();
-    const loto6::ImportResult result =
-        loto6::importResults(file, m_session->historyFile(), loto6::loto6Game(), writer,
-                             loto6::HistoryLock::kWait, begunOn);
-    QString text = QString::fromStdString(result.message);
-    switch (result.status) {
-    case loto6::ImportStatus::Imported:
-        m_session->reread(); // every window follows, the main window's header included
-        if (const std::string kept = loto6::keptResultsAfterSaving(
-                loto6::loto6Game(), m_session->historyFile(), result.firstNew, result.lastNew);
-            !kept.empty()) {
-            text += QStringLiteral("\n\n") + QString::fromStdString(kept);
-        }
+    // Every window follows the new draws, the main window's header included.
+    SessionOutcome imported = m_session->importResults(file, begunOn);
+    if (imported.done()) {
         if (const QString note = outgrownNoteOnce(); !note.isEmpty()) {
-            text += QStringLiteral("\n\n") + note;
+            imported.text += QStringLiteral("\n\n") + note;
         }
-        m_prompter.tell(m_main.get(), text, Prompter::Icon::Information);
-        return;
-    case loto6::ImportStatus::NothingNew:
-        m_prompter.tell(m_main.get(), text, Prompter::Icon::Information);
-        return;
-    case loto6::ImportStatus::Changed:
-        m_session->reread(); // the header and every window show the history as it is now
-        m_prompter.tell(m_main.get(), text);
-        return;
-    case loto6::ImportStatus::Refused:
-    case loto6::ImportStatus::WriteFailed:
-    case loto6::ImportStatus::Busy:
-        m_prompter.tell(m_main.get(), text);
-        return;
     }
+    m_prompter.tell(m_main.get(), imported.text, imported.icon);
 }
 
 // Shows the last line of the history, and removes it once confirmed.
 void Application::undoLastDraw()
 {
     QWidget *const main = m_main.get();
-    const loto6::LastRecord last = loto6::findLastRecord(m_session->historyFile());
+    const loto6::LastRecord last = m_session->lastRecord();
     if (last.status != loto6::LastRecord::Status::Found) {
         m_prompter.tell(main, last.status == loto6::LastRecord::Status::NothingToUndo
                                   ? QStringLiteral("取り消す抽選結果がありません。")
@@ -334,26 +308,10 @@ void Application::undoLastDraw()
         Prompter::Answer::Ok) {
         return;
     }
-    const loto6::UndoOutcome undone = loto6::removeLastRecord(m_session->historyFile(), last);
-    switch (undone.result) {
-    case loto6::UndoResult::Ok:
-        m_session->reread(); // every window follows
-        return;
-    case loto6::UndoResult::Changed:
-        m_session->reread(); // every window shows the history as it is now
-        m_prompter.tell(main,
-                        historymessages::changedBeforeUndo(m_main->drawTable().fileLineCount));
-        return;
-    case loto6::UndoResult::Busy:
-        m_prompter.tell(main, historymessages::busyRetryLater());
-        return;
-    case loto6::UndoResult::Failed:
-    case loto6::UndoResult::NothingToUndo:
-        m_prompter.tell(main, historymessages::undoFailed(
-                                  m_session->historyFile(),
-                                  loto6::writeFailureText(undone.cause, undone.error, undone.atLock,
-                                                          m_session->historyFile())));
-        return;
+    // Every window follows, or shows the history as it is now.
+    const SessionOutcome undone = m_session->undoLastRecord(last);
+    if (!undone.text.isEmpty()) {
+        m_prompter.tell(main, undone.text, undone.icon);
     }
 }
 

@@ -200,6 +200,7 @@ void CheckWindow::connectControls()
     });
     connect(m_allDrawsButton, &QPushButton::clicked, this, &CheckWindow::checkAgainstAllDraws);
     connect(&m_session, &HistorySession::changed, this, &CheckWindow::reloadHistory);
+    connect(&m_session, &HistorySession::keptChanged, this, &CheckWindow::reloadKeptSets);
 }
 
 void CheckWindow::reloadHistory()
@@ -266,8 +267,7 @@ void CheckWindow::showTickets(const std::vector<loto6::Ticket> &tickets, int dra
 void CheckWindow::reloadKeptSets()
 {
     const int chosen = m_keptSets->currentData().toInt();
-    const loto6::KeptRead kept =
-        loto6::readKeptTickets(loto6::keptTicketsPath(m_session.historyFile()));
+    const loto6::KeptRead &kept = m_session.keptTickets();
     m_keptSets->clear();
     for (const auto &[drawNumber, tickets] : kept.sets) { // newest first
         m_keptSets->insertItem(
@@ -282,12 +282,10 @@ void CheckWindow::reloadKeptSets()
     m_openKeptButton->setEnabled(m_keptSets->count() > 0);
 }
 
-// The file is read again: the set may have grown since it was listed.
 void CheckWindow::openKeptSet()
 {
     const int drawNumber = m_keptSets->currentData().toInt();
-    const loto6::KeptRead kept =
-        loto6::readKeptTickets(loto6::keptTicketsPath(m_session.historyFile()));
+    const loto6::KeptRead &kept = m_session.keptTickets();
     if (const auto set = kept.sets.find(drawNumber); set != kept.sets.end()) {
         showTickets(set->second, drawNumber);
     }

@@ -44,7 +44,7 @@ public:
     // Puts a kept set in place of the lines and chooses its draw when it is
     // stored (else the draw stays as it is).
     void showTickets(const std::vector<loto6::Ticket> &tickets, int drawNumber);
-    // Lists the sets kept beside the history again (買い目 kept one more).
+    // Lists the kept sets the session holds (whenever they change).
     void reloadKeptSets();
 
 private:

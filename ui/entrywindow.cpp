@@ -1,11 +1,6 @@
 #include "ui/entrywindow.h"
 
-#include "analysis/keptcheck.h"
 #include "app/historymessages.h"
-#include "history/atomicfile.h"
-#include "history/drawhistory.h"
-#include "history/games.h"
-#include "history/historytexts.h"
 #include "ui/controlnames.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
@@ -254,7 +249,7 @@ void EntryWindow::pressDigit(int digit)
     const bool nothingTyped = m_record.entryCount() == 0 && m_record.entry().empty() &&
                               m_record.phase() == loto6::RecordEntry::Phase::MainNumber;
     if (nothingTyped && !m_begunOn) {
-        m_begunOn = loto6::readFingerprint(m_session.historyFile());
+        m_begunOn = m_session.fingerprint();
     }
     if (m_record.pressDigit(digit) == loto6::RecordEntry::Refusal::TooLarge) {
         m_prompter.tell(this, QStringLiteral("入力が間違っていませんか？"), Prompter::Icon::None);
@@ -304,7 +299,7 @@ bool EntryWindow::historyMayBeCreated()
         m_prompter.ask(this, historymessages::missingCreateQuestion(), Prompter::Icon::Exclamation,
                        Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
     if (create) {
-        m_begunOn = loto6::readFingerprint(m_session.historyFile()); // the box told of the change
+        m_begunOn = m_session.fingerprint(); // the box told of the change
     }
     return create;
 }
@@ -314,61 +309,23 @@ void EntryWindow::saveRecord()
     if (!historyMayBeCreated()) {
         return;
     }
-    const loto6::WriteOutcome written =
-        loto6::appendRecord(m_session.historyFile(), m_record.pendingRecord(), m_begunOn);
-    switch (written.result) {
-    case loto6::WriteResult::Ok:
-        break;
-    case loto6::WriteResult::Busy:
-        m_prompter.tell(this, historymessages::busy(QStringLiteral(
-                                  "しばらくしてから、もう一度「データー入力」を押して下さい。")));
-        return;
-    case loto6::WriteResult::Changed:
-        tellChangedElsewhere();
-        return;
-    case loto6::WriteResult::Failed:
-        m_prompter.tell(
-            this, historymessages::saveFailed(
-                      m_session.historyFile(),
-                      loto6::writeFailureText(written.cause, written.error, written.atLock,
-                                              m_session.historyFile()),
-                      QStringLiteral("直してから、もう一度「データー入力」を押して下さい。")));
+    const SessionOutcome saved = m_session.saveRecord(m_record.pendingRecord(), m_begunOn);
+    if (saved.result == SessionOutcome::Result::Changed) {
+        // Nothing was saved: the listing shows the history as it is now, and
+        // the typed draw stays, to be saved by pressing データー入力 again.
+        m_begunOn = m_session.fingerprint();
+    }
+    if (!saved.done()) {
+        m_prompter.tell(this, saved.text, saved.icon);
         return;
     }
     m_begunOn.reset();
-    // Every window hears of the save now, this one's listing included.
-    m_session.reread();
     m_record.startNextDraw();
     showState();
     m_digitKeys[0]->setFocus();
-    tellKeptResults();
-}
-
-// Nothing was saved: the listing shows the history as it is now, and the
-// typed draw stays, to be saved by pressing データー入力 again.
-void EntryWindow::tellChangedElsewhere()
-{
-    if (!m_session.reread()) { // a change found lists it through refreshListing
-        showListing();
-    }
-    m_begunOn = loto6::readFingerprint(m_session.historyFile());
-    const int newest = m_listingModel->rowCount();
-    m_prompter.tell(this, historymessages::changedBeforeSave(newest), Prompter::Icon::Exclamation);
-}
-
-// The tickets kept for the draw just saved are checked at once.
-void EntryWindow::tellKeptResults()
-{
-    // The draw just appended is the history's last line.
-    const int saved = static_cast<int>(m_session.listing().lineCount());
-    const std::string kept =
-        loto6::keptResultsAfterSaving(loto6::loto6Game(), m_session.historyFile(), saved, saved);
-    if (!kept.empty()) {
-        m_prompter.tell(this,
-                        QStringLiteral("第%1回の抽選結果を保存しました。\n%2")
-                            .arg(saved)
-                            .arg(QString::fromStdString(kept)),
-                        Prompter::Icon::None);
+    // The tickets kept for the draw just saved are checked at once.
+    if (!saved.text.isEmpty()) {
+        m_prompter.tell(this, saved.text, saved.icon);
     }
 }
 

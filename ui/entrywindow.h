@@ -51,8 +51,6 @@ private:
     void confirmEntry();
     bool historyMayBeCreated();
     void saveRecord();
-    void tellChangedElsewhere();
-    void tellKeptResults();
     void showState();
     QString prompt() const;
 

@@ -1,9 +1,11 @@
 #include "ui/historysession.h"
 
+#include "analysis/keptcheck.h"
 #include "app/historymessages.h"
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
-#include "history/games.h"
+#include "history/filewriter.h"
+#include "history/resultimport.h"
 #include "history/textfile.h"
 
 #include <QFileSystemWatcher>
@@ -37,10 +39,16 @@ bool sameReading(const loto6::HistoryListing &a, const loto6::HistoryListing &b)
     return a.status() == b.status() && a.bytes() == b.bytes();
 }
 
+bool sameKept(const loto6::KeptRead &a, const loto6::KeptRead &b)
+{
+    return a.ok == b.ok && a.problem == b.problem && a.sets == b.sets;
+}
+
 } // namespace
 
-HistorySession::HistorySession(std::filesystem::path historyFile, QObject *parent)
-    : QObject(parent), m_historyFile(std::move(historyFile)),
+HistorySession::HistorySession(std::filesystem::path historyFile, const loto6::Game &game,
+                               QObject *parent)
+    : QObject(parent), m_historyFile(std::move(historyFile)), m_game(game),
       m_listing(std::make_shared<const loto6::HistoryListing>(
           loto6::HistoryListing::read(m_historyFile))),
       m_watcher(new QFileSystemWatcher(this))
@@ -52,6 +60,7 @@ HistorySession::HistorySession(std::filesystem::path historyFile, QObject *paren
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
             &HistorySession::onWatchedChange);
     readDetails(true);
+    readKept();
     watch();
 }
 
@@ -62,6 +71,11 @@ QString HistorySession::historyFileText() const
     return pathText(m_historyFile);
 }
 
+std::filesystem::path HistorySession::keptTicketsFile() const
+{
+    return loto6::keptTicketsPath(m_historyFile);
+}
+
 std::vector<std::string> HistorySession::lines() const
 {
     return loto6::linesOf(*m_listing);
@@ -69,7 +83,22 @@ std::vector<std::string> HistorySession::lines() const
 
 std::vector<loto6::Draw> HistorySession::draws() const
 {
-    return loto6::drawsOf(*m_listing, loto6::loto6Game());
+    return loto6::drawsOf(*m_listing, m_game);
+}
+
+std::optional<loto6::HistoryFingerprint> HistorySession::fingerprint() const
+{
+    return loto6::readFingerprint(m_historyFile);
+}
+
+QString HistorySession::keptResultsText(int fromDraw, int toDraw) const
+{
+    if (!m_kept.ok || m_kept.sets.lower_bound(fromDraw) == m_kept.sets.upper_bound(toDraw) ||
+        status() != loto6::ReadStatus::Ok) {
+        return {};
+    }
+    return QString::fromStdString(loto6::keptResultsMessage(
+        m_game, m_kept.sets, draws(), fromDraw, toDraw, loto6::prizeLookupFrom(m_details)));
 }
 
 void HistorySession::fillTable(loto6::DrawTable &table) const
@@ -77,31 +106,109 @@ void HistorySession::fillTable(loto6::DrawTable &table) const
     loto6::fillTable(*m_listing, table);
 }
 
+SessionOutcome HistorySession::saveRecord(std::string_view record,
+                                          const std::optional<loto6::HistoryFingerprint> &begunOn)
+{
+    const loto6::WriteOutcome written = loto6::appendRecord(m_historyFile, record, begunOn);
+    if (written == loto6::WriteResult::Ok || written == loto6::WriteResult::Changed) {
+        refresh(kHistory);
+    }
+    return SessionOutcome::ofSave(written, *this);
+}
+
+SessionOutcome
+HistorySession::importResults(const std::filesystem::path &resultFile,
+                              const std::optional<loto6::HistoryFingerprint> &begunOn)
+{
+    loto6::SystemFileWriter writer;
+    const loto6::ImportResult imported = loto6::importResults(
+        resultFile, m_historyFile, m_game, writer, loto6::HistoryLock::kWait, begunOn);
+    if (imported.status == loto6::ImportStatus::Imported ||
+        imported.status == loto6::ImportStatus::Changed) {
+        refresh(kHistory | kDetails);
+    }
+    return SessionOutcome::ofImport(imported, *this);
+}
+
+SessionOutcome HistorySession::undoLastRecord(const loto6::LastRecord &shown)
+{
+    const loto6::UndoOutcome undone = loto6::removeLastRecord(m_historyFile, shown);
+    if (undone == loto6::UndoResult::Ok || undone == loto6::UndoResult::Changed) {
+        refresh(kHistory | kDetails);
+    }
+    return SessionOutcome::ofUndo(undone, *this);
+}
+
+SessionOutcome HistorySession::keepTickets(int drawNumber,
+                                           const std::vector<loto6::Ticket> &tickets)
+{
+    const loto6::KeepOutcome kept = loto6::keepTickets(m_historyFile, drawNumber, tickets);
+    if (kept.status == loto6::KeepResult::Kept) {
+        refresh(kKept);
+    }
+    return SessionOutcome::ofKeep(kept, *this);
+}
+
 bool HistorySession::reread()
+{
+    return refresh(kEverything);
+}
+
+bool HistorySession::refresh(unsigned parts)
 {
     m_settle.stop();
     watch(); // a file replaced or created since is watched from now on
+    const bool historyChanged = (parts & kHistory) != 0 && readHistory();
+    bool changedHistory = historyChanged;
+    if ((parts & kDetails) != 0) {
+        changedHistory = readDetails(historyChanged) || changedHistory;
+    } else if (historyChanged) {
+        // The details file is as it was; its rows are matched against the new draws.
+        loto6::DetailsRead read = loto6::detailsAgreeingWith(m_detailsRows, draws());
+        m_details = std::move(read.details);
+        m_detailsMessages = std::move(read.messages);
+    }
+    const bool changedKept = (parts & kKept) != 0 && readKept();
+    if (changedHistory) {
+        emit changed();
+    }
+    if (changedKept) {
+        emit keptChanged();
+    }
+    return changedHistory || changedKept;
+}
+
+bool HistorySession::readHistory()
+{
     auto fresh =
         std::make_shared<const loto6::HistoryListing>(loto6::HistoryListing::read(m_historyFile));
-    const bool historyChanged = !sameReading(*fresh, *m_listing);
-    if (historyChanged) {
-        m_listing = std::move(fresh);
-    }
-    if (!readDetails(historyChanged) && !historyChanged) {
+    if (sameReading(*fresh, *m_listing)) {
         return false;
     }
-    emit changed();
+    m_listing = std::move(fresh);
     return true;
 }
 
+// The file is read once; only one that cannot be read as a details file is
+// left to history/ to set aside (under the lock), which reads it again.
 bool HistorySession::readDetails(bool historyChanged)
 {
-    const std::filesystem::path file = loto6::detailsFileFor(m_historyFile);
-    loto6::FileContents bytes = loto6::readWholeFile(file);
+    loto6::FileContents bytes = loto6::readWholeFile(loto6::detailsFileFor(m_historyFile));
     if (!historyChanged && bytes.status == loto6::ReadStatus::Ok && bytes.bytes == m_detailsBytes) {
         return false;
     }
-    loto6::DetailsRead read = loto6::readDrawDetails(m_historyFile, *m_listing, loto6::loto6Game());
+    const bool readable =
+        bytes.status == loto6::ReadStatus::Ok || bytes.status == loto6::ReadStatus::Missing;
+    loto6::DetailsRows rows =
+        readable ? loto6::parseDetailsFile(bytes.bytes, m_game) : loto6::DetailsRows{};
+    loto6::DetailsRead read;
+    if (readable && rows.readable) {
+        read = loto6::detailsAgreeingWith(rows.rows, draws());
+        m_detailsRows = std::move(rows.rows);
+    } else {
+        read = loto6::readDrawDetails(m_historyFile, *m_listing, m_game);
+        m_detailsRows.clear();
+    }
     const bool same = !historyChanged && read.details == m_details && read.messages.empty();
     m_details = std::move(read.details);
     m_detailsMessages = std::move(read.messages);
@@ -109,19 +216,27 @@ bool HistorySession::readDetails(bool historyChanged)
     return !same;
 }
 
-// The watch on a file ends when it is removed or renamed over: the file
-// (when there is one again) and its folder are watched anew each time.
+bool HistorySession::readKept()
+{
+    loto6::KeptRead kept = loto6::readKeptTickets(keptTicketsFile());
+    if (sameKept(kept, m_kept)) {
+        return false;
+    }
+    m_kept = std::move(kept);
+    return true;
+}
+
+// The watch on a file ends when it is removed or renamed over: the files
+// (when they are there again) and their folder are watched anew each time.
 void HistorySession::watch()
 {
-    const QString file = pathText(m_historyFile);
     std::error_code error;
-    if (std::filesystem::exists(m_historyFile, error) && !m_watcher->files().contains(file)) {
-        m_watcher->addPath(file);
-    }
-    const QString details = pathText(loto6::detailsFileFor(m_historyFile));
-    if (std::filesystem::exists(loto6::detailsFileFor(m_historyFile), error) &&
-        !m_watcher->files().contains(details)) {
-        m_watcher->addPath(details);
+    for (const std::filesystem::path &path :
+         {m_historyFile, loto6::detailsFileFor(m_historyFile), keptTicketsFile()}) {
+        const QString file = pathText(path);
+        if (std::filesystem::exists(path, error) && !m_watcher->files().contains(file)) {
+            m_watcher->addPath(file);
+        }
     }
     const QString folder = pathText(nearestFolder(m_historyFile));
     if (!folder.isEmpty() && !m_watcher->directories().contains(folder)) {

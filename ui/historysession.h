@@ -1,36 +1,44 @@
-// The one history that every window shares. The application makes a session
-// for the history file in use and hands it to each window; no window reads
-// the file itself. The session
-//   - reads the file whole through history/ (HistoryListing) and keeps what
-//     it read, for the draw table, the listing and the analysis windows alike;
-//   - watches the file and its folder (QFileSystemWatcher), so a change made
-//     anywhere (a window, `loto6 --import`, another copy of the program, an
-//     editor, a save that replaces the file by renaming a new one over it) is
-//     read and announced through changed() to every window;
-//   - is told by a window that wrote the file itself (reread()), so the news
-//     goes out at once instead of when the watcher's events arrive.
-// changed() is emitted only when what the file holds (or whether it can be
-// read) differs from the last reading.
-// The details file kept beside the history (history/detailsfile.h) belongs
-// here too: it is read with each reading of the history, against its draws,
-// and watched the same way; a change of either is announced.
+// The one history that every window shares, and the one reader and writer of
+// it and of the files beside it (the details file, history/detailsfile.h,
+// and the kept tickets, analysis/keptticketsfile.h). The application makes a
+// session for the history file and the game in use and hands it to each
+// window; no window opens those files itself. The session
+//   - reads the files whole and keeps what it read, for the draw table, the
+//     listing and the analysis windows alike;
+//   - makes every change (a saved draw, an import, the undo of the last draw,
+//     tickets kept) under the history's lock, reads back at once what the
+//     change touched and gives one SessionOutcome, worded, for all of them;
+//   - watches the files and their folder (QFileSystemWatcher), so a change
+//     made by another process (`loto6 --import`, another copy of the program,
+//     an editor, a save that renames a new file over the history) is read,
+//     once its events have settled.
+// changed() (the history or its details) and keptChanged() (the kept
+// tickets) go out whenever what a file holds (or whether it can be read)
+// differs from the last reading, whoever changed it.
 #pragma once
 
+#include "analysis/keptticketsfile.h"
 #include "history/draw.h"
 #include "history/drawdetails.h"
+#include "history/historyfingerprint.h"
 #include "history/historylisting.h"
+#include "history/recordundo.h"
+#include "ui/sessionoutcome.h"
 
 #include <QObject>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QFileSystemWatcher;
 
 namespace loto6 {
 struct DrawTable;
+struct Game;
 } // namespace loto6
 
 class HistorySession : public QObject
@@ -38,50 +46,91 @@ class HistorySession : public QObject
     Q_OBJECT
 
 public:
-    // Reads the file once at once.
-    explicit HistorySession(std::filesystem::path historyFile, QObject *parent = nullptr);
+    // Reads the files once at once.
+    HistorySession(std::filesystem::path historyFile, const loto6::Game &game,
+                   QObject *parent = nullptr);
     ~HistorySession() override;
 
+    const loto6::Game &game() const { return m_game; }
     const std::filesystem::path &historyFile() const { return m_historyFile; }
     // The path as it is shown in messages.
     QString historyFileText() const;
+    std::filesystem::path keptTicketsFile() const;
 
     // What the last reading found.
     loto6::ReadStatus status() const { return m_listing->status(); }
     const loto6::HistoryListing &listing() const { return *m_listing; }
     // The same reading, for a model that keeps it while it is shown.
     std::shared_ptr<const loto6::HistoryListing> sharedListing() const { return m_listing; }
+    int drawCount() const { return static_cast<int>(m_listing->lineCount()); }
     std::vector<std::string> lines() const;
     std::vector<loto6::Draw> draws() const;
+    // What the history holds now, for a change begun now (read at once, as
+    // another process may have changed it a moment ago); nothing when it
+    // cannot be read.
+    std::optional<loto6::HistoryFingerprint> fingerprint() const;
     // The draws' dates and prizes, as long as the history (empty where a draw
     // has none), and what the reading of the details file had to say (rows
     // dropped, a damaged file set aside).
     const loto6::DetailsByDraw &details() const { return m_details; }
     const std::vector<std::string> &detailsMessages() const { return m_detailsMessages; }
+    // The tickets kept beside the history.
+    const loto6::KeptRead &keptTickets() const { return m_kept; }
+    // What the tickets kept for the draws fromDraw to toDraw won; empty when
+    // none of them has a kept set.
+    QString keptResultsText(int fromDraw, int toDraw) const;
+    // The history's last line, for the undo to show.
+    loto6::LastRecord lastRecord() const { return loto6::lastRecordOf(*m_listing); }
 
     // Fills the main window's table from the last reading.
     void fillTable(loto6::DrawTable &table) const;
 
-    // Reads the file now; true (after changed()) when it differs from the last
-    // reading.
+    // The changes. With begunOn, nothing is written (Changed) unless the
+    // history is still what it was when the change was begun.
+    SessionOutcome saveRecord(std::string_view record,
+                              const std::optional<loto6::HistoryFingerprint> &begunOn);
+    SessionOutcome importResults(const std::filesystem::path &resultFile,
+                                 const std::optional<loto6::HistoryFingerprint> &begunOn);
+    SessionOutcome undoLastRecord(const loto6::LastRecord &shown);
+    SessionOutcome keepTickets(int drawNumber, const std::vector<loto6::Ticket> &tickets);
+
+    // Reads every file now; true (after changed()) when any differs from the
+    // last reading.
     bool reread();
 
 signals:
+    // The history or its details changed.
     void changed();
+    // The kept tickets changed.
+    void keptChanged();
 
 private:
+    enum Part : unsigned
+    {
+        kHistory = 1,
+        kDetails = 2,
+        kKept = 4,
+        kEverything = kHistory | kDetails | kKept
+    };
+    // Reads the parts given (the details are matched against the draws again
+    // whenever the history changed); true (after changed()) on a difference.
+    bool refresh(unsigned parts);
+    bool readHistory();
+    bool readDetails(bool historyChanged);
+    bool readKept();
     void watch();
     void onWatchedChange();
-    // Reads the details file against the draws just read; true when what it
-    // holds differs from the last reading.
-    bool readDetails(bool historyChanged);
 
     std::filesystem::path m_historyFile;
+    const loto6::Game &m_game;
     std::shared_ptr<const loto6::HistoryListing> m_listing;
     loto6::DetailsByDraw m_details;
+    std::vector<loto6::DrawDetails> m_detailsRows; // the details file's rows as last read
     std::vector<std::string> m_detailsMessages;
     std::string m_detailsBytes; // as last read, to notice a change
+    loto6::KeptRead m_kept;
     QFileSystemWatcher *m_watcher = nullptr;
-    // A save arrives as several events (write, rename, folder): read once.
+    // Another process's save arrives as several events (write, rename,
+    // folder): read once they have settled.
     QTimer m_settle;
 };

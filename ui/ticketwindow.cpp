@@ -107,8 +107,7 @@ QString tierSummary(const loto6::KeptSetResult &result)
 
 TicketWindow::TicketWindow(HistorySession &session, Prompter &prompter,
                            std::unique_ptr<loto6::RandomSource> random, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_session(session),
-      m_keptFile(loto6::keptTicketsPath(session.historyFile())), m_prompter(prompter),
+    : QWidget(parent, Qt::Window), m_session(session), m_prompter(prompter),
       m_random(random ? std::move(random)
                       : std::make_unique<loto6::ClockSeededRandom>(
                             loto6::ClockSeededRandom::clockSeed())),
@@ -121,6 +120,7 @@ TicketWindow::TicketWindow(HistorySession &session, Prompter &prompter,
     putSourcePagesInTabOrder();
     connectControls();
     connect(&m_session, &HistorySession::changed, this, &TicketWindow::reloadHistory);
+    connect(&m_session, &HistorySession::keptChanged, this, &TicketWindow::reloadKept);
     reloadHistory();
     showTickets();
     toolwindow::placeOnFirstShow(this, QSize(900, 680));
@@ -405,18 +405,23 @@ void TicketWindow::reloadHistory()
 {
     m_historyLines = m_session.status() == loto6::ReadStatus::Ok ? m_session.lines()
                                                                  : std::vector<std::string>{};
-    m_draws = loto6::drawsFromLines(m_historyLines, loto6::loto6Game());
-    m_prizes = loto6::prizeLookupFrom(
-        loto6::readDrawDetails(m_session.historyFile(), m_draws, loto6::loto6Game()).details);
+    m_draws = m_session.status() == loto6::ReadStatus::Ok ? m_session.draws()
+                                                          : std::vector<loto6::Draw>{};
+    m_prizes = loto6::prizeLookupFrom(m_session.details());
     m_drawCaption->setText(QStringLiteral("第%1回の買い目").arg(nextDrawNumber()));
-    const loto6::KeptRead kept = loto6::readKeptTickets(m_keptFile);
+    reloadKept();
+    rulesChanged(); // the past winners may have changed
+}
+
+void TicketWindow::reloadKept()
+{
+    const loto6::KeptRead &kept = m_session.keptTickets();
     m_kept = kept.sets;
     showKeptSets();
     if (!kept.ok) {
         m_keptTotals->setText(QStringLiteral("保存した買い目のファイルを読めません: %1")
                                   .arg(QString::fromStdString(kept.problem)));
     }
-    rulesChanged(); // the past winners may have changed
 }
 
 std::optional<loto6::TicketRules> TicketWindow::rulesFromControls(QString &problem) const
@@ -646,35 +651,18 @@ QString TicketWindow::ticketsText() const
     return text;
 }
 
+// Every window hears of the kept tickets at once, this one's list included.
 void TicketWindow::keepTickets()
 {
-    const loto6::KeepOutcome kept =
-        loto6::keepTickets(m_session.historyFile(), m_ticketsDraw, m_tickets);
-    const QString file = historymessages::fileText(m_keptFile);
-    const QString problem = QString::fromStdString(kept.problem);
-    switch (kept.status) {
-    case loto6::KeepResult::Kept:
-        break;
-    case loto6::KeepResult::Unreadable:
-        m_prompter.tell(this, QStringLiteral("保存した買い目のファイルを読めないため、保存"
-                                             "しませんでした。\n%1\n%2")
-                                  .arg(file, problem));
-        return;
-    case loto6::KeepResult::Busy:
-        m_prompter.tell(this, historymessages::busy(QStringLiteral(
-                                  "しばらくしてから、もう一度「保存」を押して下さい。")));
-        return;
-    case loto6::KeepResult::Failed:
-        m_prompter.tell(
-            this, QStringLiteral("買い目を保存できませんでした。\n%1\n%2").arg(file, problem));
+    const int drawNumber = m_ticketsDraw;
+    const std::size_t count = m_tickets.size();
+    const SessionOutcome kept = m_session.keepTickets(drawNumber, m_tickets);
+    if (!kept.done()) {
+        m_prompter.tell(this, kept.text, kept.icon);
         return;
     }
-    m_note->setText(QStringLiteral("第%1回の買い目 %2口を保存しました。")
-                        .arg(m_ticketsDraw)
-                        .arg(m_tickets.size()));
-    m_kept = loto6::readKeptTickets(m_keptFile).sets;
-    showKeptSets();
-    emit ticketsKept();
+    m_note->setText(
+        QStringLiteral("第%1回の買い目 %2口を保存しました。").arg(drawNumber).arg(count));
 }
 
 void TicketWindow::copyTickets()

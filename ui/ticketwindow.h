@@ -76,9 +76,11 @@ public:
     void setPrintAsker(PrintAsker asker) { m_askPrint = std::move(asker); }
     void setCheckOpener(CheckOpener opener) { m_openCheck = std::move(opener); }
 
-    // Takes the session's draws and reads the kept tickets again (whenever the
+    // Takes the session's draws, details and kept tickets (whenever the
     // session says the history changed).
     void reloadHistory();
+    // Takes the session's kept tickets (whenever they changed).
+    void reloadKept();
 
     const std::vector<loto6::Ticket> &tickets() const { return m_tickets; }
     int nextDrawNumber() const { return static_cast<int>(m_draws.size()) + 1; }
@@ -92,8 +94,6 @@ public:
 
 signals:
     void countShown();
-    // Tickets were added to the kept-tickets file.
-    void ticketsKept();
 
 private:
     void createControls();
@@ -130,7 +130,6 @@ private:
     void addWheelSource();
 
     HistorySession &m_session;
-    std::filesystem::path m_keptFile;
     Prompter &m_prompter;
     std::unique_ptr<loto6::RandomSource> m_random;
     std::vector<loto6::Draw> m_draws;

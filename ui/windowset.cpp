@@ -53,11 +53,6 @@ TicketWindow &WindowSet::ticketWindow()
                 bringUp(checkWindow());
                 checkWindow().showTickets(tickets, drawNumber);
             });
-        connect(m_tickets.get(), &TicketWindow::ticketsKept, this, [this] {
-            if (m_check) {
-                m_check->reloadKeptSets();
-            }
-        });
     }
     return *m_tickets;
 }

@@ -4,6 +4,7 @@
 // resident size (getrusage ru_maxrss) is its own: the counters give the peak
 // and how far it rose above the process's size just before the opening (Qt
 // started, fonts loaded, one small window shown already).
+#include "history/games.h"
 #include "ui/entrywindow.h"
 #include "ui/historysession.h"
 #include "ui/prompter.h"
@@ -49,7 +50,7 @@ long peakResidentKb()
 
 void openWindow(const std::filesystem::path &history, AlwaysOk &prompter)
 {
-    HistorySession session(history);
+    HistorySession session(history, loto6::loto6Game());
     EntryWindow window(session, prompter);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {

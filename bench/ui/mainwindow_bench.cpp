@@ -1,5 +1,6 @@
 // From the click on "消去法予想" to the finished list in the real main window,
 // on a full table of 601 draws with every lag, on Qt's offscreen platform.
+#include "history/games.h"
 #include "ui/application.h"
 #include "ui/controlnames.h"
 #include "ui/historysession.h"
@@ -35,7 +36,8 @@ void BM_EliminationClickToList(benchmark::State &state)
     QFile::copy(QStringLiteral(LOTO6_DATA_DIR "/loto6-real-1197.dat"),
                 dir.filePath(QStringLiteral("loto.dat")));
     AlwaysOk prompter;
-    HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+    HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString(),
+                           loto6::loto6Game());
     MainWindow window(session, prompter);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {

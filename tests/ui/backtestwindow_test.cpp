@@ -55,7 +55,7 @@ struct Session
             writeFile(dir.filePath(QStringLiteral("loto-details.csv")),
                       realData("loto6-real-2097.csv"));
         }
-        session = std::make_unique<HistorySession>(history().toStdString());
+        session = std::make_unique<HistorySession>(history().toStdString(), loto6::loto6Game());
         window =
             std::make_unique<BacktestWindow>(*session, [this](QWidget *, const QString &suggested) {
                 suggestedName = suggested;

@@ -1,3 +1,4 @@
+#include "history/games.h"
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/records.h"
@@ -41,7 +42,7 @@ struct Session
         if (!details.isNull()) {
             writeFile(detailsFile(), details);
         }
-        session = std::make_unique<HistorySession>(file().toStdString());
+        session = std::make_unique<HistorySession>(file().toStdString(), loto6::loto6Game());
         window = std::make_unique<CheckWindow>(*session, std::move(proposals));
         showWindow(window.get());
     }
@@ -450,7 +451,8 @@ private slots:
     void missingHistory()
     {
         QTemporaryDir dir;
-        HistorySession session(dir.filePath(QStringLiteral("none.dat")).toStdString());
+        HistorySession session(dir.filePath(QStringLiteral("none.dat")).toStdString(),
+                               loto6::loto6Game());
         CheckWindow window(session, {});
         window.show();
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("drawNumbers"))->text(),

@@ -3,6 +3,7 @@
 // 出現傾向, the red matches and refusals of 当せん確認) it fixes the colour
 // that goes with it, so the text stays readable. Each place is grabbed as
 // drawn and its text measured against its background.
+#include "history/games.h"
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/scriptedprompter.h"
@@ -117,7 +118,7 @@ private slots:
         QApplication::setPalette(darkPalette());
         writeLines(dir.filePath(QStringLiteral("loto.dat")), realLines(300));
         session = std::make_unique<HistorySession>(
-            dir.filePath(QStringLiteral("loto.dat")).toStdString());
+            dir.filePath(QStringLiteral("loto.dat")).toStdString(), loto6::loto6Game());
     }
 
     void mainWindowsEliminationList()

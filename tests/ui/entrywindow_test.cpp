@@ -1,4 +1,5 @@
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/historylock.h"
 #include "support/controls.h"
 #include "support/files.h"
@@ -44,7 +45,7 @@ struct Session
         if (subfolder.isEmpty()) {
             writeFile(historyFile(), history);
         }
-        session = std::make_unique<HistorySession>(historyFile().toStdString());
+        session = std::make_unique<HistorySession>(historyFile().toStdString(), loto6::loto6Game());
         window = std::make_unique<EntryWindow>(*session, prompter);
         open();
     }
@@ -266,7 +267,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("loto.dat")));
         ScriptedPrompter prompter;
-        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString(),
+                               loto6::loto6Game());
         EntryWindow window(session, prompter);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

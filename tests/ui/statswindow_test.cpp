@@ -43,7 +43,7 @@ struct Session
     {
         writeLines(dir.filePath(QStringLiteral("loto.dat")), lines);
         session = std::make_unique<HistorySession>(
-            dir.filePath(QStringLiteral("loto.dat")).toStdString());
+            dir.filePath(QStringLiteral("loto.dat")).toStdString(), loto6::loto6Game());
         window = std::make_unique<StatsWindow>(*session);
         showWindow(window.get());
     }
@@ -133,7 +133,8 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("loto.dat")), realData("loto6-real-2097.dat"));
         writeFile(dir.filePath(QStringLiteral("loto-details.csv")),
                   realData("loto6-real-2097.csv"));
-        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString());
+        HistorySession session(dir.filePath(QStringLiteral("loto.dat")).toStdString(),
+                               loto6::loto6Game());
         StatsWindow window(session);
         const QModelIndex one = window.model().index(0, NumberStatsModel::SinceColumn);
         QCOMPARE(one.data().toInt(), 19);
@@ -315,7 +316,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("none.dat"));
-        HistorySession session(file.toStdString());
+        HistorySession session(file.toStdString(), loto6::loto6Game());
         StatsWindow window(session);
         const QString summary = window.findChild<QLabel *>(QStringLiteral("summary"))->text();
         QVERIFY2(summary.contains(QStringLiteral("読み込めませんでした")), qPrintable(summary));

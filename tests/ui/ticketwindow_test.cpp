@@ -62,7 +62,7 @@ struct Session
     explicit Session(const QByteArray &history = kHistory)
     {
         writeFile(file(), history);
-        session = std::make_unique<HistorySession>(utf8(file()));
+        session = std::make_unique<HistorySession>(utf8(file()), loto6::loto6Game());
         window = std::make_unique<TicketWindow>(*session, prompter,
                                                 std::make_unique<loto6::ClockSeededRandom>(3));
         window->setSavePathAsker([this](QWidget *, const QString &suggested, const QString &) {
@@ -355,7 +355,7 @@ private slots:
                      .status,
                  loto6::KeepResult::Kept);
         ScriptedPrompter prompter;
-        HistorySession session(utf8(history));
+        HistorySession session(utf8(history), loto6::loto6Game());
         EntryWindow entry(session, prompter);
         showWindow(&entry);
         QCoreApplication::processEvents();
@@ -598,7 +598,7 @@ private slots:
                  loto6::KeepResult::Kept);
         // The published table as the details file, for the prizes.
         writeFile(s.dir.filePath("loto-details.csv"), realData("loto6-real-2097.csv"));
-        s.window->reloadHistory();
+        QVERIFY(s.session->reread()); // the files written behind its back
         s.waitForCount();
         s.control<QTabWidget>("tabs")->setCurrentIndex(1);
         QCOMPARE(s.control<QTableView>("keptSets")->model()->index(1, 2).data().toString(),

@@ -5,6 +5,7 @@
 // whole wheel or nothing against the rules.
 #include "analysis/keptticketsfile.h"
 #include "analysis/ticketcheck.h"
+#include "history/games.h"
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/scriptedprompter.h"
@@ -48,7 +49,7 @@ struct Session
     {
         writeFile(dir.filePath(QStringLiteral("loto.dat")), kHistory);
         session = std::make_unique<HistorySession>(
-            dir.filePath(QStringLiteral("loto.dat")).toStdString());
+            dir.filePath(QStringLiteral("loto.dat")).toStdString(), loto6::loto6Game());
         window = std::make_unique<TicketWindow>(*session, prompter,
                                                 std::make_unique<loto6::ClockSeededRandom>(3));
         showWindow(window.get());

@@ -1,0 +1,47 @@
+// What a change made through the history session came to: a saved draw, an
+// import of past results, the undo of the last draw, tickets kept. One type
+// for every change, worded here (sessionoutcome.cpp) and nowhere else: a
+// window only shows `text` with `icon` when there is one.
+#pragma once
+
+#include "ui/prompter.h"
+
+#include <QString>
+
+namespace loto6 {
+struct ImportResult;
+struct KeepOutcome;
+struct WriteOutcome;
+struct UndoOutcome;
+} // namespace loto6
+
+class HistorySession;
+
+struct SessionOutcome
+{
+    // Done: the change is made (and read back); NothingNew: there was nothing
+    // to change. Every other result left the files as they were.
+    enum class Result
+    {
+        Done,
+        NothingNew,
+        Refused,
+        Busy,
+        Changed,
+        Failed,
+        Unreadable
+    };
+
+    Result result = Result::Failed;
+    QString text; // what to tell the user; empty when there is nothing to say
+    Prompter::Icon icon = Prompter::Icon::Exclamation;
+
+    bool done() const { return result == Result::Done; }
+
+    // Each change worded, given the session as it is after the change.
+    static SessionOutcome ofSave(const loto6::WriteOutcome &written, const HistorySession &session);
+    static SessionOutcome ofImport(const loto6::ImportResult &imported,
+                                   const HistorySession &session);
+    static SessionOutcome ofUndo(const loto6::UndoOutcome &undone, const HistorySession &session);
+    static SessionOutcome ofKeep(const loto6::KeepOutcome &kept, const HistorySession &session);
+};
