@@ -20,8 +20,9 @@
 #include "history/drawhistory.h"
 #include "history/games.h"
 #include "history/historylisting.h"
-#include "history/historytexts.h"
 #include "history/resultimport.h"
+#include "texts/historytexts.h"
+#include "texts/importtexts.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -74,7 +75,7 @@ loto6::DetailsByDraw readDetailsFor(const std::filesystem::path &historyFile,
                                     const loto6::HistoryListing &history, QTextStream &err)
 {
     loto6::DetailsRead read = loto6::readDrawDetails(historyFile, history, loto6::loto6Game());
-    for (const std::string &message : read.messages) {
+    for (const std::string &message : loto6::detailsNoteTexts(read.notes)) {
         err << QString::fromStdString(message) << '\n';
     }
     return std::move(read.details);
@@ -86,7 +87,7 @@ int importFile(const std::filesystem::path &resultFile, const std::filesystem::p
 {
     const loto6::ImportResult result =
         loto6::importResults(resultFile, historyFile, loto6::loto6Game());
-    const QString message = QString::fromStdString(result.message);
+    const QString message = QString::fromStdString(loto6::importText(result));
     switch (result.status) {
     case loto6::ImportStatus::Imported:
         out << message << '\n';

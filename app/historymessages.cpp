@@ -1,6 +1,6 @@
 #include "app/historymessages.h"
 
-#include "history/historytexts.h"
+#include "texts/historytexts.h"
 
 #include <QFile>
 
@@ -45,8 +45,7 @@ QString missingCreateQuestion()
 
 QString busy(const QString &retry)
 {
-    return QStringLiteral("履歴ファイルは、別に起動しているこのプログラムが使っています。\n") +
-           retry;
+    return QString::fromStdString(loto6::busyText()) + QLatin1Char('\n') + retry;
 }
 
 QString busyRetryLater()

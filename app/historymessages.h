@@ -1,9 +1,10 @@
 // What the windows and the command line say about the history file itself,
 // worded once: it cannot be read (and why), it is missing, another copy of
 // the program holds it, it changed since the user began, a save or an undo
-// could not be written (and why). The causes come from history/ in words of
-// their own (historyUnreadableText, writeCauseText, changedElsewhereText);
-// this file puts them into the boxes and lines the user sees. `file` is the
+// could not be written (and why). The causes come from history/ as values,
+// worded in texts/historytexts.h (historyUnreadableText, busyText,
+// changedElsewhereText); this file puts them into the boxes and lines the
+// user sees. `file` is the
 // history's path as shown; `retry` says how to try again where that depends
 // on the window.
 #pragma once

@@ -12,6 +12,7 @@
 #include "history/resultfile.h"
 #include "history/resultimport.h"
 #include "tests/support/failingwriter.h"
+#include "texts/importtexts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -53,7 +54,7 @@ void checkDraw(const loto6::Draw &draw)
 void checkParsed(const loto6::ResultFile &file)
 {
     if (!file.readable()) {
-        check(file.refusedLine >= 0);
+        check(file.refusal.line >= 0);
         return;
     }
     check(file.kind != loto6::ResultFileKind::None);
@@ -119,7 +120,7 @@ void checkPlan(const loto6::ResultFile &file, const std::vector<std::string> &st
     }
     if (differs || oldest > storedCount + 1) {
         check(plan.status == loto6::ImportStatus::Refused);
-        check(!plan.refusal.empty() && plan.refusedLine >= 1);
+        check(plan.refusal.cause != loto6::RefusalCause::None && plan.refusal.line >= 1);
         return;
     }
     if (newest <= storedCount) {
@@ -196,7 +197,7 @@ void checkImport(std::string_view resultBytes, const std::optional<std::string_v
 
     const loto6::ImportResult result =
         loto6::importResults(resultFile, historyFile, loto6::loto6Game(), writer);
-    check(!result.message.empty());
+    check(!loto6::importText(result).empty());
     const bool writeFails = plan.status == loto6::ImportStatus::Imported && budget < written;
     check(result.status == (writeFails ? loto6::ImportStatus::WriteFailed : plan.status));
     const std::optional<std::string> after = readIfPresent(historyFile);

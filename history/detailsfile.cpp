@@ -22,8 +22,6 @@ namespace {
 constexpr std::chrono::milliseconds kSetAsideWait{500};
 // Far more than every draw there will ever be; a bigger file is something else.
 constexpr std::uintmax_t kLargestDetailsFile = std::uintmax_t{32} << 20U;
-// Draws named one by one in a message before "ほかN回".
-constexpr std::size_t kNamedDraws = 5;
 
 // The history's draws as the details are checked against them: how many
 // there are, and draw i (from 0), read only when a row asks for it.
@@ -54,12 +52,6 @@ std::filesystem::path withSuffix(const std::filesystem::path &file, const char *
     return named;
 }
 
-std::string displayed(const std::filesystem::path &path)
-{
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
 bool isBlank(std::string_view line)
 {
     return std::all_of(line.begin(), line.end(),
@@ -83,29 +75,12 @@ std::optional<std::string> readBytes(const std::filesystem::path &file)
     return std::nullopt;
 }
 
-DetailsRows damaged(std::string problem)
+DetailsRows damaged(DetailsProblemCause cause, std::size_t line = 0)
 {
     DetailsRows rows;
     rows.readable = false;
-    rows.problem = std::move(problem);
+    rows.problem = {cause, static_cast<int>(line)};
     return rows;
-}
-
-std::string lineProblem(std::size_t line, std::string_view what)
-{
-    return std::to_string(line) + "行目: " + std::string(what);
-}
-
-std::string drawNames(const std::vector<int> &numbers)
-{
-    std::string text;
-    for (std::size_t i = 0; i < numbers.size() && i < kNamedDraws; ++i) {
-        text += (i > 0 ? "・" : "") + ("第" + std::to_string(numbers[i]) + "回");
-    }
-    if (numbers.size() > kNamedDraws) {
-        text += "ほか" + std::to_string(numbers.size() - kNamedDraws) + "回";
-    }
-    return text;
 }
 
 // Under the lock: whatever a killed earlier write left goes first.
@@ -115,19 +90,16 @@ bool replaceDetails(const std::filesystem::path &file, std::string_view bytes, F
     return replaceFile(file, bytes, writer).ok();
 }
 
-// Moves a damaged file out of the way; the message says where to.
-std::string setAside(const std::filesystem::path &file, const std::string &problem)
+// Moves a damaged file out of the way; the note says where to.
+DetailsNote setAside(const std::filesystem::path &file, const DetailsProblem &problem)
 {
     const std::filesystem::path aside = setAsideFileFor(file);
     std::error_code error;
     std::filesystem::rename(file, aside, error);
-    const std::string intro =
-        "当せん金などの詳細のファイルを読めませんでした（" + problem + "）。\n";
     if (error) {
-        return intro + displayed(file) + "\nこのファイルは使わずに続けます。";
+        return {DetailsNoteCause::NotUsed, {}, problem, file};
     }
-    return intro + "使わずに、名前を変えて残しました:\n" + displayed(aside) +
-           "\n抽選結果はそのまま使えます。過去の抽選結果を取り込むと、詳細も作り直されます。";
+    return {DetailsNoteCause::SetAside, {}, problem, aside};
 }
 
 DetailsRead agreeing(const std::vector<DrawDetails> &rows, const HistoryDraws &history)
@@ -147,8 +119,7 @@ DetailsRead agreeing(const std::vector<DrawDetails> &rows, const HistoryDraws &h
         read.details[slot] = row;
     }
     if (!differing.empty()) {
-        read.messages.push_back("当せん金などの詳細のうち、" + drawNames(differing) +
-                                "は数字が履歴と違うため使いません。");
+        read.notes.push_back({DetailsNoteCause::Differing, std::move(differing), {}, {}});
     }
     return read;
 }
@@ -159,15 +130,13 @@ DetailsRead readUnderLock(const std::filesystem::path &historyFile, const Histor
     const std::filesystem::path file = detailsFileFor(historyFile);
     const std::optional<std::string> bytes = readBytes(file);
     const DetailsRows rows =
-        bytes ? parseDetailsFile(*bytes, game) : damaged("ファイルを読み込めませんでした");
+        bytes ? parseDetailsFile(*bytes, game) : damaged(DetailsProblemCause::Unreadable);
     if (rows.readable) {
         return agreeing(rows.rows, history);
     }
     DetailsRead read;
-    read.messages.push_back(lockHeld ? setAside(file, rows.problem)
-                                     : "当せん金などの詳細のファイルを読めませんでした（" +
-                                           rows.problem + "）。\n" + displayed(file) +
-                                           "\nこのファイルは使わずに続けます。");
+    read.notes.push_back(lockHeld ? setAside(file, rows.problem)
+                                  : DetailsNote{DetailsNoteCause::NotUsed, {}, rows.problem, file});
     return read;
 }
 
@@ -215,17 +184,17 @@ DetailsRows parseDetailsFile(std::string_view bytes, const Game &game)
         }
         if (!headerSeen) {
             if (line != header) {
-                return damaged(lineProblem(i + 1, "見出しの行がありません"));
+                return damaged(DetailsProblemCause::NoHeader, i + 1);
             }
             headerSeen = true;
             continue;
         }
         std::optional<DrawDetails> row = layout.details(line);
         if (!row) {
-            return damaged(lineProblem(i + 1, "当せん金などの詳細として読めません"));
+            return damaged(DetailsProblemCause::NotDetails, i + 1);
         }
         if (!parsed.rows.empty() && row->drawNumber <= parsed.rows.back().drawNumber) {
-            return damaged(lineProblem(i + 1, "開催回の順が正しくありません"));
+            return damaged(DetailsProblemCause::OutOfOrder, i + 1);
         }
         parsed.rows.push_back(*row);
     }

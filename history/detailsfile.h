@@ -35,23 +35,56 @@ class HistoryListing;
 std::filesystem::path detailsFileFor(const std::filesystem::path &history);
 std::filesystem::path setAsideFileFor(const std::filesystem::path &detailsFile);
 
+// Why a details file cannot be read as the layout.
+enum class DetailsProblemCause
+{
+    None,
+    Unreadable, // the file's bytes could not be read
+    NoHeader,   // the first line that is not blank is not the header
+    NotDetails, // a row is not one of the layout
+    OutOfOrder, // a row's draw number is not above the one before
+};
+
+struct DetailsProblem
+{
+    DetailsProblemCause cause = DetailsProblemCause::None;
+    int line = 0; // counted from 1; 0 for the file as a whole
+
+    friend bool operator==(const DetailsProblem &, const DetailsProblem &) = default;
+};
+
 struct DetailsRows
 {
     bool readable = true;
     std::vector<DrawDetails> rows; // in the file's order, draw numbers ascending
-    // Why the bytes are not a details file, in Japanese, when not readable.
-    std::string problem;
+    DetailsProblem problem;        // when not readable
 };
 
 // A missing or empty file has no rows and is readable.
 DetailsRows parseDetailsFile(std::string_view bytes, const Game &game);
 
+// What the user should know about a reading of the details file.
+enum class DetailsNoteCause
+{
+    Differing, // the rows of `draws` differ from the history and are not used
+    SetAside,  // the file could not be read and was renamed to `file`
+    NotUsed,   // the file could not be read and is left as it is at `file`
+};
+
+struct DetailsNote
+{
+    DetailsNoteCause cause = DetailsNoteCause::Differing;
+    std::vector<int> draws;
+    DetailsProblem problem;
+    std::filesystem::path file;
+
+    friend bool operator==(const DetailsNote &, const DetailsNote &) = default;
+};
+
 struct DetailsRead
 {
     DetailsByDraw details; // up to the newest draw with details, at most the history's length
-    // What the user should know, in Japanese (UTF-8): rows dropped, a file
-    // set aside. Empty when all went well.
-    std::vector<std::string> messages;
+    std::vector<DetailsNote> notes; // rows dropped, a file set aside; empty when all went well
 };
 
 // The rows that agree with the history, placed by draw number.

@@ -29,10 +29,4 @@ std::string isoDate(const DrawDate &date)
     return text.data();
 }
 
-std::string japaneseDate(const DrawDate &date)
-{
-    return std::to_string(date.year) + "年" + std::to_string(date.month) + "月" +
-           std::to_string(date.day) + "日";
-}
-
 } // namespace loto6

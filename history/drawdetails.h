@@ -51,7 +51,5 @@ const DrawDetails *detailsOf(const DetailsByDraw &details, int drawNumber);
 
 // "2026-04-27".
 std::string isoDate(const DrawDate &date);
-// "2026年4月27日", as the windows show it.
-std::string japaneseDate(const DrawDate &date);
 
 } // namespace loto6

@@ -181,33 +181,32 @@ private:
     PublishedCsv m_published;
 };
 
-// Empty when the draw is one that can be drawn.
-std::string numbersProblem(const Draw &draw, const Game &game)
+// None when the draw is one that can be drawn.
+Refusal numbersProblem(const Draw &draw, const Game &game)
 {
+    const auto outside = [&game](RefusalCause cause, int number) {
+        return Refusal{cause, 0, number, 1, game.highestNumber};
+    };
     const auto inRange = [&game](int number) {
         return number >= 1 && number <= game.highestNumber;
     };
-    const std::string range = "1から" + std::to_string(game.highestNumber) + "の間にありません (";
     for (const int number : draw.main) {
         if (!inRange(number)) {
-            return "本数字が" + range + std::to_string(number) + ")";
+            return outside(RefusalCause::MainOutOfRange, number);
         }
     }
     for (std::size_t m = 0; m < draw.main.size(); ++m) {
         if (std::find(draw.main.begin() + static_cast<std::ptrdiff_t>(m) + 1, draw.main.end(),
                       draw.main[m]) != draw.main.end()) {
-            std::string text = "本数字に同じ数字があります (";
-            const std::string number = std::to_string(draw.main[m]);
-            text.append(number).append(", ").append(number).append(")");
-            return text;
+            return {RefusalCause::MainRepeated, 0, draw.main[m]};
         }
     }
     for (const int bonus : draw.bonus) {
         if (!inRange(bonus)) {
-            return "ボーナス数字が" + range + std::to_string(bonus) + ")";
+            return outside(RefusalCause::BonusOutOfRange, bonus);
         }
         if (draw.contains(bonus)) {
-            return "ボーナス数字が本数字と同じです (" + std::to_string(bonus) + ")";
+            return {RefusalCause::BonusIsMain, 0, bonus};
         }
     }
     return {};
@@ -217,14 +216,14 @@ std::string numbersProblem(const Draw &draw, const Game &game)
 class DrawSequence
 {
 public:
-    // Empty when number may follow the rows seen so far.
-    std::string problemWith(int number)
+    // None when number may follow the rows seen so far.
+    Refusal problemWith(int number)
     {
         if (number < 1) {
-            return "開催回が正しくありません (" + std::to_string(number) + ")";
+            return {RefusalCause::BadDrawNumber, 0, number};
         }
-        std::string problem = m_count == 0 ? std::string() : problemAfterPrevious(number);
-        if (problem.empty()) {
+        const Refusal problem = m_count == 0 ? Refusal{} : problemAfterPrevious(number);
+        if (problem.cause == RefusalCause::None) {
             if (m_count == 1) {
                 m_step = number > m_previous ? 1 : -1;
             }
@@ -238,7 +237,7 @@ public:
     }
 
 private:
-    std::string problemAfterPrevious(int number) const
+    Refusal problemAfterPrevious(int number) const
     {
         if (number == m_previous + m_step || (m_count == 1 && number == m_previous - 1)) {
             return {};
@@ -246,18 +245,17 @@ private:
         const int low = std::min(m_first, m_previous);
         const int high = std::max(m_first, m_previous);
         if (number >= low && number <= high) {
-            return drawName(number) + "が2度あります";
+            return {RefusalCause::DrawTwice, 0, number};
         }
         const bool upwards = m_count == 1 || m_step > 0;
         const bool downwards = m_count == 1 || m_step < 0;
         if (upwards && number > m_previous) {
-            return missingDrawsText(m_previous + 1, number - 1);
+            return {RefusalCause::DrawsMissing, 0, 0, m_previous + 1, number - 1};
         }
         if (downwards && number < m_previous) {
-            return missingDrawsText(number + 1, m_previous - 1);
+            return {RefusalCause::DrawsMissing, 0, 0, number + 1, m_previous - 1};
         }
-        return drawName(m_previous) + "の次が" + drawName(number) +
-               "です（開催回が続いていません）";
+        return {RefusalCause::DrawsOutOfOrder, 0, number, m_previous};
     }
 
     int m_count = 0;
@@ -266,28 +264,15 @@ private:
     int m_step = 1;
 };
 
-ResultFile refused(ResultFile file, int line, std::string reason)
+ResultFile refused(ResultFile file, int line, Refusal reason)
 {
     file.rows.clear();
-    file.refusedLine = line;
-    file.refusal = std::move(reason);
+    file.refusal = reason;
+    file.refusal.line = line;
     return file;
 }
 
 } // namespace
-
-std::string drawName(int number)
-{
-    return "第" + std::to_string(number) + "回";
-}
-
-std::string missingDrawsText(int from, int to)
-{
-    if (from == to) {
-        return drawName(from) + "が抜けています";
-    }
-    return drawName(from) + "から" + drawName(to) + "が抜けています";
-}
 
 ResultFile parseResultFile(std::string_view bytes, const Game &game)
 {
@@ -304,7 +289,7 @@ ResultFile parseResultFile(std::string_view bytes, const Game &game)
             layout = reader.layoutOf(line.text);
             file.kind = layout.kind;
             if (layout.kind == ResultFileKind::None) {
-                return refused(std::move(file), line.number, "抽選結果として読めません");
+                return refused(std::move(file), line.number, {RefusalCause::NotResults});
             }
             if (layout.firstLineIsHeader) {
                 continue;
@@ -312,24 +297,24 @@ ResultFile parseResultFile(std::string_view bytes, const Game &game)
         }
         const std::optional<RawRow> raw = reader.rowIn(layout, line.text);
         if (!raw) {
-            return refused(std::move(file), line.number, "抽選結果として読めません");
+            return refused(std::move(file), line.number, {RefusalCause::NotResults});
         }
         ResultRow row;
         row.line = line.number;
         row.drawNumber = raw->drawNumber.value_or(static_cast<int>(file.rows.size()) + 1);
         row.draw = raw->draw;
         row.details = raw->details;
-        std::string problem = numbersProblem(row.draw, game);
-        if (problem.empty()) {
+        Refusal problem = numbersProblem(row.draw, game);
+        if (problem.cause == RefusalCause::None) {
             problem = sequence.problemWith(row.drawNumber);
         }
-        if (!problem.empty()) {
-            return refused(std::move(file), line.number, std::move(problem));
+        if (problem.cause != RefusalCause::None) {
+            return refused(std::move(file), line.number, problem);
         }
         file.rows.push_back(row);
     }
     if (file.rows.empty()) {
-        return refused(std::move(file), 0, "抽選結果が1行もありません");
+        return refused(std::move(file), 0, {RefusalCause::NoRows});
     }
     return file;
 }

@@ -20,7 +20,6 @@
 #include "history/game.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,21 +43,43 @@ struct ResultRow
     std::optional<DrawDetails> details;
 };
 
+// Why a result file, or a row of it, cannot be imported.
+enum class RefusalCause
+{
+    None,
+    NotResults,        // the line is no row of any kind
+    NoRows,            // nothing but blank lines
+    MainOutOfRange,    // `number` is outside `from` to `to`
+    MainRepeated,      // `number` is twice among the main numbers
+    BonusOutOfRange,   // `number` is outside `from` to `to`
+    BonusIsMain,       // the bonus `number` is one of the main numbers
+    BadDrawNumber,     // `number` is no draw number
+    DrawTwice,         // draw `number` was given before
+    DrawsMissing,      // draws `from` to `to` are not there
+    DrawsOutOfOrder,   // draw `number` follows draw `from`
+    DiffersFromStored, // draw `number` is not the one the history holds
+};
+
+struct Refusal
+{
+    RefusalCause cause = RefusalCause::None;
+    int line = 0; // the line the refusal is about; 0 for the file as a whole
+    int number = 0;
+    int from = 0;
+    int to = 0;
+
+    friend bool operator==(const Refusal &, const Refusal &) = default;
+};
+
 struct ResultFile
 {
     ResultFileKind kind = ResultFileKind::None;
     std::vector<ResultRow> rows; // in the file's order
-    // Why the file cannot be imported, in Japanese (UTF-8); empty when it can.
-    std::string refusal;
-    int refusedLine = 0; // the line the refusal is about; 0 for the file as a whole
+    Refusal refusal;             // why the file cannot be imported; None when it can
 
-    bool readable() const { return refusal.empty(); }
+    bool readable() const { return refusal.cause == RefusalCause::None; }
 };
 
 ResultFile parseResultFile(std::string_view bytes, const Game &game);
-
-// "第1198回", and "第1198回から第1203回が抜けています" (or "第1198回が抜けています").
-std::string drawName(int number);
-std::string missingDrawsText(int from, int to);
 
 } // namespace loto6

@@ -5,7 +5,6 @@
 #include "history/drawhistory.h"
 #include "history/filewriter.h"
 #include "history/historylisting.h"
-#include "history/historytexts.h"
 
 #include <algorithm>
 #include <array>
@@ -35,88 +34,52 @@ std::string recordText(const Draw &draw)
     return text;
 }
 
-ImportPlan refusedPlan(int storedCount, int line, std::string reason)
+ImportPlan refusedPlan(int storedCount, const Refusal &refusal)
 {
     ImportPlan plan;
     plan.storedCount = storedCount;
-    plan.refusedLine = line;
-    plan.refusal = std::move(reason);
+    plan.refusal = refusal;
     return plan;
 }
 
-std::string displayed(const std::filesystem::path &path)
-{
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
-std::string refusalMessage(const std::filesystem::path &file, int line, const std::string &reason)
-{
-    std::string message = "抽選結果を取り込めませんでした。\n" + displayed(file) + "\n";
-    if (line > 0) {
-        message += std::to_string(line) + "行目: ";
-    }
-    return message + reason;
-}
-
-ImportResult refusedResult(const std::filesystem::path &file, int line, const std::string &reason)
+ImportResult begun(const std::filesystem::path &resultFile,
+                   const std::filesystem::path &historyFile)
 {
     ImportResult result;
-    result.message = refusalMessage(file, line, reason);
+    result.resultFile = resultFile;
+    result.historyFile = historyFile;
+    return result;
+}
+
+// Refused before anything was written: `file` could not be read, or its rows
+// could not be taken.
+ImportResult refusedResult(ImportResult result, const std::filesystem::path &file,
+                           const FileContents &unread, const Refusal &refusal = {})
+{
+    result.status = ImportStatus::Refused;
+    result.refusedFile = file;
+    result.unread.status = unread.status;
+    result.unread.kind = unread.kind;
+    result.refusal = refusal;
     return result;
 }
 
 // The history could not be written, or not locked, or changed since the
 // import was begun; it holds what it held.
-ImportResult unwritten(const WriteOutcome &why, const std::filesystem::path &historyFile)
+ImportResult unwritten(ImportResult result, const WriteOutcome &why)
 {
-    ImportResult result;
     result.cause = why.cause;
+    result.error = why.error;
+    result.atLock = why.atLock;
     if (why.result == WriteResult::Changed) {
         result.status = ImportStatus::Changed;
-        const HistoryListing now = HistoryListing::read(historyFile);
+        const HistoryListing now = HistoryListing::read(result.historyFile);
         result.storedCount = static_cast<int>(now.lineCount());
-        result.message = changedElsewhereText(result.storedCount) +
-                         "\n何も取り込んでいません。確かめてから、もう一度取り込んで下さい。";
         return result;
     }
-    if (why.result == WriteResult::Busy) {
-        result.status = ImportStatus::Busy;
-        result.message = "履歴ファイルは、別に起動しているこのプログラムが使っています。\n"
-                         "何も取り込んでいません。しばらくしてから、もう一度取り込んで下さい。";
-        return result;
-    }
-    result.status = ImportStatus::WriteFailed;
-    result.message = "抽選結果を履歴ファイルに書き込めませんでした。何も取り込んでいません。\n" +
-                     displayed(historyFile) + "\n" +
-                     writeFailureText(why.cause, why.error, why.atLock, historyFile);
+    result.status =
+        why.result == WriteResult::Busy ? ImportStatus::Busy : ImportStatus::WriteFailed;
     return result;
-}
-
-struct FileBytes
-{
-    bool read = false;
-    std::string bytes;
-    std::string problem;
-};
-
-FileBytes readResultFile(const std::filesystem::path &file)
-{
-    FileContents read = readWholeFile(file, kLargestResultFile);
-    switch (read.status) {
-    case ReadStatus::Ok:
-        return {true, std::move(read.bytes), {}};
-    case ReadStatus::Missing:
-        return {false, {}, "ファイルが見つかりません"};
-    case ReadStatus::TooLarge:
-        return {false, {}, "抽選結果のファイルにしては大きすぎます"};
-    case ReadStatus::Unreadable:
-        break;
-    }
-    if (const std::string notAFile = notAFileText(read.kind); !notAFile.empty()) {
-        return {false, {}, notAFile};
-    }
-    return {false, {}, "ファイルを読めませんでした"};
 }
 
 // The history's draws once the plan's records are appended.
@@ -137,7 +100,7 @@ struct DetailsKept
 {
     WriteResult written = WriteResult::Ok;
     int filled = 0;
-    std::vector<std::string> messages;
+    std::vector<DetailsNote> notes;
 };
 
 // The stored details with the file's laid over them, written under the lock.
@@ -147,7 +110,7 @@ DetailsKept keepDetails(const HistoryLock &lock, const ResultFile &file,
 {
     DetailsRead stored = readDrawDetails(lock, draws, game);
     DetailsKept kept;
-    kept.messages = std::move(stored.messages);
+    kept.notes = std::move(stored.notes);
     DetailsByDraw details = std::move(stored.details);
     for (const ResultRow &row : file.rows) {
         const auto slot = static_cast<std::size_t>(row.drawNumber) - 1;
@@ -167,20 +130,6 @@ DetailsKept keepDetails(const HistoryLock &lock, const ResultFile &file,
     return kept;
 }
 
-// What became of the details, on lines after the import's own message.
-void appendDetailsNotes(ImportResult &result, const DetailsKept &details,
-                        const std::filesystem::path &historyFile)
-{
-    for (const std::string &message : details.messages) {
-        result.message += "\n" + message;
-    }
-    if (details.written != WriteResult::Ok) {
-        result.message += "\n当せん金などの詳細のファイルは書き込めませんでした（抽選結果は"
-                          "そのままです）。\n" +
-                          displayed(detailsFileFor(historyFile));
-    }
-}
-
 } // namespace
 
 namespace {
@@ -192,15 +141,14 @@ ImportPlan planFor(const ResultFile &file, std::size_t storedCount, StoredLine s
 {
     const int stored = static_cast<int>(storedCount);
     if (!file.readable()) {
-        return refusedPlan(stored, file.refusedLine, file.refusal);
+        return refusedPlan(stored, file.refusal);
     }
     for (const ResultRow &row : file.rows) {
         if (row.drawNumber <= stored &&
             !sameDrawNumbers(
                 drawFromLine(storedLine(static_cast<std::size_t>(row.drawNumber) - 1), game),
                 row.draw)) {
-            return refusedPlan(stored, row.line,
-                               drawName(row.drawNumber) + "が保存されている抽選結果と違います");
+            return refusedPlan(stored, {RefusalCause::DiffersFromStored, row.line, row.drawNumber});
         }
     }
     // The rows run on one by one, up or down.
@@ -208,8 +156,8 @@ ImportPlan planFor(const ResultFile &file, std::size_t storedCount, StoredLine s
         file.rows.begin(), file.rows.end(),
         [](const ResultRow &a, const ResultRow &b) { return a.drawNumber < b.drawNumber; });
     if (oldest->drawNumber > stored + 1) {
-        return refusedPlan(stored, oldest->line,
-                           missingDrawsText(stored + 1, oldest->drawNumber - 1));
+        return refusedPlan(stored, {RefusalCause::DrawsMissing, oldest->line, 0, stored + 1,
+                                    oldest->drawNumber - 1});
     }
     ImportPlan plan;
     plan.storedCount = stored;
@@ -260,71 +208,54 @@ ImportResult importResults(const std::filesystem::path &resultFile,
                            FileWriter &writer, std::chrono::milliseconds lockWait,
                            const std::optional<HistoryFingerprint> &expected)
 {
-    const FileBytes input = readResultFile(resultFile);
-    if (!input.read) {
-        return refusedResult(resultFile, 0, input.problem);
+    const ImportResult result = begun(resultFile, historyFile);
+    const FileContents input = readWholeFile(resultFile, kLargestResultFile);
+    if (input.status != ReadStatus::Ok) {
+        return refusedResult(result, resultFile, input);
     }
     const ResultFile parsed = parseResultFile(input.bytes, game);
     if (!parsed.readable()) {
-        return refusedResult(resultFile, parsed.refusedLine, parsed.refusal);
+        return refusedResult(result, resultFile, {}, parsed.refusal);
     }
 
     // Nobody else may write between the reading of the stored draws and the append.
     const HistoryLock lock(historyFile, lockWait);
     if (!lock.held()) {
-        return unwritten({lock.status(), lock.cause(), lock.error(), true}, historyFile);
+        return unwritten(result, {lock.status(), lock.cause(), lock.error(), true});
     }
     FileContents read = readWholeFile(historyFile, kLargestHistory);
     if (expected && fingerprintOf(read) != *expected) {
-        return unwritten({WriteResult::Changed}, historyFile);
+        return unwritten(result, {WriteResult::Changed});
     }
     if (read.status != ReadStatus::Ok && read.status != ReadStatus::Missing) {
-        return refusedResult(historyFile, 0, historyUnreadableText(read));
+        return refusedResult(result, historyFile, read);
     }
     const HistoryFingerprint planned = fingerprintOf(read);
     const HistoryListing stored(std::move(read.bytes));
     const ImportPlan plan = planImport(parsed, stored, game);
+    if (plan.status == ImportStatus::Refused) {
+        ImportResult refused = refusedResult(result, resultFile, {}, plan.refusal);
+        refused.storedCount = plan.storedCount;
+        return refused;
+    }
     if (plan.status == ImportStatus::Imported) {
         const WriteOutcome written = appendRecords(lock, plan.records, writer, planned);
         if (written.result != WriteResult::Ok) {
-            return unwritten(written, historyFile);
+            return unwritten(result, written);
         }
     }
-    DetailsKept details;
-    if (plan.status != ImportStatus::Refused) {
-        details = keepDetails(lock, parsed, drawsAfter(stored, plan, game), plan.storedCount,
-                              writer, game);
-    }
+    const DetailsKept details =
+        keepDetails(lock, parsed, drawsAfter(stored, plan, game), plan.storedCount, writer, game);
 
-    ImportResult result;
-    result.status = plan.status;
-    result.storedCount = plan.storedCount;
-    result.firstNew = plan.firstNew;
-    result.lastNew = plan.lastNew;
-    switch (plan.status) {
-    case ImportStatus::Refused:
-        result.message = refusalMessage(resultFile, plan.refusedLine, plan.refusal);
-        break;
-    case ImportStatus::NothingNew:
-        result.message =
-            "新しい抽選結果はありません（保存済み: " + drawName(plan.storedCount) + "まで）。";
-        break;
-    case ImportStatus::Imported:
-        result.message = plan.firstNew == plan.lastNew
-                             ? drawName(plan.firstNew) + "の抽選結果を取り込みました。"
-                             : drawName(plan.firstNew) + "から" + drawName(plan.lastNew) +
-                                   "まで、" + std::to_string(plan.lastNew - plan.firstNew + 1) +
-                                   "回分の抽選結果を取り込みました。";
-        break;
-    case ImportStatus::WriteFailed:
-    case ImportStatus::Busy:
-    case ImportStatus::Changed:
-        break;
-    }
-    result.detailsFilled = details.filled;
-    result.detailsWritten = details.written == WriteResult::Ok;
-    appendDetailsNotes(result, details, historyFile);
-    return result;
+    ImportResult done = result;
+    done.status = plan.status;
+    done.storedCount = plan.storedCount;
+    done.firstNew = plan.firstNew;
+    done.lastNew = plan.lastNew;
+    done.detailsFilled = details.filled;
+    done.detailsWritten = details.written == WriteResult::Ok;
+    done.detailsNotes = details.notes;
+    return done;
 }
 
 } // namespace loto6

@@ -13,10 +13,12 @@
 // other draws are kept.
 #pragma once
 
+#include "history/detailsfile.h"
 #include "history/historyfingerprint.h"
 #include "history/historylisting.h"
 #include "history/historylock.h"
 #include "history/resultfile.h"
+#include "history/textfile.h"
 
 #include <chrono>
 #include <filesystem>
@@ -48,8 +50,7 @@ struct ImportPlan
     int firstNew = 0; // the first and last draw to append, when Imported
     int lastNew = 0;
     std::vector<std::string> records; // the new records, oldest first
-    std::string refusal;              // as in ResultFile, when Refused
-    int refusedLine = 0;
+    Refusal refusal;                  // as in ResultFile, when Refused
 };
 
 // What importing these rows into a history made of storedLines comes to.
@@ -60,16 +61,24 @@ ImportPlan planImport(const ResultFile &file, const HistoryListing &stored, cons
 struct ImportResult
 {
     ImportStatus status = ImportStatus::Refused;
+    std::filesystem::path resultFile;
+    std::filesystem::path historyFile;
     int firstNew = 0;
     int lastNew = 0;
-    int storedCount = 0;                 // the draws stored before the import (now, when Changed)
-    WriteCause cause = WriteCause::None; // when WriteFailed
-    int detailsFilled = 0;               // stored draws that gained their details
+    int storedCount = 0; // the draws stored before the import (now, when Changed)
+    // When Refused: the file refused (the result file, or the history when
+    // that could not be read), and why: its reading, else its rows.
+    std::filesystem::path refusedFile;
+    FileContents unread; // its status and kind when it could not be read (no bytes)
+    Refusal refusal;
+    // When WriteFailed: why, and whether it was the lock file that could not be made.
+    WriteCause cause = WriteCause::None;
+    int error = 0;
+    bool atLock = false;
+    int detailsFilled = 0; // stored draws that gained their details
     // False when the details file could not be written (the history was).
     bool detailsWritten = true;
-    // What to tell the user, in Japanese (UTF-8): the outcome and, when
-    // refused, the file, the line and the reason.
-    std::string message;
+    std::vector<DetailsNote> detailsNotes; // what the reading of the details file found
 };
 
 // Reads resultFile, checks it, and appends its new draws to historyFile (which

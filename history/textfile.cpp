@@ -120,24 +120,6 @@ FileKind fileKindOf(const std::filesystem::path &file)
     return kindOf(info.st_mode);
 }
 
-std::string notAFileText(FileKind kind)
-{
-    switch (kind) {
-    case FileKind::Missing:
-    case FileKind::Regular:
-        return {};
-    case FileKind::Folder:
-        return "フォルダーで、ファイルではありません";
-    case FileKind::Pipe:
-        return "パイプ（FIFO）で、ファイルではありません";
-    case FileKind::Device:
-        return "デバイスで、ファイルではありません";
-    case FileKind::Other:
-        break;
-    }
-    return "通常のファイルではありません";
-}
-
 std::string_view withoutByteOrderMark(std::string_view contents)
 {
     if (contents.starts_with(kByteOrderMark)) {

@@ -64,10 +64,6 @@ FileContents readWholeFile(const std::filesystem::path &file,
 // What stands at the path (links followed), without opening it.
 FileKind fileKindOf(const std::filesystem::path &file);
 
-// Why a file that is no regular file cannot be read, in Japanese (UTF-8),
-// e.g. "フォルダーで、ファイルではありません"; empty for Regular and Missing.
-std::string notAFileText(FileKind kind);
-
 std::string_view withoutByteOrderMark(std::string_view contents);
 
 // Finds line ends fast: the next CR and the next LF are each looked up with

@@ -5,6 +5,7 @@
 #include "app/historymessages.h"
 #include "history/drawhistory.h"
 #include "history/games.h"
+#include "texts/importtexts.h"
 #include "ui/alldrawscheckmodel.h"
 #include "ui/drawcheckmodel.h"
 #include "ui/historysession.h"

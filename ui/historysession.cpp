@@ -7,6 +7,7 @@
 #include "history/filewriter.h"
 #include "history/resultimport.h"
 #include "history/textfile.h"
+#include "texts/importtexts.h"
 
 #include <QFileSystemWatcher>
 
@@ -166,7 +167,7 @@ bool HistorySession::refresh(unsigned parts)
         // The details file is as it was; its rows are matched against the new draws.
         loto6::DetailsRead read = loto6::detailsAgreeingWith(m_detailsRows, draws());
         m_details = std::move(read.details);
-        m_detailsMessages = std::move(read.messages);
+        m_detailsMessages = loto6::detailsNoteTexts(read.notes);
     }
     const bool changedKept = (parts & kKept) != 0 && readKept();
     if (changedHistory) {
@@ -209,9 +210,9 @@ bool HistorySession::readDetails(bool historyChanged)
         read = loto6::readDrawDetails(m_historyFile, *m_listing, m_game);
         m_detailsRows.clear();
     }
-    const bool same = !historyChanged && read.details == m_details && read.messages.empty();
+    const bool same = !historyChanged && read.details == m_details && read.notes.empty();
     m_details = std::move(read.details);
-    m_detailsMessages = std::move(read.messages);
+    m_detailsMessages = loto6::detailsNoteTexts(read.notes);
     m_detailsBytes = std::move(bytes.bytes);
     return !same;
 }

@@ -2,9 +2,10 @@
 
 #include "analysis/keptticketsfile.h"
 #include "app/historymessages.h"
-#include "history/historytexts.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
+#include "texts/historytexts.h"
+#include "texts/importtexts.h"
 #include "ui/historysession.h"
 
 namespace {
@@ -60,7 +61,7 @@ SessionOutcome SessionOutcome::ofSave(const loto6::WriteOutcome &written,
 SessionOutcome SessionOutcome::ofImport(const loto6::ImportResult &imported,
                                         const HistorySession &session)
 {
-    const QString text = QString::fromStdString(imported.message);
+    const QString text = QString::fromStdString(loto6::importText(imported));
     switch (imported.status) {
     case loto6::ImportStatus::Imported:
         return {Result::Done, withKeptResults(text, session, imported.firstNew, imported.lastNew),

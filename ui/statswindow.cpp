@@ -3,6 +3,7 @@
 #include "analysis/numberstats.h"
 #include "app/historymessages.h"
 #include "history/drawhistory.h"
+#include "texts/importtexts.h"
 #include "ui/chartscale.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"

@@ -5,6 +5,7 @@
 #include "history/resultfile.h"
 #include "history/resultimport.h"
 #include "history/textfile.h"
+#include "texts/importtexts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,7 +48,7 @@ void BM_ImportRealCsvIntoEmptyHistory(benchmark::State &state)
         state.ResumeTiming();
         const loto6::ImportResult result = loto6::importResults(csv, history, loto6::loto6Game());
         if (result.status != loto6::ImportStatus::Imported || result.lastNew != 2097) {
-            state.SkipWithError(result.message.c_str());
+            state.SkipWithError(loto6::importText(result).c_str());
             break;
         }
     }

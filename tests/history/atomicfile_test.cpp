@@ -9,6 +9,7 @@
 #include "history/resultimport.h"
 #include "support/stepfailingwriter.h"
 #include "support/tempfolder.h"
+#include "texts/importtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -289,7 +290,7 @@ TEST(ReplaceFile, AHistoryThatCannotBeLockedSaysWhy)
                              lock.cause() == WriteCause::FolderNotWritable;
         const loto6::ImportResult result =
             loto6::importResults(csv, folder.history(), loto6::loto6Game());
-        ::_exit(!refused ? 4 : result.message != expected ? 5 : 0);
+        ::_exit(!refused ? 4 : loto6::importText(result) != expected ? 5 : 0);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

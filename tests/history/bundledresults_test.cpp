@@ -4,6 +4,7 @@
 #include "history/games.h"
 #include "history/resultfile.h"
 #include "support/tempfolder.h"
+#include "texts/importtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST(BundledResults, TheShippedFileRunsFromDrawOneToTheLastDrawAndDate)
 {
     const std::string bytes = realCsv();
     const loto6::ResultFile file = loto6::parseResultFile(bytes, loto6::loto6Game());
-    ASSERT_TRUE(file.readable()) << file.refusal;
+    ASSERT_TRUE(file.readable()) << loto6::refusalText(file.refusal);
     EXPECT_EQ(file.kind, loto6::ResultFileKind::PublishedCsv);
     ASSERT_EQ(file.rows.size(), static_cast<std::size_t>(loto6::kBundledLastDraw));
     EXPECT_EQ(file.rows.front().drawNumber, 1);

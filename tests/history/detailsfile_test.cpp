@@ -10,6 +10,7 @@
 #include "support/bytefiles.h"
 #include "support/failingwriter.h"
 #include "support/tempfolder.h"
+#include "texts/importtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ TEST_F(DetailsFixture, EveryFieldOfTheRealRowsSurvivesAnImportAndAReload)
     EXPECT_EQ(bytesOf(detailsFile()), withDatesUnpadded(csv));
 
     const loto6::DetailsRead read = reload();
-    EXPECT_TRUE(read.messages.empty());
+    EXPECT_TRUE(read.notes.empty());
     const std::vector<std::string> rows = crLfLines(csv);
     ASSERT_EQ(read.details.size(), 2097U);
     ASSERT_EQ(rows.size(), 2098U);
@@ -191,8 +192,8 @@ TEST_F(DetailsFixture, RowsTheHistoryLacksAreIgnoredAndDifferingRowsDropped)
               kRow1);
     EXPECT_EQ(loto6::detailsOf(read.details, 2), nullptr);
     EXPECT_EQ(withDetails(read.details), 1);
-    ASSERT_EQ(read.messages.size(), 1U);
-    EXPECT_EQ(read.messages[0],
+    ASSERT_EQ(read.notes.size(), 1U);
+    EXPECT_EQ(loto6::detailsNoteText(read.notes[0]),
               "当せん金などの詳細のうち、第2回は数字が履歴と違うため使いません。");
     // Nothing is set aside for that.
     EXPECT_TRUE(std::filesystem::exists(detailsFile()));
@@ -203,7 +204,7 @@ TEST_F(DetailsFixture, TheSameNumbersInAnotherOrderAgree)
     folder.writeHistory("30,27,13,10,08,02,39,\r\n");
     writeBytes(detailsFile(), detailsText({kRow1}));
     const loto6::DetailsRead read = reload();
-    EXPECT_TRUE(read.messages.empty());
+    EXPECT_TRUE(read.notes.empty());
     EXPECT_TRUE(read.details.at(0));
 }
 
@@ -224,10 +225,15 @@ TEST_F(DetailsFixture, AnImportRewritesTheFileFromTheHistory)
 
 // ---- A damaged file --------------------------------------------------------
 
+constexpr auto kNoHeader = loto6::DetailsProblemCause::NoHeader;
+constexpr auto kNotDetails = loto6::DetailsProblemCause::NotDetails;
+
 struct DamagedCase
 {
     const char *name;
     std::string contents;
+    loto6::DetailsProblem problem;
+    const char *said; // the problem as the note words it
 };
 
 void PrintTo(const DamagedCase &c, std::ostream *os)
@@ -246,10 +252,15 @@ TEST_P(DamagedDetailsTest, IsSetAsideAndTheHistoryStillWorks)
 
     const loto6::DetailsRead read = reload();
     EXPECT_EQ(withDetails(read.details), 0);
-    ASSERT_EQ(read.messages.size(), 1U);
-    EXPECT_NE(read.messages[0].find(loto6::setAsideFileFor(detailsFile()).string()),
-              std::string::npos)
-        << read.messages[0];
+    ASSERT_EQ(read.notes.size(), 1U);
+    EXPECT_EQ(read.notes[0].cause, loto6::DetailsNoteCause::SetAside);
+    EXPECT_EQ(read.notes[0].problem, GetParam().problem);
+    EXPECT_EQ(
+        loto6::detailsNoteText(read.notes[0]),
+        std::string("当せん金などの詳細のファイルを読めませんでした（") + GetParam().said +
+            "）。\n使わずに、名前を変えて残しました:\n" +
+            loto6::setAsideFileFor(detailsFile()).string() +
+            "\n抽選結果はそのまま使えます。過去の抽選結果を取り込むと、詳細も作り直されます。");
     EXPECT_FALSE(std::filesystem::exists(detailsFile()));
     EXPECT_EQ(bytesOf(loto6::setAsideFileFor(detailsFile())), GetParam().contents);
     EXPECT_EQ(folder.readHistory(), kRecords);
@@ -258,31 +269,50 @@ TEST_P(DamagedDetailsTest, IsSetAsideAndTheHistoryStillWorks)
     EXPECT_EQ(importText(detailsText({kRow1, kRow2, kRow3})).status,
               loto6::ImportStatus::NothingNew);
     EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1, kRow2, kRow3}));
-    EXPECT_TRUE(reload().messages.empty());
+    EXPECT_TRUE(reload().notes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Damaged, DamagedDetailsTest,
-    testing::Values(DamagedCase{"NoHeader", kRow1 + "\r\n" + kRow2 + "\r\n"},
-                    DamagedCase{"NotText", std::string("\x00\x01\xff\xfe", 4)},
-                    DamagedCase{"CutShortRow", detailsText({kRow1, kRow2.substr(0, 40)})},
+    testing::Values(DamagedCase{"NoHeader",
+                                kRow1 + "\r\n" + kRow2 + "\r\n",
+                                {kNoHeader, 1},
+                                "1行目: 見出しの行がありません"},
+                    DamagedCase{"NotText",
+                                std::string("\x00\x01\xff\xfe", 4),
+                                {kNoHeader, 1},
+                                "1行目: 見出しの行がありません"},
+                    DamagedCase{"CutShortRow",
+                                detailsText({kRow1, kRow2.substr(0, 40)}),
+                                {kNotDetails, 3},
+                                "3行目: 当せん金などの詳細として読めません"},
                     DamagedCase{"AmountNotANumber",
                                 detailsText({kRow1, "2,2000/10/12,1,9,16,20,21,43,5,0,7,195,"
-                                                    "8426,144860,0,13188800,568100,x,1000,0"})},
+                                                    "8426,144860,0,13188800,568100,x,1000,0"}),
+                                {kNotDetails, 3},
+                                "3行目: 当せん金などの詳細として読めません"},
                     DamagedCase{"NoSuchDate",
                                 detailsText({"1,2000/2/30,2,8,10,13,27,30,39,2,2,262,12413,"
-                                             "174452,45513600,40961900,375200,6900,1000,0"})},
-                    DamagedCase{"OutOfOrder", detailsText({kRow2, kRow1})},
-                    DamagedCase{"ATwentyFirstColumn", detailsText({kRow1 + ",5"})}),
+                                             "174452,45513600,40961900,375200,6900,1000,0"}),
+                                {kNotDetails, 2},
+                                "2行目: 当せん金などの詳細として読めません"},
+                    DamagedCase{"OutOfOrder",
+                                detailsText({kRow2, kRow1}),
+                                {loto6::DetailsProblemCause::OutOfOrder, 3},
+                                "3行目: 開催回の順が正しくありません"},
+                    DamagedCase{"ATwentyFirstColumn",
+                                detailsText({kRow1 + ",5"}),
+                                {kNotDetails, 2},
+                                "2行目: 当せん金などの詳細として読めません"}),
     [](const testing::TestParamInfo<DamagedCase> &info) { return info.param.name; });
 
 TEST_F(DetailsFixture, AnEmptyOrMissingFileIsNoDetailsAndNoMessage)
 {
     folder.writeHistory(kRecords);
     EXPECT_EQ(withDetails(reload().details), 0);
-    EXPECT_TRUE(reload().messages.empty());
+    EXPECT_TRUE(reload().notes.empty());
     writeBytes(detailsFile(), "");
-    EXPECT_TRUE(reload().messages.empty());
+    EXPECT_TRUE(reload().notes.empty());
     EXPECT_TRUE(std::filesystem::exists(detailsFile()));
 }
 
@@ -332,7 +362,7 @@ TEST_F(DetailsFixture, UndoDropsTheDetailsOfTheUndoneDraw)
     ASSERT_EQ(loto6::appendRecord(folder.history(), "01,02,03,04,05,06,07,"),
               loto6::WriteResult::Ok);
     const loto6::DetailsRead read = reload();
-    EXPECT_TRUE(read.messages.empty());
+    EXPECT_TRUE(read.notes.empty());
     EXPECT_NE(loto6::detailsOf(read.details, 2), nullptr);
     EXPECT_EQ(loto6::detailsOf(read.details, 3), nullptr);
     EXPECT_EQ(withDetails(read.details), 2);

@@ -5,11 +5,11 @@
 #include "history/drawhistory.h"
 #include "history/games.h"
 #include "history/historylisting.h"
-#include "history/historytexts.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
 #include "history/textfile.h"
 #include "support/tempfolder.h"
+#include "texts/historytexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "history/games.h"
 #include "history/resultfile.h"
+#include "texts/importtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST_P(ParseResultFileTest, ReadsEveryRowOfTheKind)
 {
     const ParseCase &c = GetParam();
     const loto6::ResultFile file = loto6::parseResultFile(c.bytes, loto6::loto6Game());
-    ASSERT_TRUE(file.readable()) << file.refusedLine << ": " << file.refusal;
+    ASSERT_TRUE(file.readable()) << file.refusal.line << ": " << loto6::refusalText(file.refusal);
     EXPECT_EQ(file.kind, c.kind);
     EXPECT_EQ(rowsOf(file), c.rows);
     std::vector<int> lines;
@@ -209,8 +210,8 @@ TEST_P(RefusedResultFileTest, NamesTheLineAndTheReason)
     const RefusalCase &c = GetParam();
     const loto6::ResultFile file = loto6::parseResultFile(c.bytes, loto6::loto6Game());
     EXPECT_FALSE(file.readable());
-    EXPECT_EQ(file.refusedLine, c.line);
-    EXPECT_EQ(file.refusal, c.reason);
+    EXPECT_EQ(file.refusal.line, c.line);
+    EXPECT_EQ(loto6::refusalText(file.refusal), c.reason);
     EXPECT_TRUE(file.rows.empty());
 }
 

@@ -4,6 +4,7 @@
 #include "support/bytefiles.h"
 #include "support/failingwriter.h"
 #include "support/tempfolder.h"
+#include "texts/importtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -117,12 +118,12 @@ TEST_P(RealImportTest, EndsAsTheRealHistoryByteForByte)
     }
     const ImportResult result = importText(c.reshape(realDataBytes("loto6-real-2097.csv")));
     EXPECT_EQ(result.status, ImportStatus::Imported);
-    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(loto6::importText(result), c.message);
     EXPECT_EQ(bytesOf(folder.history()), realDataBytes("loto6-real-2097.dat"));
 
     const ImportResult again = importText(c.reshape(realDataBytes("loto6-real-2097.csv")));
     EXPECT_EQ(again.status, ImportStatus::NothingNew);
-    EXPECT_EQ(again.message, "新しい抽選結果はありません（保存済み: 第2097回まで）。");
+    EXPECT_EQ(loto6::importText(again), "新しい抽選結果はありません（保存済み: 第2097回まで）。");
     EXPECT_EQ(bytesOf(folder.history()), realDataBytes("loto6-real-2097.dat"));
 }
 
@@ -143,7 +144,7 @@ TEST_F(ImportFixture, AnotherComputersHistoryExtendsThisOne)
 {
     writeBytes(folder.history(), realDataBytes("loto6-real-1197.dat"));
     const ImportResult result = importText(realDataBytes("loto6-real-2097.dat"), "loto.dat.copy");
-    EXPECT_EQ(result.message, kAfter1197);
+    EXPECT_EQ(loto6::importText(result), kAfter1197);
     EXPECT_EQ(bytesOf(folder.history()), realDataBytes("loto6-real-2097.dat"));
 }
 
@@ -174,7 +175,7 @@ TEST_P(AppendTest, AppendsOnlyTheNewDrawsAsRecords)
         folder.writeHistory(*c.stored);
     }
     const ImportResult result = importText(c.file);
-    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(loto6::importText(result), c.message);
     EXPECT_EQ(folder.readHistory(), c.expected);
 }
 
@@ -241,7 +242,7 @@ TEST_P(RefusedImportTest, LeavesTheHistoryByteForByte)
     folder.writeHistory(c.stored);
     const ImportResult result = importText(c.file);
     EXPECT_EQ(result.status, ImportStatus::Refused);
-    EXPECT_EQ(result.message, refusalFor(c.line, c.reason));
+    EXPECT_EQ(loto6::importText(result), refusalFor(c.line, c.reason));
     EXPECT_EQ(folder.readHistory(), c.stored);
 }
 
@@ -301,7 +302,7 @@ TEST_F(ImportFixture, MissingResultFileIsRefused)
     const ImportResult result =
         loto6::importResults(resultFile, folder.history(), loto6::loto6Game());
     EXPECT_EQ(result.status, ImportStatus::Refused);
-    EXPECT_EQ(result.message, refusalFor(0, "ファイルが見つかりません"));
+    EXPECT_EQ(loto6::importText(result), refusalFor(0, "ファイルが見つかりません"));
     EXPECT_EQ(folder.readHistory(), kDraw1 + "\r\n");
 }
 
@@ -314,7 +315,7 @@ TEST_F(ImportFixture, FileFarTooBigIsNotRead)
     const ImportResult result =
         loto6::importResults(resultFile, folder.history(), loto6::loto6Game());
     EXPECT_EQ(result.status, ImportStatus::Refused);
-    EXPECT_EQ(result.message, refusalFor(0, "抽選結果のファイルにしては大きすぎます"));
+    EXPECT_EQ(loto6::importText(result), refusalFor(0, "抽選結果のファイルにしては大きすぎます"));
     EXPECT_EQ(folder.readHistory(), kDraw1 + "\r\n");
 }
 
@@ -323,9 +324,10 @@ TEST_F(ImportFixture, UnreadableHistoryIsLeftAlone)
     std::filesystem::create_directory(folder.history());
     const ImportResult result = importText(kCsv123);
     EXPECT_EQ(result.status, ImportStatus::Refused);
-    EXPECT_EQ(result.message, "抽選結果を取り込めませんでした。\n" + folder.history().string() +
-                                  "\n履歴ファイルを読み込めませんでした（フォルダーで、"
-                                  "ファイルではありません）");
+    EXPECT_EQ(loto6::importText(result), "抽選結果を取り込めませんでした。\n" +
+                                             folder.history().string() +
+                                             "\n履歴ファイルを読み込めませんでした（フォルダーで、"
+                                             "ファイルではありません）");
     EXPECT_TRUE(std::filesystem::is_directory(folder.history()));
 }
 
@@ -333,8 +335,14 @@ TEST_F(ImportFixture, UnreadableHistoryIsLeftAlone)
 
 // Imports in a child process that may write only `room` more bytes into the
 // history, as on a nearly full disk; returns the child's result.
-ImportResult importWithRoomFor(std::uintmax_t room, const std::filesystem::path &result,
-                               const std::filesystem::path &history)
+struct ChildImport
+{
+    ImportStatus status = ImportStatus::Refused;
+    std::string message;
+};
+
+ChildImport importWithRoomFor(std::uintmax_t room, const std::filesystem::path &result,
+                              const std::filesystem::path &history)
 {
     const std::uintmax_t size =
         std::filesystem::exists(history) ? std::filesystem::file_size(history) : 0;
@@ -349,12 +357,12 @@ ImportResult importWithRoomFor(std::uintmax_t room, const std::filesystem::path 
         const rlimit limit{size + room, size + room};
         setrlimit(RLIMIT_FSIZE, &limit);
         const ImportResult imported = loto6::importResults(result, history, loto6::loto6Game());
-        const ssize_t written =
-            write(pipeEnds[1], imported.message.data(), imported.message.size());
+        const std::string message = loto6::importText(imported);
+        const ssize_t written = write(pipeEnds[1], message.data(), message.size());
         _exit(written < 0 ? 255 : static_cast<int>(imported.status));
     }
     close(pipeEnds[1]);
-    ImportResult imported;
+    ChildImport imported;
     std::array<char, 4096> buffer{};
     for (ssize_t n = 0; (n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) {
         imported.message.append(buffer.data(), static_cast<std::size_t>(n));
@@ -396,7 +404,7 @@ TEST_P(FullDiskTest, LeavesTheHistoryAsItWas)
     folder.writeHistory(stored);
     resultFile = folder.path() / "results.csv";
     writeBytes(resultFile, kCsv123);
-    const ImportResult result = importWithRoomFor(GetParam().room, resultFile, folder.history());
+    const ChildImport result = importWithRoomFor(GetParam().room, resultFile, folder.history());
     EXPECT_EQ(result.status, ImportStatus::WriteFailed);
     EXPECT_EQ(result.message, kWriteFailed + folder.history().string() +
                                   "\nファイルの大きさの上限を超えるため、書き込めません: " +
@@ -457,7 +465,7 @@ TEST_F(ImportFixture, HistoryInUseByAnotherCopyIsLeftAlone)
     const ImportResult result = loto6::importResults(
         resultFile, folder.history(), loto6::loto6Game(), writer, std::chrono::milliseconds(50));
     EXPECT_EQ(result.status, ImportStatus::Busy);
-    EXPECT_EQ(result.message,
+    EXPECT_EQ(loto6::importText(result),
               "履歴ファイルは、別に起動しているこのプログラムが使っています。\n"
               "何も取り込んでいません。しばらくしてから、もう一度取り込んで下さい。");
     EXPECT_EQ(folder.readHistory(), kDraw1);

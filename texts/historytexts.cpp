@@ -1,8 +1,14 @@
-#include "history/historytexts.h"
+#include "texts/historytexts.h"
 
 #include "history/historylock.h"
 
 namespace loto6 {
+
+std::string displayedPath(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
 
 std::string changedElsewhereText(int newestDraw)
 {
@@ -12,6 +18,11 @@ std::string changedElsewhereText(int newestDraw)
     return "履歴ファイルが、ほかで変更されていました。" + newest;
 }
 
+std::string busyText()
+{
+    return "履歴ファイルは、別に起動しているこのプログラムが使っています。";
+}
+
 std::string writeFailureText(WriteCause cause, int error, bool atLock,
                              const std::filesystem::path &history)
 {
@@ -19,9 +30,26 @@ std::string writeFailureText(WriteCause cause, int error, bool atLock,
     if (!atLock) {
         return why;
     }
-    const std::u8string lockFile = HistoryLock::lockFileFor(history).u8string();
     return "履歴ファイルをロックできません（ロックファイル " +
-           std::string(lockFile.begin(), lockFile.end()) + " を作れません）。\n" + why;
+           displayedPath(HistoryLock::lockFileFor(history)) + " を作れません）。\n" + why;
+}
+
+std::string notAFileText(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Missing:
+    case FileKind::Regular:
+        return {};
+    case FileKind::Folder:
+        return "フォルダーで、ファイルではありません";
+    case FileKind::Pipe:
+        return "パイプ（FIFO）で、ファイルではありません";
+    case FileKind::Device:
+        return "デバイスで、ファイルではありません";
+    case FileKind::Other:
+        break;
+    }
+    return "通常のファイルではありません";
 }
 
 std::string historyUnreadableText(const FileContents &read)

@@ -6,19 +6,30 @@
 #include "history/atomicfile.h"
 #include "history/textfile.h"
 
+#include <filesystem>
 #include <string>
 
 namespace loto6 {
 
+// A path as the texts show it.
+std::string displayedPath(const std::filesystem::path &path);
+
 // The history was changed by someone else since the user began: which draw
 // is the newest now ("履歴ファイルが、ほかで変更されていました。…第2097回です。").
 std::string changedElsewhereText(int newestDraw);
+
+// Another running copy of the program holds the history's lock.
+std::string busyText();
 
 // Why a change of the history could not be written: the cause
 // (writeCauseText), after a line saying so when the history's lock file could
 // not even be made (its folder may not be written).
 std::string writeFailureText(WriteCause cause, int error, bool atLock,
                              const std::filesystem::path &history);
+
+// Why a file that is no regular file cannot be read, e.g.
+// "フォルダーで、ファイルではありません"; empty for Regular and Missing.
+std::string notAFileText(FileKind kind);
 
 // Why a history that was not read could not be: not a file (a folder, a
 // FIFO, a device), larger than any history, or unreadable.
