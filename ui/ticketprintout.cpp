@@ -2,13 +2,15 @@
 
 #include "analysis/keptcheck.h"
 #include "analysis/ticketrules.h"
-#include "history/games.h"
+#include "history/game.h"
 #include "ui/layouttable.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -33,9 +35,28 @@ QFont sizedFont(double points, bool bold)
 
 } // namespace
 
-TicketPrintout::TicketPrintout(int drawNumber, std::vector<loto6::Ticket> tickets)
-    : m_drawNumber(drawNumber), m_tickets(std::move(tickets))
+TicketPrintout::TicketPrintout(const loto6::Game &game, int drawNumber,
+                               std::vector<loto6::Ticket> tickets)
+    : m_game(game), m_drawNumber(drawNumber), m_tickets(std::move(tickets))
 {
+}
+
+QString TicketPrintout::documentName() const
+{
+    return QStringLiteral("第%1回の買い目").arg(m_drawNumber);
+}
+
+bool TicketPrintout::savePdf(const QString &path) const
+{
+    QSaveFile file(path);
+    bool made = file.open(QIODevice::WriteOnly);
+    if (made) {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(documentName());
+        made = paint(writer);
+    }
+    return made && file.commit();
 }
 
 bool TicketPrintout::paint(QPagedPaintDevice &device) const
@@ -53,13 +74,15 @@ bool TicketPrintout::paint(QPagedPaintDevice &device) const
     const int footHeight = QFontMetrics(footFont, &device).height() * 2;
     const int perPage = std::max(1, (page.height() - titleHeight - footHeight) / lineHeight);
     const int count = static_cast<int>(m_tickets.size());
-    const QString title = QStringLiteral("ロト６　第%1回の買い目").arg(m_drawNumber);
+    const QString title = QStringLiteral("%1　%2").arg(
+        QString::fromUtf8(m_game.name.data(), static_cast<qsizetype>(m_game.name.size())),
+        documentName());
+    const long long price = m_game.ticketPriceYen;
     const QString cost =
         QStringLiteral("%1口 × %2円 = %3")
             .arg(count)
-            .arg(loto6::loto6Game().ticketPriceYen)
-            .arg(QString::fromStdString(
-                loto6::yenText(static_cast<long long>(count) * loto6::loto6Game().ticketPriceYen)));
+            .arg(price)
+            .arg(QString::fromStdString(loto6::yenText(static_cast<long long>(count) * price)));
 
     for (int first = 0; first < std::max(count, 1); first += perPage) {
         if (first > 0) {

@@ -1,0 +1,28 @@
+#include "ui/ticketcsv.h"
+
+#include "analysis/keptticketsfile.h"
+#include "analysis/ticketcheck.h"
+
+#include <QSaveFile>
+#include <string>
+
+namespace ticketcsv {
+
+QByteArray csvBytes(int drawNumber, const std::vector<loto6::Ticket> &tickets)
+{
+    std::string text(loto6::kKeptTicketsHeader);
+    text += "\r\n";
+    for (const loto6::Ticket &ticket : tickets) {
+        text += std::to_string(drawNumber) + ',' + loto6::ticketText(ticket) + "\r\n";
+    }
+    return QByteArray::fromStdString(text);
+}
+
+bool save(const QString &path, int drawNumber, const std::vector<loto6::Ticket> &tickets)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = csvBytes(drawNumber, tickets);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace ticketcsv
