@@ -68,8 +68,8 @@ void TicketRulesPanel::createControls(const loto6::Game &game)
     m_keep->setPlaceholderText(QStringLiteral("例 7 22"));
     m_exclude = named(new QLineEdit, "excludeNumbers");
     m_exclude->setPlaceholderText(QStringLiteral("例 13 31"));
-    m_sumLow = spinBox(21, 253, 21, "sumLow");
-    m_sumHigh = spinBox(21, 253, 253, "sumHigh");
+    m_sumLow = spinBox(game.smallestSum(), game.largestSum(), game.smallestSum(), "sumLow");
+    m_sumHigh = spinBox(game.smallestSum(), game.largestSum(), game.largestSum(), "sumHigh");
     m_oddLow = spinBox(0, k, 0, "oddLow");
     m_oddHigh = spinBox(0, k, k, "oddHigh");
     m_highLow = spinBox(0, k, 0, "highLow");

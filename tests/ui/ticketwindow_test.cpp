@@ -178,6 +178,13 @@ private slots:
     void rulesGiveTheExactCountAsTheyChange()
     {
         Session s;
+        // The sum runs from 1 + 2 + … + 6 to 38 + 39 + … + 43.
+        for (const char *name : {"sumLow", "sumHigh"}) {
+            QCOMPARE(s.control<QSpinBox>(name)->minimum(), 21);
+            QCOMPARE(s.control<QSpinBox>(name)->maximum(), 243);
+        }
+        QCOMPARE(s.control<QSpinBox>("sumLow")->value(), 21);
+        QCOMPARE(s.control<QSpinBox>("sumHigh")->value(), 243);
         QCOMPARE(s.window->remaining(), std::optional<std::uint64_t>(6096454));
         QCOMPARE(s.control<QLabel>("remaining")->text(),
                  QStringLiteral("残る組み合わせ 6,096,454 / 6,096,454（100.00%）"));
