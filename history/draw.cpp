@@ -27,6 +27,16 @@ bool Draw::contains(int number) const
     return main.contains(number);
 }
 
+DrawNumbers Draw::numbers() const
+{
+    DrawNumbers numbers;
+    numbers.assign(main);
+    for (const int number : bonus) {
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
 Draw drawFromLine(std::string_view line, const Game &game)
 {
     Draw draw;

@@ -12,6 +12,8 @@ namespace loto6 {
 
 using MainNumbers = NumberList<kMostMainNumbers>;
 using BonusNumbers = NumberList<kMostBonusNumbers>;
+// Main and bonus numbers together, as a record holds them.
+using DrawNumbers = NumberList<kMostMainNumbers + kMostBonusNumbers>;
 
 struct Draw
 {
@@ -23,6 +25,8 @@ struct Draw
 
     // Whether the number is one of the main numbers.
     bool contains(int number) const;
+    // The main numbers, then the bonus numbers.
+    DrawNumbers numbers() const;
     friend bool operator==(const Draw &, const Draw &) = default;
 };
 

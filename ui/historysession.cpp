@@ -82,9 +82,18 @@ std::vector<std::string> HistorySession::lines() const
     return loto6::linesOf(*m_listing);
 }
 
+std::shared_ptr<const loto6::History> HistorySession::sharedHistory() const
+{
+    if (!m_history) {
+        m_history = std::make_shared<const loto6::History>(loto6::History::of(*m_listing, m_game));
+    }
+    return m_history;
+}
+
 std::vector<loto6::Draw> HistorySession::draws() const
 {
-    return loto6::drawsOf(*m_listing, m_game);
+    const std::span<const loto6::Draw> draws = history().draws();
+    return {draws.begin(), draws.end()};
 }
 
 std::optional<loto6::HistoryFingerprint> HistorySession::fingerprint() const
@@ -187,6 +196,7 @@ bool HistorySession::readHistory()
         return false;
     }
     m_listing = std::move(fresh);
+    m_history.reset();
     return true;
 }
 

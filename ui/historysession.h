@@ -20,6 +20,7 @@
 #include "analysis/keptticketsfile.h"
 #include "history/draw.h"
 #include "history/drawdetails.h"
+#include "history/history.h"
 #include "history/historyfingerprint.h"
 #include "history/historylisting.h"
 #include "history/recordundo.h"
@@ -64,6 +65,9 @@ public:
     std::shared_ptr<const loto6::HistoryListing> sharedListing() const { return m_listing; }
     int drawCount() const { return static_cast<int>(m_listing->lineCount()); }
     std::vector<std::string> lines() const;
+    // The same reading as numbers, read from it once, on first use.
+    const loto6::History &history() const { return *sharedHistory(); }
+    std::shared_ptr<const loto6::History> sharedHistory() const;
     std::vector<loto6::Draw> draws() const;
     // What the history holds now, for a change begun now (read at once, as
     // another process may have changed it a moment ago); nothing when it
@@ -124,6 +128,7 @@ private:
     std::filesystem::path m_historyFile;
     const loto6::Game &m_game;
     std::shared_ptr<const loto6::HistoryListing> m_listing;
+    mutable std::shared_ptr<const loto6::History> m_history; // null until asked for
     loto6::DetailsByDraw m_details;
     std::vector<loto6::DrawDetails> m_detailsRows; // the details file's rows as last read
     std::vector<std::string> m_detailsMessages;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "history/drawhistory.h"
+#include "history/games.h"
+#include "history/history.h"
 
 #include <algorithm>
 #include <array>
@@ -61,4 +63,11 @@ inline loto6::DrawTable tableOf(const std::vector<std::string> &lines)
     table.drawCount = static_cast<int>(lines.size());
     table.fileLineCount = table.drawCount;
     return table;
+}
+
+// The Loto 6 history of these lines, as a reading of a file of them gives it.
+inline loto6::History historyOf(const std::vector<std::string> &lines)
+{
+    const loto6::Game &game = loto6::loto6Game();
+    return loto6::History(game, loto6::drawsFromLines(lines, game));
 }
