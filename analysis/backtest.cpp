@@ -6,8 +6,7 @@
 #include "analysis/seededrandom.h"
 #include "analysis/significance.h"
 #include "analysis/targetdraw.h"
-#include "history/draw.h"
-#include "history/drawhistory.h"
+#include "history/history.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +24,10 @@ constexpr int kChunk = 4;
 class Worker
 {
 public:
-    Worker(const Game &game, const std::vector<std::string> &lines, const FieldTable &lineFields,
-           const BacktestOptions &options, const MethodList &methods, std::atomic<int> &nextTarget,
-           BacktestProgress *progress)
-        : m_game(game), m_lines(lines), m_lineFields(lineFields), m_options(options),
-          m_methods(methods), m_nextTarget(nextTarget), m_progress(progress), m_rows(methods.size())
+    Worker(const History &history, const BacktestOptions &options, const MethodList &methods,
+           std::atomic<int> &nextTarget, BacktestProgress *progress)
+        : m_history(history), m_options(options), m_methods(methods), m_nextTarget(nextTarget),
+          m_progress(progress), m_rows(methods.size())
     {
     }
 
@@ -41,7 +39,7 @@ public:
             runTargets();
         } catch (const std::bad_alloc &) {
             m_outOfMemory = true;
-            m_nextTarget.store(static_cast<int>(m_lines.size())); // no targets left
+            m_nextTarget.store(m_history.drawCount()); // no targets left
         }
     }
 
@@ -52,7 +50,7 @@ public:
 private:
     void runTargets()
     {
-        const int end = static_cast<int>(m_lines.size());
+        const int end = m_history.drawCount();
         while (!cancelled()) {
             const int first = m_nextTarget.fetch_add(kChunk);
             if (first >= end) {
@@ -72,32 +70,14 @@ private:
         return m_progress != nullptr && m_progress->cancelRequested.load(std::memory_order_relaxed);
     }
 
-    // The main window's table with draw index + 1 to come: the draws before
-    // it, the newest kTableSlots of them when there are more.
-    void fillTable(int index)
-    {
-        const int kept = std::min(index, kTableSlots);
-        const int first = index - kept;
-        for (int slot = 0; slot < kTableSlots; ++slot) {
-            if (slot < kept) {
-                m_table.drawLines[slot] = m_lines[first + slot];
-            } else {
-                m_table.drawLines[slot].clear();
-            }
-        }
-        m_table.drawCount = kept;
-        m_table.fileLineCount = index;
-        // As parseFieldTable reads the table: its rows, then the zero row of
-        // the draw to come. The lines were read once for all targets.
-        m_fields.assign(m_lineFields.begin() + first, m_lineFields.begin() + index);
-        m_fields.emplace_back();
-    }
-
     void test(int index)
     {
-        fillTable(index);
-        const Moment moment{m_table, m_fields, &m_references};
-        const TargetDraw target(m_game, drawFromLine(m_lines[index], m_game));
+        // What the main window's methods saw with draw index + 1 to come.
+        const std::span<const Draw> draws = m_history.draws();
+        const auto before = static_cast<std::size_t>(index);
+        const Moment moment{m_history.game(), methodWindow(draws.first(before)), index,
+                            &m_references};
+        const TargetDraw target(m_history.game(), draws[before]);
         for (std::size_t row = 0; row < m_methods.size(); ++row) {
             std::optional<TargetChances> chances;
             if (m_options.mode == BacktestMode::Exact) {
@@ -116,16 +96,12 @@ private:
         }
     }
 
-    const Game &m_game;
-    const std::vector<std::string> &m_lines;
-    const FieldTable &m_lineFields;
+    const History &m_history;
     const BacktestOptions &m_options;
     const MethodList &m_methods;
     std::atomic<int> &m_nextTarget;
     BacktestProgress *m_progress;
     std::vector<std::vector<TargetChances>> m_rows;
-    DrawTable m_table;
-    FieldTable m_fields;
     ReferenceCache m_references;
     bool m_outOfMemory = false;
 };
@@ -199,28 +175,19 @@ double RowResult::p() const
     return twoSidedP(z());
 }
 
-std::optional<BacktestResult> runBacktest(const Game &game,
-                                          const std::vector<std::string> &historyLines,
-                                          const BacktestOptions &options,
+std::optional<BacktestResult> runBacktest(const History &history, const BacktestOptions &options,
                                           BacktestProgress *progress)
 {
     const MethodList methods = options.methods.empty() ? standardMethods() : options.methods;
-    const int drawCount = static_cast<int>(historyLines.size());
+    const int drawCount = history.drawCount();
     const int targets = std::max(0, drawCount - 1);
 
     std::atomic<int> nextTarget{1}; // line index of the second draw
     std::vector<Worker> workers;
     const int threads = threadCount(options, targets);
     workers.reserve(static_cast<std::size_t>(threads));
-    FieldTable lineFields(historyLines.size());
-    for (std::size_t line = 0; line < historyLines.size(); ++line) {
-        for (std::size_t k = 0; k < lineFields[line].size(); ++k) {
-            lineFields[line][k] = fieldValue(historyLines[line], static_cast<int>(k));
-        }
-    }
     for (int i = 0; i < threads; ++i) {
-        workers.emplace_back(game, historyLines, lineFields, options, methods, nextTarget,
-                             progress);
+        workers.emplace_back(history, options, methods, nextTarget, progress);
     }
     std::vector<std::thread> running;
     running.reserve(workers.size() - 1);
@@ -240,7 +207,7 @@ std::optional<BacktestResult> runBacktest(const Game &game,
     }
 
     BacktestResult result;
-    result.game = &game;
+    result.game = &history.game();
     result.mode = options.mode;
     result.seed = options.seed;
     result.drawCount = drawCount;

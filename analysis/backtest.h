@@ -25,6 +25,8 @@
 
 namespace loto6 {
 
+class History;
+
 enum class BacktestMode
 {
     Exact,
@@ -88,12 +90,11 @@ struct BacktestOptions
     PrizeTable prizes;      // for the figures in yen; empty: none
 };
 
-// historyLines are the lines of the game's history file, oldest first. Returns nothing
-// when the progress's cancel was requested before the end. Throws
-// std::bad_alloc when the memory runs out (every target's figures are kept:
-// some 3 KB a draw), once all its threads have stopped.
-std::optional<BacktestResult> runBacktest(const Game &game,
-                                          const std::vector<std::string> &historyLines,
+// Over every draw of the history, of its game. Returns nothing when the
+// progress's cancel was requested before the end. Throws std::bad_alloc when
+// the memory runs out (every target's figures are kept: some 3 KB a draw),
+// once all its threads have stopped.
+std::optional<BacktestResult> runBacktest(const History &history,
                                           const BacktestOptions &options = {},
                                           BacktestProgress *progress = nullptr);
 

@@ -1,5 +1,5 @@
-// One row of the back-test: a way of proposing six numbers for the next draw
-// from what the main window holds at that moment, and the exact chances of
+// One row of the back-test: a way of proposing a ticket's numbers for the
+// next draw from what the main window holds at that moment, and the exact chances of
 // what that proposal does against a target draw. The back-test calls the
 // same method object from several threads at once, so neither may change
 // the object.
@@ -7,26 +7,26 @@
 
 #include "analysis/prize.h"
 #include "analysis/targetchances.h"
-#include "predict/eliminationmethod.h"
+#include "history/draw.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace loto6 {
 
-struct DrawTable;
 class RandomSource;
 class ReferenceCache;
 class TargetDraw;
 
-// The main window as it would have been with draw number table.nextDrawNumber()
-// to come: its draw table holds the draws before that one, the newest 601
-// when there are more.
+// The main window as it would have been with draw number drawsBefore + 1 to
+// come: its methods see the draws before that one, the newest
+// kMethodWindow of them when there are more (history/history.h).
 struct Moment
 {
-    const DrawTable &table;
-    // The table parsed as the elimination method parses it.
-    const FieldTable &fields;
+    const Game &game;
+    std::span<const Draw> window;
+    int drawsBefore = 0;
     // Where the exact chances may keep prepared reference records across
     // the targets one thread works on; none when null.
     ReferenceCache *references = nullptr;
@@ -40,7 +40,7 @@ public:
     // The row's caption, such as "消去法 全て".
     virtual std::string name() const = 0;
 
-    // Six numbers, or nothing when the method cannot propose at this moment
+    // A ticket's numbers, or nothing when the method cannot propose at this moment
     // (a history shorter than the period); such a target is not counted.
     virtual std::optional<Ticket> propose(const Moment &moment, RandomSource &random) const = 0;
 

@@ -3,7 +3,7 @@
 #include "analysis/cyclechances.h"
 #include "analysis/referencecache.h"
 #include "analysis/targetdraw.h"
-#include "history/drawhistory.h"
+#include "history/history.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 #include "predict/pool.h"
@@ -17,13 +17,21 @@ std::string RandomPickRow::name() const
     return "神頼み";
 }
 
-std::optional<Ticket> RandomPickRow::propose(const Moment & /*moment*/, RandomSource &random) const
+namespace {
+
+// The first of these numbers, as many as a ticket has.
+Ticket ticketFrom(std::span<const int> numbers, const Game &game)
 {
-    Pool pool{};
-    ransu(pool, random);
-    Ticket ticket(kNumbersPerTicket);
-    std::copy_n(pool.begin(), ticket.size(), ticket.begin());
-    return ticket;
+    return Ticket(numbers.first(static_cast<std::size_t>(game.ticketNumbers())));
+}
+
+} // namespace
+
+std::optional<Ticket> RandomPickRow::propose(const Moment &moment, RandomSource &random) const
+{
+    Pool pool;
+    ransu(pool, moment.game, random);
+    return ticketFrom(pool, moment.game);
 }
 
 std::optional<TargetChances> RandomPickRow::chances(const Moment & /*moment*/,
@@ -49,9 +57,9 @@ std::optional<Ticket> EliminationRow::propose(const Moment &moment, RandomSource
 {
     const int lagDepth = m_lags == Lags::One    ? 1
                          : m_lags == Lags::Five ? 5
-                                                : moment.table.drawCount - 1;
-    const std::optional<Tally> tally = fastTally(moment.fields, lagDepth);
-    return eliminationPicks(rankByTally(*tally));
+                                                : static_cast<int>(moment.window.size()) - 1;
+    std::optional<Tally> tally = fastTally(moment.window, moment.game, lagDepth);
+    return eliminationPicks(rankByTally(std::move(*tally)), moment.game);
 }
 
 std::string CycleRow::name() const
@@ -61,26 +69,28 @@ std::string CycleRow::name() const
 
 std::optional<Ticket> CycleRow::propose(const Moment &moment, RandomSource &random) const
 {
-    const CycleResult result = cyclePick(moment.table, m_period, random);
+    const CycleResult result = cyclePick(moment.window, moment.game, m_period, random);
     if (result.outcome != CycleOutcome::Picked) {
         return std::nullopt;
     }
-    Ticket ticket(kNumbersPerTicket);
-    std::copy_n(result.candidates.begin(), ticket.size(), ticket.begin());
-    return ticket;
+    return ticketFrom(result.candidates, moment.game);
 }
 
 std::optional<TargetChances> CycleRow::chances(const Moment &moment, const TargetDraw &target) const
 {
-    const int slot = moment.table.drawCount - m_period;
-    if (m_period == 0 || slot < 0 || slot >= kTableSlots) {
+    const auto slot = static_cast<std::ptrdiff_t>(moment.window.size()) - m_period;
+    if (m_period == 0 || slot < 0 || slot >= static_cast<std::ptrdiff_t>(kMethodWindow)) {
         return std::nullopt; // as cyclePick: no period, or one longer than the history
     }
-    const ReferenceRecord reference(moment.fields[static_cast<std::size_t>(slot)]);
+    ReferenceRecord reference{}; // past the newest draw, a blank record as cyclePick reads it
+    if (static_cast<std::size_t>(slot) < moment.window.size()) {
+        const DrawNumbers numbers = moment.window[static_cast<std::size_t>(slot)].numbers();
+        std::copy(numbers.begin(), numbers.end(), reference.begin());
+    }
     if (moment.references == nullptr) {
         return cycleChances(reference, target);
     }
-    const int line = moment.table.fileLineCount - m_period; // the reference's line in the file
+    const int line = moment.drawsBefore - m_period; // the reference's line in the file
     return moment.references->prepared(target.game(), line, reference).chancesAgainst(target);
 }
 

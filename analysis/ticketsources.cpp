@@ -2,8 +2,6 @@
 
 #include "analysis/ticketdrawer.h"
 #include "analysis/ticketrules.h"
-#include "history/drawhistory.h"
-#include "history/game.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 
@@ -26,15 +24,15 @@ SourceTickets randomTickets(const TicketFilter &filter, int count, RandomSource 
     return {std::move(drawn.tickets), SourceOutcome::Made, 0, {}};
 }
 
-SourceTickets cycleTickets(const TicketFilter &filter, int count, const DrawTable &table,
+SourceTickets cycleTickets(const TicketFilter &filter, int count, std::span<const Draw> window,
                            int period, RandomSource &random, const Game &game)
 {
-    if (table.drawCount < period) {
+    if (static_cast<int>(window.size()) < period) {
         return {{}, SourceOutcome::TooFewDraws, 0, {}};
     }
     const int size = game.ticketNumbers();
     std::vector<Ticket> tickets = collectPassing(filter, count, count * kCycleTriesPerTicket, [&] {
-        const CycleResult pick = cyclePick(table, period, random);
+        const CycleResult pick = cyclePick(window, game, period, random);
         Ticket ticket(static_cast<std::size_t>(size));
         std::copy_n(pick.candidates.begin(), size, ticket.begin());
         return ticket;
@@ -44,12 +42,13 @@ SourceTickets cycleTickets(const TicketFilter &filter, int count, const DrawTabl
     return {std::move(tickets), outcome, 0, {}};
 }
 
-SourceTickets eliminationTicket(const TicketFilter &filter, const DrawTable &table, int lagDepth)
+SourceTickets eliminationTicket(const TicketFilter &filter, std::span<const Draw> window,
+                                int lagDepth, const Game &game)
 {
-    if (table.drawCount < kEliminationLeastDraws) {
+    if (static_cast<int>(window.size()) < kEliminationLeastDraws) {
         return {{}, SourceOutcome::TooFewDraws, 0, {}};
     }
-    const std::optional<EliminationResult> result = runElimination(table, lagDepth);
+    const std::optional<EliminationResult> result = runElimination(window, game, lagDepth);
     if (!result) {
         return {}; // only when told to stop, which nothing here does
     }

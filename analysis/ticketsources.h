@@ -7,15 +7,15 @@
 
 #include "analysis/prize.h"
 #include "analysis/ticketparser.h"
+#include "history/draw.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace loto6 {
 
-struct DrawTable;
-struct Game;
 class RandomSource;
 class TicketFilter;
 
@@ -49,13 +49,16 @@ struct SourceTickets
 // 神頼み: `count` different passing combinations, every one alike.
 SourceTickets randomTickets(const TicketFilter &filter, int count, RandomSource &random);
 
+// The methods work on their window of the draws (history/history.h).
+
 // 周期法: up to `count` different passing picks of the cycle method with the
 // period given, each of the game's ticket size.
-SourceTickets cycleTickets(const TicketFilter &filter, int count, const DrawTable &table,
+SourceTickets cycleTickets(const TicketFilter &filter, int count, std::span<const Draw> window,
                            int period, RandomSource &random, const Game &game);
 
 // 消去法: the method's one pick at the lag depth given, when it passes.
-SourceTickets eliminationTicket(const TicketFilter &filter, const DrawTable &table, int lagDepth);
+SourceTickets eliminationTicket(const TicketFilter &filter, std::span<const Draw> window,
+                                int lagDepth, const Game &game);
 
 // A wheel's tickets, all of them: leaving out one would break its guarantee.
 SourceTickets wheelTickets(const TicketFilter &filter, const std::vector<Ticket> &wheel);

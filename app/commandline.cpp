@@ -19,6 +19,7 @@
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/history.h"
 #include "history/historylisting.h"
 #include "history/resultimport.h"
 #include "texts/historytexts.h"
@@ -353,7 +354,7 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
     const loto6::DetailsByDraw details = readDetailsFor(historyFile, *history, err);
     options.prizes = loto6::prizeTableOf(loto6::loto6Game(), details);
     const std::optional<loto6::BacktestResult> result =
-        loto6::runBacktest(loto6::loto6Game(), loto6::linesOf(*history), options);
+        loto6::runBacktest(loto6::History::of(*history, loto6::loto6Game()), options);
     out << QString::fromStdString(loto6::reportText(*result));
     return static_cast<int>(Status::Ok);
 }

@@ -1,6 +1,6 @@
 // Fuzz target for the history file and the methods: the input is the contents
-// of loto.dat. It is written to a folder of its own, loaded as the main window
-// loads it, and every method of the program runs on the resulting draw table.
+// of loto.dat. It is written to a folder of its own, read as the session reads
+// it, and every method of the program runs on the window of the draws read.
 // A broken invariant stops the run (fuzz::check); the sanitizers catch the rest.
 
 #include "analysis/cyclechances.h"
@@ -8,6 +8,7 @@
 #include "fuzz/fuzzsupport.h"
 #include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/history.h"
 #include "history/historylisting.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
@@ -28,7 +29,19 @@
 namespace {
 
 using fuzz::check;
-using Record = std::array<int, loto6::kFieldsPerRecord>;
+using Record = loto6::DrawNumbers;
+
+const loto6::Game &game()
+{
+    return loto6::loto6Game();
+}
+
+loto6::ReferenceRecord referenceOf(const Record &record)
+{
+    loto6::ReferenceRecord reference{};
+    std::copy(record.begin(), record.end(), reference.begin());
+    return reference;
+}
 
 // Every CR and LF byte is a line end or half of one, and only ends split.
 void checkLines(std::string_view contents, const std::vector<std::string> &lines)
@@ -55,46 +68,46 @@ void checkLines(std::string_view contents, const std::vector<std::string> &lines
     check(textBytes + separatorBytes == contents.size());
 }
 
-void checkTable(const loto6::DrawTable &table, const std::vector<std::string> &lines)
+// The history holds every line as a draw; the methods' window is the newest
+// 601 of them, in place.
+void checkHistory(const loto6::History &history, const std::vector<std::string> &lines)
 {
-    const int total = static_cast<int>(lines.size());
-    const int kept = std::min(total, loto6::kTableSlots);
-    check(table.fileLineCount == total);
-    check(table.drawCount == kept);
-    check(table.outgrewTable() == (total > loto6::kTableSlots));
-    for (int i = 0; i < loto6::kTableSlots; ++i) {
-        if (i < kept) {
-            check(table.drawLines[i] == lines[total - kept + i]);
-        } else {
-            check(table.drawLines[i].empty());
-        }
+    const std::size_t total = lines.size();
+    const std::size_t kept = std::min<std::size_t>(total, loto6::kMethodWindow);
+    const std::span<const loto6::Draw> window = history.window();
+    check(history.size() == total);
+    check(window.size() == kept);
+    check(window.data() + kept == history.draws().data() + total);
+    check(history.outgrewWindow() == (total > loto6::kMethodWindow));
+    for (std::size_t i = total - std::min<std::size_t>(kept, 64); i < total; ++i) {
+        check(history.draws()[i] == loto6::drawFromLine(lines[i], game()));
     }
 }
 
-// The seven fields of every stored draw, as parseFieldTable gives them: each
+// The seven numbers of every draw in the window, as the reader gives them: each
 // 0 to 99, and what fieldValue reads (checked on the newest draws, which the
-// cycle method reads too); row N, the next draw, is zero. Asked for any other
-// field, fieldValue answers 0 to 99 too, and 0 before the line or past its end.
-constexpr int kFieldCheckedDraws = 64;
+// cycle method reads too). Asked for any other field, fieldValue answers 0 to
+// 99 too, and 0 before the line or past its end.
+constexpr std::size_t kFieldCheckedDraws = 64;
 
-void checkFields(const loto6::DrawTable &table, const loto6::FieldTable &fields)
+void checkFields(const loto6::History &history, const std::vector<std::string> &lines)
 {
-    check(static_cast<int>(fields.size()) == table.drawCount + 1);
-    for (int slot = 0; slot < table.drawCount; ++slot) {
-        const std::string &line = table.drawLines[slot];
-        const bool newest = slot >= table.drawCount - kFieldCheckedDraws;
-        for (int k = 0; k < loto6::kFieldsPerRecord; ++k) {
-            const int value = fields[slot][k];
+    const std::size_t total = lines.size();
+    for (std::size_t i = total - history.window().size(); i < total; ++i) {
+        const std::string &line = lines[i];
+        const bool newest = i + kFieldCheckedDraws >= total;
+        const Record numbers = history.draws()[i].numbers();
+        check(static_cast<int>(numbers.size()) == game().numbersPerDraw());
+        for (int k = 0; k < game().numbersPerDraw(); ++k) {
+            const int value = numbers[static_cast<std::size_t>(k)];
             check(value >= 0 && value <= 99);
             check(!newest || value == loto6::fieldValue(line, k));
             check(3 * static_cast<std::size_t>(k) < line.size() || value == 0);
         }
     }
-    check(fields.back() == loto6::FieldRow{});
 
     constexpr std::array<int, 6> outside = {INT_MIN, -7, -1, 7, 40, INT_MAX};
-    const std::string_view newest =
-        table.drawCount > 0 ? std::string_view(table.drawLines[table.drawCount - 1]) : "";
+    const std::string_view newest = total > 0 ? std::string_view(lines.back()) : "";
     for (const int k : outside) {
         const int value = loto6::fieldValue(newest, k);
         check(value >= 0 && value <= 99);
@@ -167,15 +180,12 @@ private:
 // The exact chances of the cycle method for this reference against a target:
 // chances of the hits summing to 1, six numbers shown on average, the
 // expected hits the same from the chances as from the shares.
-void checkExactChances(const Record &reference, const Record &targetRecord)
+void checkExactChances(const Record &record, const loto6::Draw &draw)
 {
-    const std::span<const int> fields(targetRecord);
-    const auto mainCount = static_cast<std::size_t>(loto6::loto6Game().mainNumbers);
-    const loto6::Draw draw{loto6::MainNumbers(fields.first(mainCount)),
-                           loto6::BonusNumbers(fields.subspan(mainCount))};
-    const loto6::TargetDraw target(loto6::loto6Game(), draw);
+    const loto6::ReferenceRecord reference = referenceOf(record);
+    const loto6::TargetDraw target(game(), draw);
     const loto6::TargetChances chances = loto6::cycleChances(reference, target);
-    const loto6::Shares shares = loto6::cycleShares(loto6::loto6Game(), reference);
+    const loto6::Shares shares = loto6::cycleShares(game(), reference);
     double total = 0.0;
     for (const double chance : chances.hits) {
         check(chance > -1e-12);
@@ -196,16 +206,16 @@ void checkExactChances(const Record &reference, const Record &targetRecord)
     check(std::fabs(chances.tiers[1] + chances.tiers[2] - chances.hits[5]) < 1e-12);
 }
 
-void checkPick(const loto6::DrawTable &table, int period, const Record &reference)
+void checkPick(std::span<const loto6::Draw> window, int period, const Record &reference)
 {
     fuzz::LcgRandom random(keyOf(reference) * 0x9E3779B97F4A7C15ULL + 1);
-    const loto6::CycleResult result = loto6::cyclePick(table, period, random);
+    const loto6::CycleResult result = loto6::cyclePick(window, game(), period, random);
     check(result.outcome == loto6::CycleOutcome::Picked);
     // Sorted; carried numbers come from the record (0 to 99), the rest from
     // the pool (1 to 43); the record's first number is always carried.
     for (std::size_t i = 0; i < result.candidates.size(); ++i) {
         const int candidate = result.candidates[i];
-        const bool fromPool = candidate >= 1 && candidate <= loto6::kHighestNumber;
+        const bool fromPool = candidate >= 1 && candidate <= game().highestNumber;
         check(fromPool ||
               std::find(reference.begin(), reference.end(), candidate) != reference.end());
         if (i > 0) {
@@ -215,8 +225,8 @@ void checkPick(const loto6::DrawTable &table, int period, const Record &referenc
     check(std::find(result.candidates.begin(), result.candidates.end(), reference[0]) !=
           result.candidates.end());
     // What the method showed, the exact chances hold possible.
-    const loto6::Shares shares = loto6::cycleShares(loto6::loto6Game(), reference);
-    for (std::size_t i = 0; i < 6; ++i) {
+    const loto6::Shares shares = loto6::cycleShares(game(), referenceOf(reference));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(game().ticketNumbers()); ++i) {
         check(shares[static_cast<std::size_t>(result.candidates[i])] > 1e-12);
     }
 }
@@ -241,75 +251,79 @@ bool runsCostlyChecks(std::uint64_t inputHash)
 // reference record not checked before: one pick an input at most, so that the
 // other checks keep their pace; a record left over comes back in the inputs
 // made from this one.
-void checkCycle(const loto6::DrawTable &table, const loto6::FieldTable &fields,
-                std::uint64_t inputHash)
+void checkCycle(std::span<const loto6::Draw> window, std::uint64_t inputHash)
 {
     static CheckedRecords checked;
     NoDraws noDraws;
-    check(loto6::cyclePick(table, 0, noDraws).outcome == loto6::CycleOutcome::NoPeriod);
+    check(loto6::cyclePick(window, game(), 0, noDraws).outcome == loto6::CycleOutcome::NoPeriod);
     bool mayPick = runsCostlyChecks(inputHash);
+    const auto stored = static_cast<int>(window.size());
     for (int period = 2; period <= 20; ++period) {
-        if (period > table.drawCount) {
-            check(loto6::cyclePick(table, period, noDraws).outcome ==
+        if (period > stored) {
+            check(loto6::cyclePick(window, game(), period, noDraws).outcome ==
                   loto6::CycleOutcome::PeriodTooLong);
             continue;
         }
-        const Record &reference = fields[table.drawCount - period];
-        checkExactChances(reference, fields[table.drawCount - 1]);
+        const Record reference = window[static_cast<std::size_t>(stored - period)].numbers();
+        checkExactChances(reference, window.back());
         const std::uint64_t key = keyOf(reference);
         if (mayPick && !checked.contains(key)) {
-            checkPick(table, period, reference);
+            checkPick(window, period, reference);
             checked.add(key);
             mayPick = false;
         }
     }
 }
 
-void checkElimination(const loto6::DrawTable &table, int lagDepth)
+void checkElimination(std::span<const loto6::Draw> window, int lagDepth)
 {
-    const std::optional<loto6::EliminationResult> result = loto6::runElimination(table, lagDepth);
+    const std::optional<loto6::EliminationResult> result =
+        loto6::runElimination(window, game(), lagDepth);
     check(result.has_value());
-    std::array<bool, loto6::kHighestNumber> ranked{};
+    const int numbers = game().highestNumber;
+    check(static_cast<int>(result->rankOrder.size()) == numbers);
+    std::array<bool, loto6::kMostNumbers> ranked{};
     for (const int number : result->rankOrder) {
-        check(number >= 0 && number < loto6::kHighestNumber && !ranked[number]);
+        check(number >= 0 && number < numbers && !ranked[number]);
         ranked[number] = true;
     }
-    std::array<bool, loto6::kHighestNumber + 1> picked{};
+    std::array<bool, loto6::kMostNumbers + 1> picked{};
+    check(static_cast<int>(result->picks.size()) == game().ticketNumbers());
     for (const int pick : result->picks) {
-        check(pick >= 1 && pick <= loto6::kHighestNumber && !picked[pick]);
+        check(pick >= 1 && pick <= numbers && !picked[pick]);
         picked[pick] = true;
     }
-    check(std::count(result->list.begin(), result->list.end(), '\n') == loto6::kHighestNumber);
+    check(std::count(result->list.begin(), result->list.end(), '\n') == numbers);
 }
 
 // With the costly checks, the elimination at one of the window's lag depths
 // (one, five and all), chosen by the input: a run's cost is mostly the same
 // whatever the depth (its list alone is some hundred allocations), and the
 // tallies at every depth are held against the literal loop on every input.
-void checkEliminations(const loto6::DrawTable &table, std::uint64_t inputHash)
+void checkEliminations(std::span<const loto6::Draw> window, std::uint64_t inputHash)
 {
     if (!runsCostlyChecks(inputHash)) {
         return;
     }
-    const std::array<int, 3> depths = {1, 5, table.drawCount - 1};
-    checkElimination(table, depths[(inputHash / kInputsPerCostlyCheck) % depths.size()]);
+    const std::array<int, 3> depths = {1, 5, static_cast<int>(window.size()) - 1};
+    checkElimination(window, depths[(inputHash / kInputsPerCostlyCheck) % depths.size()]);
 }
 
 // The literal tally's loop for lag i alone: the literal tally of depth d is
 // the sum of these for i = 1 to d, so one pass gives the reference for every
 // depth.
-loto6::Tally literalTallyOfLag(const loto6::FieldTable &fields, int i)
+// The draw to come holds no numbers: the targets end before it.
+loto6::Tally literalTallyOfLag(std::span<const loto6::Draw> draws, int i)
 {
-    loto6::Tally tally{};
-    const int n = static_cast<int>(fields.size()) - 1;
-    for (int a = 1; a <= 42; ++a) {
-        for (int t = n; t >= i; --t) {
-            for (const int later : fields[t]) {
-                for (const int earlier : fields[t - i]) {
-                    const int j = earlier + a > loto6::kHighestNumber
-                                      ? earlier + a - loto6::kHighestNumber
-                                      : earlier + a;
-                    if (later == j && j >= 1 && j <= loto6::kHighestNumber) {
+    const int numbers = game().highestNumber;
+    loto6::Tally tally(static_cast<std::size_t>(numbers));
+    const int n = static_cast<int>(draws.size());
+    for (int a = 1; a <= numbers - 1; ++a) {
+        for (int t = n - 1; t >= i; --t) {
+            for (const int later : draws[static_cast<std::size_t>(t)].numbers()) {
+                for (const int earlier : draws[static_cast<std::size_t>(t - i)].numbers()) {
+                    const int j = earlier + a > numbers ? earlier + a - numbers : earlier + a;
+                    if (later == j && j >= 1 && j <= numbers) {
                         ++tally[j - 1];
                     }
                 }
@@ -328,58 +342,58 @@ void add(loto6::Tally &sum, const loto6::Tally &part)
 
 // Asked at every step and always told to go on, the run gives the same
 // tally; told to stop, a run with any work to do gives nothing.
-void checkPacing(const loto6::FieldTable &fields, int lagDepth, const loto6::Tally &expected)
+void checkPacing(std::span<const loto6::Draw> draws, int lagDepth, const loto6::Tally &expected)
 {
     int asked = 0;
     const std::optional<loto6::Tally> paced = loto6::fastTally(
-        fields, lagDepth,
+        draws, game(), lagDepth,
         [&asked] {
             ++asked;
             return true;
         },
         std::chrono::microseconds(0));
     check(paced.has_value() && *paced == expected);
-    const int n = static_cast<int>(fields.size()) - 1;
+    const int n = static_cast<int>(draws.size());
     const bool hasWork = std::min(lagDepth, n) >= 1;
     check((asked > 0) == hasWork);
 
     const std::optional<loto6::Tally> stopped = loto6::fastTally(
-        fields, lagDepth, [] { return false; }, std::chrono::microseconds(0));
+        draws, game(), lagDepth, [] { return false; }, std::chrono::microseconds(0));
     check(stopped.has_value() == !hasWork);
 }
 
 // The literal loop costs about two thousand steps per draw and lag, so the
-// fast tally is held against it on the newest rows only, the whole table
+// fast tally is held against it on the newest draws only, the whole window
 // when it is that small. With the costly checks at every lag depth from none
 // to past the table, together with the program's own literal tally and the
 // pacing; without them at one depth, chosen by the input.
 constexpr int kLiteralDraws = 4;
 
-void compareTallies(const loto6::FieldTable &fields, std::uint64_t inputHash)
+void compareTallies(std::span<const loto6::Draw> window, std::uint64_t inputHash)
 {
-    const std::size_t rows = std::min<std::size_t>(fields.size(), kLiteralDraws + 1);
-    const loto6::FieldTable newest(fields.end() - static_cast<std::ptrdiff_t>(rows), fields.end());
-    const int n = static_cast<int>(rows) - 1;
+    const std::span<const loto6::Draw> newest =
+        window.last(std::min<std::size_t>(window.size(), kLiteralDraws));
+    const int n = static_cast<int>(newest.size());
     const int deepest = n + 2;
     const bool costly = runsCostlyChecks(inputHash);
     const int onlyDepth = costly ? -1
                                  : static_cast<int>((inputHash / kInputsPerCostlyCheck) %
                                                     static_cast<std::uint64_t>(deepest + 1));
 
-    loto6::Tally literal{};
+    loto6::Tally literal(static_cast<std::size_t>(game().highestNumber));
     for (int lagDepth = 0; lagDepth <= deepest; ++lagDepth) {
         if (lagDepth >= 1 && lagDepth <= n) {
             add(literal, literalTallyOfLag(newest, lagDepth));
         }
         if (costly || lagDepth == onlyDepth) {
-            const std::optional<loto6::Tally> fast = loto6::fastTally(newest, lagDepth);
+            const std::optional<loto6::Tally> fast = loto6::fastTally(newest, game(), lagDepth);
             check(fast.has_value() && *fast == literal);
         }
         if (lagDepth == onlyDepth) {
             return;
         }
     }
-    check(loto6::literalTally(newest, deepest) == literal);
+    check(loto6::literalTally(newest, game(), deepest) == literal);
     checkPacing(newest, n, literal);
 }
 
@@ -409,7 +423,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // With the costly checks, the listing made in memory and the file as the
     // statistics, check and back-test windows read it: their lines are
-    // splitLines's. The table is read through the listing on every input.
+    // splitLines's. The draws are read through the listing on every input.
     const std::uint64_t inputHash = fuzz::hashOf(bytes);
     if (runsCostlyChecks(inputHash)) {
         checkListing(bytes, split);
@@ -418,14 +432,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(read.lines == split);
     }
 
-    loto6::DrawTable table;
-    check(loto6::loadHistory(file, table) == loto6::ReadStatus::Ok);
-    checkTable(table, split);
-    const loto6::FieldTable fields = loto6::parseFieldTable(table);
-    checkFields(table, fields);
+    const loto6::HistoryListing listing = loto6::HistoryListing::read(file);
+    check(listing.status() == loto6::ReadStatus::Ok);
+    const loto6::History history = loto6::History::of(listing, game());
+    checkHistory(history, split);
+    checkFields(history, split);
 
-    checkCycle(table, fields, inputHash);
-    checkEliminations(table, inputHash);
-    compareTallies(fields, inputHash);
+    checkCycle(history.window(), inputHash);
+    checkEliminations(history.window(), inputHash);
+    compareTallies(history.window(), inputHash);
     return 0;
 }

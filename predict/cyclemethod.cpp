@@ -1,6 +1,6 @@
 #include "predict/cyclemethod.h"
 
-#include "history/drawhistory.h"
+#include "history/history.h"
 #include "predict/pool.h"
 #include "predict/randomsource.h"
 
@@ -10,22 +10,26 @@ namespace loto6 {
 
 namespace {
 
-using Record = std::array<int, kFieldsPerRecord>;
+using Record = CycleCandidates;
 
-Record referenceDraw(const DrawTable &table, int slot)
+// The draw's numbers, main then bonus. A negative period points past the
+// newest draw: within the window's reach that reads as a blank record.
+Record referenceDraw(std::span<const Draw> window, const Game &game, std::size_t slot)
 {
-    Record reference{};
-    for (int k = 0; k < kFieldsPerRecord; ++k) {
-        reference[k] = fieldValue(table.drawLines[slot], k);
+    if (slot >= window.size()) {
+        return Record(static_cast<std::size_t>(game.numbersPerDraw()));
     }
-    return reference;
+    return window[slot].numbers();
 }
 
-// Positions 1 to 6 only: the record's first number never leaves the front.
-void shuffleReference(Record &reference, RandomSource &random)
+// Positions 1 to k only: the record's first number never leaves the front.
+void shuffleReference(Record &reference, const Game &game, RandomSource &random)
 {
-    forEachPair(random, kSwapRounds, [&reference](double first, double second) {
-        std::swap(reference[carriedPosition(first)], reference[carriedPosition(second)]);
+    const int mainNumbers = game.mainNumbers;
+    int *const entries = reference.data();
+    forEachPair(random, kSwapRounds, [entries, mainNumbers](double first, double second) {
+        std::swap(entries[carriedPosition(first, mainNumbers)],
+                  entries[carriedPosition(second, mainNumbers)]);
     });
 }
 
@@ -34,11 +38,12 @@ void shuffleReference(Record &reference, RandomSource &random)
 // at the front depend on that.
 void moveToTail(Pool &pool, const Record &carried, int lastCarried)
 {
+    const int numbers = static_cast<int>(pool.size());
     int n = 0;
     for (int j = 0; j <= lastCarried; ++j) {
-        for (int k = 1; k <= kHighestNumber; ++k) {
+        for (int k = 1; k <= numbers; ++k) {
             if (carried[j] == pool[k - 1]) {
-                std::swap(pool[k - 1], pool[kHighestNumber - 1 - n]);
+                std::swap(pool[k - 1], pool[numbers - 1 - n]);
                 ++n;
             }
         }
@@ -47,8 +52,9 @@ void moveToTail(Pool &pool, const Record &carried, int lastCarried)
 
 void sortAscending(Record &candidates)
 {
-    for (int i = 0; i < kFieldsPerRecord - 1; ++i) {
-        for (int k = i + 1; k < kFieldsPerRecord; ++k) {
+    const int count = static_cast<int>(candidates.size());
+    for (int i = 0; i < count - 1; ++i) {
+        for (int k = i + 1; k < count; ++k) {
             if (candidates[i] > candidates[k]) {
                 std::swap(candidates[i], candidates[k]);
             }
@@ -58,28 +64,30 @@ void sortAscending(Record &candidates)
 
 } // namespace
 
-CycleResult cyclePick(const DrawTable &table, int period, RandomSource &random)
+CycleResult cyclePick(std::span<const Draw> window, const Game &game, int period,
+                      RandomSource &random)
 {
     if (period == 0) {
         return {CycleOutcome::NoPeriod, {}};
     }
-    const int slot = table.drawCount - period;
-    if (slot < 0 || slot >= kTableSlots) {
+    const auto slot = static_cast<std::ptrdiff_t>(window.size()) - period;
+    if (slot < 0 || slot >= static_cast<std::ptrdiff_t>(kMethodWindow)) {
         return {CycleOutcome::PeriodTooLong, {}};
     }
 
-    Record reference = referenceDraw(table, slot);
-    shuffleReference(reference, random);
+    Record reference = referenceDraw(window, game, static_cast<std::size_t>(slot));
+    shuffleReference(reference, game, random);
     const int keepCount = extraCarriedCount(random.next());
 
-    Record candidates{};
+    const int count = game.numbersPerDraw();
+    Record candidates(static_cast<std::size_t>(count));
     for (int i = 0; i <= keepCount; ++i) {
         candidates[i] = reference[i];
     }
-    Pool pool{};
-    shufflePool(pool, random);
+    Pool pool;
+    shufflePool(pool, game, random);
     moveToTail(pool, candidates, keepCount);
-    for (int i = keepCount + 1; i < kFieldsPerRecord; ++i) {
+    for (int i = keepCount + 1; i < count; ++i) {
         candidates[i] = pool[i - keepCount - 1];
     }
     sortAscending(candidates);

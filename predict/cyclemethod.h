@@ -3,13 +3,12 @@
 // are carried over and the rest is filled from a shuffled pool.
 #pragma once
 
-#include "history/game.h"
+#include "history/draw.h"
 
-#include <array>
+#include <span>
 
 namespace loto6 {
 
-struct DrawTable;
 class RandomSource;
 
 enum class CycleOutcome
@@ -19,15 +18,21 @@ enum class CycleOutcome
     PeriodTooLong
 };
 
+// As many numbers as a draw has, main and bonus together.
+using CycleCandidates = DrawNumbers;
+
 struct CycleResult
 {
     CycleOutcome outcome = CycleOutcome::Picked;
-    // Ascending; the window shows the first six, the seventh stays hidden.
-    std::array<int, kFieldsPerRecord> candidates{};
+    // Ascending; the window shows the first k (a ticket's numbers), the
+    // others stay hidden.
+    CycleCandidates candidates;
 };
 
-// period 0 means none chosen yet. Draws from the random source only when it
-// picks.
-CycleResult cyclePick(const DrawTable &table, int period, RandomSource &random);
+// The draws are the methods' window (history/history.h), oldest first: the
+// reference is the one `period` places before the end. period 0 means none
+// chosen yet. Draws from the random source only when it picks.
+CycleResult cyclePick(std::span<const Draw> window, const Game &game, int period,
+                      RandomSource &random);
 
 } // namespace loto6

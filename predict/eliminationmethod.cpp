@@ -1,34 +1,31 @@
 #include "predict/eliminationmethod.h"
 
-#include "history/drawhistory.h"
-
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace loto6 {
 
 namespace {
 
-constexpr int kShifts = kHighestNumber - 1;
-
-int wrapOnce(int j)
+int wrapOnce(int j, int numbers)
 {
-    return j > kHighestNumber ? j - kHighestNumber : j;
+    return j > numbers ? j - numbers : j;
 }
 
-bool isNumber(int v)
+bool isNumber(int v, int numbers)
 {
-    return v >= 1 && v <= kHighestNumber;
+    return v >= 1 && v <= numbers;
 }
 
-// How many shifts a in 1 to 42 give wrapOnce(u + a) == v, for v in 1 to 43:
-// at most one without the wrap (a = v - u) and one with it (a = v + 43 - u).
-int shiftsFromTo(int u, int v)
+// How many shifts a in 1 to N - 1 give wrapOnce(u + a) == v, for v in 1 to
+// N: at most one without the wrap (a = v - u) and one with it (a = v + N - u).
+int shiftsFromTo(int u, int v, int numbers)
 {
-    const auto isShift = [](int a) {
-        return a >= 1 && a <= kShifts;
+    const auto isShift = [numbers](int a) {
+        return a >= 1 && a <= numbers - 1;
     };
-    return (isShift(v - u) ? 1 : 0) + (isShift(v + kHighestNumber - u) ? 1 : 0);
+    return (isShift(v - u) ? 1 : 0) + (isShift(v + numbers - u) ? 1 : 0);
 }
 
 // Calls keepGoing once an interval has passed since the last call.
@@ -60,64 +57,76 @@ private:
 };
 
 // The shifts onto each number from all numbers of a window of draws. A number
-// u of 1 to 43 reaches every v but itself exactly once, so for those the window
+// u of 1 to N reaches every v but itself exactly once, so for those the window
 // needs only how many there are and how often each occurs; the rare field
-// values outside 1 to 43 are counted onto every v one by one.
+// values outside 1 to N are counted onto every v one by one.
 class LagWindow
 {
 public:
-    void enter(const FieldRow &row) { add(row, 1); }
-    void leave(const FieldRow &row) { add(row, -1); }
+    explicit LagWindow(int numbers) : m_highest(numbers) {}
+
+    void enter(const Draw &draw) { add(draw, 1); }
+    void leave(const Draw &draw) { add(draw, -1); }
 
     std::int32_t shiftsOnto(int v) const { return m_numbers - m_same[v - 1] + m_odd[v - 1]; }
 
 private:
-    void add(const FieldRow &row, int sign)
+    void add(const Draw &draw, int sign)
     {
-        for (const int u : row) {
-            if (isNumber(u)) {
+        addNumbers(draw.main, sign);
+        addNumbers(draw.bonus, sign);
+    }
+
+    template<typename Numbers> void addNumbers(const Numbers &numbers, int sign)
+    {
+        for (const int u : numbers) {
+            if (isNumber(u, m_highest)) {
                 m_numbers += sign;
                 m_same[u - 1] += sign;
             } else {
-                for (int v = 1; v <= kHighestNumber; ++v) {
-                    m_odd[v - 1] += sign * shiftsFromTo(u, v);
+                for (int v = 1; v <= m_highest; ++v) {
+                    m_odd[v - 1] += sign * shiftsFromTo(u, v, m_highest);
                 }
             }
         }
     }
 
+    int m_highest = 0;
     std::int32_t m_numbers = 0;
-    std::array<std::int32_t, kHighestNumber> m_same{};
-    std::array<std::int32_t, kHighestNumber> m_odd{};
+    std::array<std::int32_t, kMostNumbers> m_same{};
+    std::array<std::int32_t, kMostNumbers> m_odd{};
 };
+
+template<typename Numbers>
+void addTally(Tally &tally, const Numbers &numbers, const LagWindow &window, int highest)
+{
+    for (const int v : numbers) {
+        if (isNumber(v, highest)) {
+            tally[v - 1] += window.shiftsOnto(v);
+        }
+    }
+}
 
 } // namespace
 
-FieldTable parseFieldTable(const DrawTable &table)
+Tally literalTally(std::span<const Draw> draws, const Game &game, int lagDepth)
 {
-    const int n = table.drawCount;
-    FieldTable fields(static_cast<std::size_t>(n) + 1, FieldRow{});
-    // With a full table there is no slot for the next draw: its row stays zero.
-    const int lastSlot = std::min(n, kTableSlots - 1);
-    for (int t = 0; t <= lastSlot; ++t) {
-        for (int k = 0; k < kFieldsPerRecord; ++k) {
-            fields[t][k] = fieldValue(table.drawLines[t], k);
-        }
+    const int numbers = game.highestNumber;
+    Tally tally(static_cast<std::size_t>(numbers), 0);
+    // Target n, the draw to come, holds nothing: the targets end before it.
+    const int n = static_cast<int>(draws.size());
+    std::vector<DrawNumbers> records;
+    records.reserve(draws.size());
+    for (const Draw &draw : draws) {
+        records.push_back(draw.numbers());
     }
-    return fields;
-}
-
-Tally literalTally(const FieldTable &fields, int lagDepth)
-{
-    Tally tally{};
-    const int n = static_cast<int>(fields.size()) - 1;
     for (int i = 1; i <= lagDepth; ++i) {
-        for (int a = 1; a <= kShifts; ++a) {
-            for (int t = n; t >= i; --t) {
-                for (int b = 0; b < kFieldsPerRecord; ++b) {
-                    for (int c = 0; c < kFieldsPerRecord; ++c) {
-                        const int j = wrapOnce(fields[t - i][c] + a);
-                        if (fields[t][b] == j && isNumber(j)) {
+        for (int a = 1; a <= numbers - 1; ++a) {
+            for (int t = n - 1; t >= i; --t) {
+                for (const int b : records[t]) {
+                    for (const int c : records[t - i]) {
+                        const int j = wrapOnce(c + a, numbers);
+                        if (b == j && isNumber(j, numbers)) {
                             ++tally[j - 1];
                         }
                     }
@@ -128,11 +137,12 @@ Tally literalTally(const FieldTable &fields, int lagDepth)
     return tally;
 }
 
-std::optional<Tally> fastTally(const FieldTable &fields, int lagDepth, const KeepGoing &keepGoing,
-                               std::chrono::microseconds interval)
+std::optional<Tally> fastTally(std::span<const Draw> draws, const Game &game, int lagDepth,
+                               const KeepGoing &keepGoing, std::chrono::microseconds interval)
 {
-    Tally tally{};
-    const int n = static_cast<int>(fields.size()) - 1;
+    const int numbers = game.highestNumber;
+    Tally tally(static_cast<std::size_t>(numbers), 0);
+    const int n = static_cast<int>(draws.size());
     const int depth = std::min(lagDepth, n);
     if (depth < 1) {
         return tally;
@@ -140,20 +150,20 @@ std::optional<Tally> fastTally(const FieldTable &fields, int lagDepth, const Kee
     Pacer pacer(keepGoing, interval);
 
     // Target draw t pairs with the window of earlier draws t - depth to t - 1.
-    // Sweeping t upwards, each draw enters the window once and leaves it once.
-    LagWindow window;
+    // Sweeping t upwards, each draw enters the window once and leaves it once;
+    // target n, the draw to come, holds no numbers.
+    LagWindow window(numbers);
     for (int t = 1; t <= n; ++t) {
         if (!pacer.keepGoing()) {
             return std::nullopt;
         }
-        window.enter(fields[t - 1]);
+        window.enter(draws[t - 1]);
         if (t - 1 - depth >= 0) {
-            window.leave(fields[t - 1 - depth]);
+            window.leave(draws[t - 1 - depth]);
         }
-        for (const int v : fields[t]) {
-            if (isNumber(v)) {
-                tally[v - 1] += window.shiftsOnto(v);
-            }
+        if (t < n) {
+            addTally(tally, draws[t].main, window, numbers);
+            addTally(tally, draws[t].bonus, window, numbers);
         }
     }
     return tally;
@@ -161,12 +171,13 @@ std::optional<Tally> fastTally(const FieldTable &fields, int lagDepth, const Kee
 
 RankOrder rankByTally(Tally tally)
 {
-    RankOrder rankOrder{};
-    for (int r = 0; r < kHighestNumber; ++r) {
+    const int numbers = static_cast<int>(tally.size());
+    RankOrder rankOrder(tally.size());
+    for (int r = 0; r < numbers; ++r) {
         rankOrder[r] = r;
     }
-    for (int r = 0; r < kHighestNumber - 1; ++r) {
-        for (int k = r + 1; k < kHighestNumber; ++k) {
+    for (int r = 0; r < numbers - 1; ++r) {
+        for (int k = r + 1; k < numbers; ++k) {
             if (tally[r] >= tally[k]) {
                 std::swap(tally[r], tally[k]);
                 std::swap(rankOrder[r], rankOrder[k]);
@@ -179,31 +190,34 @@ RankOrder rankByTally(Tally tally)
 std::string eliminationList(const RankOrder &rankOrder)
 {
     std::string list;
-    for (int r = 0; r < kHighestNumber; ++r) {
+    for (int r = 0; r < static_cast<int>(rankOrder.size()); ++r) {
         list +=
             "第" + std::to_string(r + 1) + "消去数字　" + std::to_string(rankOrder[r] + 1) + "\r\n";
     }
     return list;
 }
 
-Ticket eliminationPicks(const RankOrder &rankOrder)
+Ticket eliminationPicks(const RankOrder &rankOrder, const Game &game)
 {
-    Ticket picks(kNumbersPerTicket);
-    for (int m = 0; m < kNumbersPerTicket; ++m) {
-        picks[m] = rankOrder[kHighestNumber - 1 - m] + 1;
+    const int numbers = static_cast<int>(rankOrder.size());
+    Ticket picks(static_cast<std::size_t>(game.ticketNumbers()));
+    for (int m = 0; m < game.ticketNumbers(); ++m) {
+        picks[m] = rankOrder[numbers - 1 - m] + 1;
     }
     return picks;
 }
 
-std::optional<EliminationResult> runElimination(const DrawTable &table, int lagDepth,
-                                                const KeepGoing &keepGoing)
+std::optional<EliminationResult> runElimination(std::span<const Draw> window, const Game &game,
+                                                int lagDepth, const KeepGoing &keepGoing)
 {
-    const std::optional<Tally> tally = fastTally(parseFieldTable(table), lagDepth, keepGoing);
+    std::optional<Tally> tally = fastTally(window, game, lagDepth, keepGoing);
     if (!tally) {
         return std::nullopt;
     }
-    const RankOrder rankOrder = rankByTally(*tally);
-    return EliminationResult{rankOrder, eliminationList(rankOrder), eliminationPicks(rankOrder)};
+    RankOrder rankOrder = rankByTally(std::move(*tally));
+    std::string list = eliminationList(rankOrder);
+    Ticket picks = eliminationPicks(rankOrder, game);
+    return EliminationResult{std::move(rankOrder), std::move(list), picks};
 }
 
 } // namespace loto6

@@ -1,36 +1,34 @@
 // The elimination method. Every number gets a tally: for each lag i up to the
-// lag depth, each draw t and each pair of positions (b in draw t, c in draw
-// t - i), it counts the shifts a in 1 to 42 that carry the earlier number,
-// wrapped once past 43, onto the later one. The numbers are then eliminated
-// lowest tally first; the six that survive longest are the picks.
+// lag depth, each draw t and each pair of numbers (b in draw t, c in draw
+// t - i, main and bonus numbers alike), it counts the shifts a in 1 to N - 1
+// that carry the earlier number, wrapped once past N, onto the later one.
+// The numbers are then eliminated lowest tally first; the k that survive
+// longest (a ticket's numbers) are the picks.
 #pragma once
 
-#include "history/game.h"
+#include "history/draw.h"
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace loto6 {
 
-struct DrawTable;
-
-using FieldRow = std::array<int, kFieldsPerRecord>;
-// Rows 0 to N for N stored draws; row N is the next, not yet drawn draw.
-using FieldTable = std::vector<FieldRow>;
-using Tally = std::array<std::int32_t, kHighestNumber>;
+// Indexed by number - 1, for the game's numbers 1 to N.
+using Tally = std::vector<std::int32_t>;
 // Entry r holds the number, less 1, at rank r (rank 0 is eliminated first).
-using RankOrder = std::array<int, kHighestNumber>;
+using RankOrder = std::vector<int>;
 
-FieldTable parseFieldTable(const DrawTable &table);
+// The draws are the methods' window (history/history.h), oldest first; the
+// draw after the newest, not yet drawn, is a target that holds no numbers.
 
 // The tally loop as written out: lag, shift, target draw, both positions.
 // Slow (about a thousand steps per draw and lag); kept as the reference.
-Tally literalTally(const FieldTable &fields, int lagDepth);
+Tally literalTally(std::span<const Draw> draws, const Game &game, int lagDepth);
 
 // Answers whether a run should go on; called between pieces of work at most
 // once per interval, so the caller can process window events.
@@ -40,7 +38,7 @@ using KeepGoing = std::function<bool()>;
 // and independent of the lag depth: one window of counts slides over the
 // history, each draw entering and leaving it once. Returns nothing when
 // keepGoing said stop.
-std::optional<Tally> fastTally(const FieldTable &fields, int lagDepth,
+std::optional<Tally> fastTally(std::span<const Draw> draws, const Game &game, int lagDepth,
                                const KeepGoing &keepGoing = {},
                                std::chrono::microseconds interval = std::chrono::milliseconds(4));
 
@@ -51,17 +49,17 @@ RankOrder rankByTally(Tally tally);
 // "第1消去数字　17" and so on, one line per rank, each ending in CR LF.
 std::string eliminationList(const RankOrder &rankOrder);
 
-// The six highest tallies, highest first.
-Ticket eliminationPicks(const RankOrder &rankOrder);
+// The k highest tallies (a ticket's numbers), highest first.
+Ticket eliminationPicks(const RankOrder &rankOrder, const Game &game);
 
 struct EliminationResult
 {
-    RankOrder rankOrder{};
+    RankOrder rankOrder;
     std::string list;
-    Ticket picks{};
+    Ticket picks;
 };
 
-std::optional<EliminationResult> runElimination(const DrawTable &table, int lagDepth,
-                                                const KeepGoing &keepGoing = {});
+std::optional<EliminationResult> runElimination(std::span<const Draw> window, const Game &game,
+                                                int lagDepth, const KeepGoing &keepGoing = {});
 
 } // namespace loto6

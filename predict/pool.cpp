@@ -7,19 +7,24 @@
 
 namespace loto6 {
 
-void shufflePool(Pool &pool, RandomSource &random)
+void shufflePool(Pool &pool, const Game &game, RandomSource &random)
 {
+    const int numbers = game.highestNumber;
+    pool.resize(static_cast<std::size_t>(numbers));
     std::iota(pool.begin(), pool.end(), 1);
-    forEachPair(random, kSwapRounds, [&pool](double first, double second) {
-        std::swap(pool[poolPosition(first) - 1], pool[poolPosition(second) - 1]);
+    int *const entries = pool.data();
+    forEachPair(random, kSwapRounds, [entries, numbers](double first, double second) {
+        std::swap(entries[poolPosition(first, numbers) - 1],
+                  entries[poolPosition(second, numbers) - 1]);
     });
 }
 
-void ransu(Pool &pool, RandomSource &random)
+void ransu(Pool &pool, const Game &game, RandomSource &random)
 {
-    shufflePool(pool, random);
-    for (int i = 0; i <= 4; ++i) {
-        for (int k = i + 1; k <= 5; ++k) {
+    shufflePool(pool, game, random);
+    const int picked = game.ticketNumbers();
+    for (int i = 0; i < picked - 1; ++i) {
+        for (int k = i + 1; k < picked; ++k) {
             if (pool[i] > pool[k]) {
                 std::swap(pool[i], pool[k]);
             }

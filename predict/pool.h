@@ -27,14 +27,16 @@ template<typename Exchange> void forEachPair(RandomSource &random, int rounds, E
     }
 }
 
-using Pool = std::array<int, kHighestNumber>;
+// Every number of a game, 1 to N.
+using Pool = NumberList<kMostNumbers>;
 
-// Fills the pool with 1 to 43 and exchanges two random entries kSwapRounds
-// times, each exchange drawing its first position, then its second.
-void shufflePool(Pool &pool, RandomSource &random);
+// Fills the pool with the game's numbers 1 to N and exchanges two random
+// entries kSwapRounds times, each exchange drawing its first position, then
+// its second.
+void shufflePool(Pool &pool, const Game &game, RandomSource &random);
 
-// A fresh shuffle whose first six entries are then sorted ascending:
-// the random pick is pool[0] to pool[5].
-void ransu(Pool &pool, RandomSource &random);
+// A fresh shuffle whose first k entries (a ticket's numbers) are then sorted
+// ascending: the random pick is pool[0] to pool[k - 1].
+void ransu(Pool &pool, const Game &game, RandomSource &random);
 
 } // namespace loto6

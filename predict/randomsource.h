@@ -1,8 +1,6 @@
 // The one random sequence that every method of the program draws from.
 #pragma once
 
-#include "history/game.h"
-
 #include <cstdint>
 #include <random>
 #include <span>
@@ -50,14 +48,14 @@ inline int scaledIndex(double r, int span, int offset)
 
 // Index formulas; each maps a value 0 <= r < 1 onto its range. Inline: the
 // shuffles use them forty thousand times a run.
-inline int poolPosition(double r)
+inline int poolPosition(double r, int highestNumber)
 {
-    return scaledIndex(r, kHighestNumber, 1);
-} // 1 to 43
-inline int carriedPosition(double r)
+    return scaledIndex(r, highestNumber, 1);
+} // 1 to N
+inline int carriedPosition(double r, int mainNumbers)
 {
-    return scaledIndex(r, kMainNumbers, 0) + 1;
-} // 1 to 6
+    return scaledIndex(r, mainNumbers, 0) + 1;
+} // 1 to k
 inline int extraCarriedCount(double r)
 {
     return scaledIndex(r, 3, 0) + 1;

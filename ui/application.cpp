@@ -3,6 +3,7 @@
 #include "app/historymessages.h"
 #include "history/bundledresults.h"
 #include "history/games.h"
+#include "history/history.h"
 #include "history/recordundo.h"
 #include "predict/randomsource.h"
 #include "ui/backtestwindow.h"
@@ -224,8 +225,7 @@ void Application::tellOutgrownOnce()
 // history file (remembered from one run to the next); empty when not due.
 QString Application::outgrownNoteOnce()
 {
-    const loto6::DrawTable &table = m_main->drawTable();
-    if (!table.outgrewTable()) {
+    if (m_main->storedDraws() <= static_cast<int>(loto6::kMethodWindow)) {
         return {};
     }
     const QString file = historymessages::fileText(
@@ -241,8 +241,8 @@ QString Application::outgrownNoteOnce()
     settings.setValue(key, told);
     return QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
                           "予想には最新の%2回分を使います。")
-        .arg(table.fileLineCount)
-        .arg(loto6::kTableSlots);
+        .arg(m_main->storedDraws())
+        .arg(loto6::kMethodWindow);
 }
 
 void Application::chooseAndImport()

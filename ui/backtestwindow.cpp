@@ -7,6 +7,7 @@
 #include "app/historymessages.h"
 #include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/history.h"
 #include "ui/backtestmodel.h"
 #include "ui/chartscale.h"
 #include "ui/historysession.h"
@@ -325,7 +326,7 @@ void BacktestWindow::startRun()
             historymessages::unreadableLine(m_session.status(), m_session.historyFile()));
         return;
     }
-    const loto6::HistoryLines history{loto6::ReadStatus::Ok, m_session.lines()};
+    const std::shared_ptr<const loto6::History> history = m_session.sharedHistory();
     loto6::BacktestOptions options;
     options.mode =
         m_sampled->isChecked() ? loto6::BacktestMode::Sampled : loto6::BacktestMode::Exact;
@@ -333,7 +334,7 @@ void BacktestWindow::startRun()
     options.prizes = loto6::prizeTableOf(loto6::loto6Game(), m_session.details());
     m_progress = std::make_shared<loto6::BacktestProgress>();
 
-    m_progressBar->setRange(0, std::max(1, static_cast<int>(history.lines.size()) - 1));
+    m_progressBar->setRange(0, std::max(1, history->drawCount() - 1));
     m_progressBar->setValue(0);
     m_status->setText(QStringLiteral("検証しています…"));
     m_runButton->setEnabled(false);
@@ -344,10 +345,10 @@ void BacktestWindow::startRun()
     m_running = true;
     m_outOfMemory = std::make_shared<std::atomic<bool>>(false);
     m_run.setFuture(
-        QtConcurrent::run([lines = history.lines, options, progress = m_progress,
+        QtConcurrent::run([history, options, progress = m_progress,
                            outOfMemory = m_outOfMemory]() -> std::optional<loto6::BacktestResult> {
             try {
-                return loto6::runBacktest(loto6::loto6Game(), lines, options, progress.get());
+                return loto6::runBacktest(*history, options, progress.get());
             } catch (const std::bad_alloc &) {
                 *outOfMemory = true;
                 return std::nullopt;

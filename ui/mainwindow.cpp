@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "history/history.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 #include "predict/randomsource.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -306,11 +308,22 @@ void MainWindow::keepOptionTabStopOnTheSelected()
     update();
 }
 
+std::span<const loto6::Draw> MainWindow::methodWindow() const
+{
+    return m_session.history().window();
+}
+
+// Counted from the listing: the draws are read only once a method asks.
+int MainWindow::storedDraws() const
+{
+    constexpr std::size_t kLargest = std::numeric_limits<int>::max() - 1;
+    return static_cast<int>(std::min(m_session.listing().lineCount(), kLargest));
+}
+
 loto6::ReadStatus MainWindow::showHistory()
 {
-    m_session.fillTable(m_table);
-    m_header->setText(headerText(m_table.nextDrawNumber()));
-    m_undoAction->setEnabled(m_table.fileLineCount > 0);
+    m_header->setText(headerText(storedDraws() + 1));
+    m_undoAction->setEnabled(storedDraws() > 0);
     return m_session.status();
 }
 
@@ -341,13 +354,15 @@ void MainWindow::clearResults()
 
 void MainWindow::pickAtRandom()
 {
-    loto6::ransu(m_pool, *m_random);
+    loto6::ransu(m_pool, m_session.game(), *m_random);
     showProposal(Proposal::Random, m_pool);
 }
 
 void MainWindow::pickByCycle()
 {
-    const loto6::CycleResult result = loto6::cyclePick(m_table, m_cyclePeriod, *m_random);
+    const loto6::History &history = m_session.history();
+    const loto6::CycleResult result =
+        loto6::cyclePick(history.window(), history.game(), m_cyclePeriod, *m_random);
     switch (result.outcome) {
     case loto6::CycleOutcome::NoPeriod:
         m_prompter.tell(this, QStringLiteral("周期回数を指定して下さい"));
@@ -377,8 +392,10 @@ void MainWindow::pickByElimination()
         return !m_ending;
     };
     m_eliminating = true;
+    // Held for the run: the session may read a change meanwhile.
+    const std::shared_ptr<const loto6::History> history = m_session.sharedHistory();
     const std::optional<loto6::EliminationResult> result =
-        loto6::runElimination(m_table, m_lagDepth, keepGoing);
+        loto6::runElimination(history->window(), history->game(), m_lagDepth, keepGoing);
     m_eliminating = false;
     if (!result) {
         return; // the program is ending
@@ -410,7 +427,7 @@ void MainWindow::chooseAllLags()
         m_prompter.ask(this, QStringLiteral("計算に時間が掛かります。よろしいですか？"),
                        Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel);
     if (answer == Prompter::Answer::Ok) {
-        m_lagDepth = m_table.drawCount - 1;
+        m_lagDepth = static_cast<int>(methodWindow().size()) - 1;
         return;
     }
     m_oneLag->setChecked(true);
@@ -450,7 +467,7 @@ void MainWindow::showProposal(Proposal row, std::span<const int> numbers)
 {
     const std::array<std::array<QLabel *, 6> *, 3> rows{&m_randomRow, &m_eliminationRow,
                                                         &m_cycleRow};
-    loto6::Ticket shown(loto6::kNumbersPerTicket);
+    loto6::Ticket shown(static_cast<std::size_t>(m_session.game().ticketNumbers()));
     for (std::size_t m = 0; m < shown.size(); ++m) {
         shown[m] = numbers[m];
         (*rows[static_cast<std::size_t>(row)])[m]->setText(QString::number(shown[m]));

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "analysis/prize.h"
+#include "history/draw.h"
 #include "history/drawhistory.h"
 #include "predict/pool.h"
 #include "predict/randomsource.h"
@@ -66,7 +67,10 @@ public:
                         QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    const loto6::DrawTable &drawTable() const { return m_table; }
+    // The draws the methods work on (the session's, history/history.h).
+    std::span<const loto6::Draw> methodWindow() const;
+    // How many draws the session's last reading holds (its listing's lines).
+    int storedDraws() const;
     int lagDepth() const { return m_lagDepth; }
     int cyclePeriod() const { return m_cyclePeriod; }
     // The rows that hold a proposal: random pick, elimination, cycle method.
@@ -119,8 +123,7 @@ private:
     HistorySession &m_session;
     Prompter &m_prompter;
     std::unique_ptr<loto6::RandomSource> m_random;
-    loto6::DrawTable m_table;
-    loto6::Pool m_pool{};
+    loto6::Pool m_pool;
     // What each row shows, in the order of the rows; nothing while a row is blank.
     std::array<std::optional<loto6::Ticket>, 3> m_proposals{};
     int m_cyclePeriod = 0;

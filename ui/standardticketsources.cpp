@@ -19,13 +19,14 @@ using ticketcontrols::named;
 StandardTicketSources::StandardTicketSources(const loto6::Game &game,
                                              std::unique_ptr<loto6::RandomSource> random,
                                              int mostTickets, QObject *parent)
-    : QObject(parent), m_game(game), m_random(std::move(random)), m_mostTickets(mostTickets)
+    : QObject(parent), m_game(game), m_random(std::move(random)), m_mostTickets(mostTickets),
+      m_history(std::make_shared<const loto6::History>(game))
 {
 }
 
 void StandardTicketSources::takeHistory(const HistorySession &session)
 {
-    session.fillTable(m_table);
+    m_history = session.sharedHistory();
 }
 
 void StandardTicketSources::addTo(TicketSourcePanel &panel, const std::filesystem::path &wheelCache)
@@ -122,8 +123,8 @@ StandardTicketSources::randomTickets(int count, const loto6::TicketFilter &filte
 StandardTicketSources::SourceResult
 StandardTicketSources::cycleTickets(int count, const loto6::TicketFilter &filter)
 {
-    loto6::SourceTickets made =
-        loto6::cycleTickets(filter, count, m_table, m_cyclePeriod->value(), *m_random, m_game);
+    loto6::SourceTickets made = loto6::cycleTickets(filter, count, m_history->window(),
+                                                    m_cyclePeriod->value(), *m_random, m_game);
     switch (made.outcome) {
     case loto6::SourceOutcome::TooFewDraws:
         return {{},
@@ -143,8 +144,8 @@ StandardTicketSources::cycleTickets(int count, const loto6::TicketFilter &filter
 StandardTicketSources::SourceResult
 StandardTicketSources::eliminationTicket(const loto6::TicketFilter &filter) const
 {
-    loto6::SourceTickets made =
-        loto6::eliminationTicket(filter, m_table, m_lagDepth->currentData().toInt());
+    loto6::SourceTickets made = loto6::eliminationTicket(filter, m_history->window(),
+                                                         m_lagDepth->currentData().toInt(), m_game);
     switch (made.outcome) {
     case loto6::SourceOutcome::TooFewDraws:
         return {{},

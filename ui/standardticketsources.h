@@ -4,7 +4,7 @@
 // out or could not do.
 #pragma once
 
-#include "history/drawhistory.h"
+#include "history/history.h"
 #include "predict/randomsource.h"
 #include "ui/ticketsourcepanel.h"
 
@@ -58,7 +58,8 @@ private:
     const loto6::Game &m_game;
     std::unique_ptr<loto6::RandomSource> m_random;
     int m_mostTickets = 0;
-    loto6::DrawTable m_table;
+    // The session's last reading, as the methods see it.
+    std::shared_ptr<const loto6::History> m_history;
 
     QSpinBox *m_cyclePeriod = nullptr;
     QComboBox *m_lagDepth = nullptr;

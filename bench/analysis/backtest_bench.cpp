@@ -3,8 +3,9 @@
 // (exact) or every core (sampled).
 #include "analysis/backtest.h"
 #include "analysis/cpucount.h"
-#include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/history.h"
+#include "history/historylisting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,18 +14,18 @@
 
 namespace {
 
-const std::vector<std::string> &realHistory()
+const loto6::History &realHistory()
 {
-    static const std::vector<std::string> lines = [] {
+    static const loto6::History history = [] {
         const char *file = LOTO6_DATA_DIR "/loto6-real-2097.dat";
-        loto6::HistoryLines read = loto6::readHistoryLines(file);
-        if (read.status != loto6::ReadStatus::Ok || read.lines.size() != 2097) {
+        const loto6::HistoryListing read = loto6::HistoryListing::read(file);
+        if (read.status() != loto6::ReadStatus::Ok || read.lineCount() != 2097) {
             std::fprintf(stderr, "cannot read the 2097 draws of %s\n", file);
             std::exit(1);
         }
-        return read.lines;
+        return loto6::History::of(read, loto6::loto6Game());
     }();
-    return lines;
+    return history;
 }
 
 loto6::MethodList rowsOf(int kind)
@@ -51,7 +52,7 @@ void BM_Backtest(benchmark::State &state)
     options.threads = static_cast<int>(state.range(0));
     options.methods = rowsOf(static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loto6::runBacktest(loto6::loto6Game(), realHistory(), options));
+        benchmark::DoNotOptimize(loto6::runBacktest(realHistory(), options));
     }
     state.counters["threads"] = options.threads > 0 ? options.threads : loto6::usableCpuCount();
 }

@@ -1,8 +1,10 @@
-// The elimination tally on a full table of the newest 601 real draws, for lag
+// The elimination tally on a full window of the newest 601 real draws, for lag
 // depths 1, 5 and all (600): the literal loop, the earlier tally through
 // prefix sums of every draw (kept here as it was, for comparison) and the
 // sliding window the program uses now.
-#include "history/drawhistory.h"
+#include "history/games.h"
+#include "history/history.h"
+#include "history/historylisting.h"
 #include "predict/eliminationmethod.h"
 
 #include <benchmark/benchmark.h>
@@ -14,24 +16,30 @@
 
 namespace {
 
-const loto6::DrawTable &fullTable()
+const loto6::Game &game()
 {
-    static const loto6::DrawTable table = [] {
+    return loto6::loto6Game();
+}
+
+// The methods' window of the real history: its newest 601 draws.
+std::span<const loto6::Draw> fullWindow()
+{
+    static const loto6::History history = [] {
         const char *file = LOTO6_DATA_DIR "/loto6-real-2097.dat";
-        loto6::DrawTable full;
-        if (loto6::loadHistory(file, full) != loto6::ReadStatus::Ok ||
-            full.drawCount != loto6::kTableSlots) {
+        const loto6::HistoryListing read = loto6::HistoryListing::read(file);
+        loto6::History real = loto6::History::of(read, game());
+        if (read.status() != loto6::ReadStatus::Ok || real.window().size() != 601) {
             std::fprintf(stderr, "cannot read 601 draws from %s\n", file);
             std::exit(1);
         }
-        return full;
+        return real;
     }();
-    return table;
+    return history.window();
 }
 
 // The tally as it was before the sliding window: a running sum of the shifts
 // from draws 0 to s - 1 for every s, each target taking a difference of two.
-loto6::Tally prefixSumTally(const loto6::FieldTable &fields, int lagDepth)
+loto6::Tally prefixSumTally(std::span<const loto6::Draw> draws, int lagDepth)
 {
     constexpr int kNumbers = 43;
     const auto isNumber = [](int v) {
@@ -43,8 +51,8 @@ loto6::Tally prefixSumTally(const loto6::FieldTable &fields, int lagDepth)
         };
         return (isShift(v - u) ? 1 : 0) + (isShift(v + kNumbers - u) ? 1 : 0);
     };
-    loto6::Tally tally{};
-    const int n = static_cast<int>(fields.size()) - 1;
+    loto6::Tally tally(kNumbers);
+    const int n = static_cast<int>(draws.size());
     const int depth = std::min(lagDepth, n);
     if (depth < 1) {
         return tally;
@@ -52,15 +60,15 @@ loto6::Tally prefixSumTally(const loto6::FieldTable &fields, int lagDepth)
     std::vector<std::array<std::int32_t, kNumbers>> reach(static_cast<std::size_t>(n) + 1);
     for (int s = 0; s < n; ++s) {
         reach[s + 1] = reach[s];
-        for (const int u : fields[s]) {
+        for (const int u : draws[s].numbers()) {
             for (int v = 1; v <= kNumbers; ++v) {
                 reach[s + 1][v - 1] += shiftsFromTo(u, v);
             }
         }
     }
-    for (int t = 1; t <= n; ++t) {
+    for (int t = 1; t < n; ++t) { // the draw to come, t = n, holds no numbers
         const int first = std::max(0, t - depth);
-        for (const int v : fields[t]) {
+        for (const int v : draws[t].numbers()) {
             if (isNumber(v)) {
                 tally[v - 1] += reach[t][v - 1] - reach[first][v - 1];
             }
@@ -70,51 +78,52 @@ loto6::Tally prefixSumTally(const loto6::FieldTable &fields, int lagDepth)
 }
 
 // All three must agree, or the figures compare different things.
-void checkAgreement(const loto6::FieldTable &fields, int lagDepth, benchmark::State &state)
+void checkAgreement(std::span<const loto6::Draw> draws, int lagDepth, benchmark::State &state)
 {
-    const loto6::Tally literal = loto6::literalTally(fields, lagDepth);
-    if (prefixSumTally(fields, lagDepth) != literal ||
-        loto6::fastTally(fields, lagDepth) != literal) {
+    const loto6::Tally literal = loto6::literalTally(draws, game(), lagDepth);
+    if (prefixSumTally(draws, lagDepth) != literal ||
+        loto6::fastTally(draws, game(), lagDepth) != literal) {
         state.SkipWithError("the tallies disagree");
     }
 }
 
 void BM_LiteralTally(benchmark::State &state)
 {
-    const auto fields = loto6::parseFieldTable(fullTable());
+    const auto draws = fullWindow();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loto6::literalTally(fields, static_cast<int>(state.range(0))));
+        benchmark::DoNotOptimize(
+            loto6::literalTally(draws, game(), static_cast<int>(state.range(0))));
     }
 }
 
 void BM_PrefixSumTally(benchmark::State &state)
 {
-    const auto fields = loto6::parseFieldTable(fullTable());
-    checkAgreement(fields, static_cast<int>(state.range(0)), state);
+    const auto draws = fullWindow();
+    checkAgreement(draws, static_cast<int>(state.range(0)), state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(prefixSumTally(fields, static_cast<int>(state.range(0))));
+        benchmark::DoNotOptimize(prefixSumTally(draws, static_cast<int>(state.range(0))));
     }
 }
 
 void BM_SlidingWindowTally(benchmark::State &state)
 {
-    const auto fields = loto6::parseFieldTable(fullTable());
-    checkAgreement(fields, static_cast<int>(state.range(0)), state);
+    const auto draws = fullWindow();
+    checkAgreement(draws, static_cast<int>(state.range(0)), state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loto6::fastTally(fields, static_cast<int>(state.range(0))));
+        benchmark::DoNotOptimize(loto6::fastTally(draws, game(), static_cast<int>(state.range(0))));
     }
 }
 
 // The window's way: every few milliseconds a chance to process events.
 void BM_SlidingWindowTallyWithKeepGoing(benchmark::State &state)
 {
-    const auto fields = loto6::parseFieldTable(fullTable());
+    const auto draws = fullWindow();
     const loto6::KeepGoing keepGoing = [] {
         return true;
     };
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            loto6::fastTally(fields, static_cast<int>(state.range(0)), keepGoing));
+            loto6::fastTally(draws, game(), static_cast<int>(state.range(0)), keepGoing));
     }
 }
 
@@ -122,7 +131,7 @@ void BM_WholeRun(benchmark::State &state)
 {
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            loto6::runElimination(fullTable(), static_cast<int>(state.range(0))));
+            loto6::runElimination(fullWindow(), game(), static_cast<int>(state.range(0))));
     }
 }
 

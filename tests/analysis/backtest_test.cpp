@@ -72,7 +72,7 @@ public:
     std::optional<loto6::Ticket> propose(const loto6::Moment &moment,
                                          loto6::RandomSource &) const override
     {
-        return loto6::drawFromLine(m_lines[moment.table.fileLineCount], loto6::loto6Game()).main;
+        return loto6::drawFromLine(m_lines[moment.drawsBefore], loto6::loto6Game()).main;
     }
 
 private:
@@ -85,7 +85,7 @@ TEST(Backtest, AMethodHandedTheAnswerHitsSixEveryTime)
     loto6::BacktestOptions options;
     options.methods = {std::make_shared<KnowsTheAnswer>(lines)};
     options.threads = 3;
-    const auto result = loto6::runBacktest(loto6::loto6Game(), lines, options);
+    const auto result = loto6::runBacktest(historyOf(lines), options);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->rows.size(), 1u);
     const loto6::RowResult &row = result->rows.front();
@@ -95,8 +95,8 @@ TEST(Backtest, AMethodHandedTheAnswerHitsSixEveryTime)
     EXPECT_EQ(row.meanHits(), 6.0);
 }
 
-// Proposes only when its moment is the main window's table before the draw:
-// the newest 601 earlier draws, header 第t回, the rest of the slots empty.
+// Proposes only when its moment is what the main window's methods saw before
+// the draw: the newest 601 earlier draws, with draw t to come.
 class ChecksItsTable final : public loto6::ProposalMethod
 {
 public:
@@ -105,15 +105,15 @@ public:
     std::optional<loto6::Ticket> propose(const loto6::Moment &moment,
                                          loto6::RandomSource &) const override
     {
-        const loto6::DrawTable &table = moment.table;
-        const int before = table.fileLineCount;
-        const int kept = std::min(before, loto6::kTableSlots);
-        bool right = table.drawCount == kept && table.nextDrawNumber() == before + 1 &&
-                     moment.fields.size() == static_cast<std::size_t>(kept) + 1;
-        for (int slot = 0; right && slot < loto6::kTableSlots; ++slot) {
-            right = table.drawLines[slot] == (slot < kept ? m_lines[before - kept + slot] : "");
+        const int before = moment.drawsBefore;
+        const int kept = std::min(before, 601);
+        bool right = moment.window.size() == static_cast<std::size_t>(kept) &&
+                     &moment.game == &loto6::loto6Game();
+        for (int slot = 0; right && slot < kept; ++slot) {
+            right = moment.window[static_cast<std::size_t>(slot)] ==
+                    loto6::drawFromLine(m_lines[before - kept + slot], loto6::loto6Game());
         }
-        if (!right || moment.fields[0][0] != loto6::fieldValue(table.drawLines[0], 0)) {
+        if (!right) {
             return std::nullopt;
         }
         return loto6::Ticket{1, 2, 3, 4, 5, 6};
@@ -128,7 +128,7 @@ TEST(Backtest, TargetsAfterTheSixHundredAndSecondSeeTheNewest601Draws)
     const auto lines = realLines(700);
     loto6::BacktestOptions options;
     options.methods = {std::make_shared<ChecksItsTable>(lines)};
-    const auto result = loto6::runBacktest(loto6::loto6Game(), lines, options);
+    const auto result = loto6::runBacktest(historyOf(lines), options);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->rows.front().targets, 699);
 }
@@ -142,11 +142,12 @@ TEST(Backtest, EliminationRowsEqualTheMethodRunOnEachTargetsTable)
     std::array<std::array<int, 7>, 3> hits{};
     std::array<std::array<int, 5>, 3> tiers{};
     for (std::size_t t = 1; t < lines.size(); ++t) {
-        const loto6::DrawTable table = tableOf({lines.begin(), lines.begin() + t});
+        const loto6::History history = historyOf({lines.begin(), lines.begin() + t});
         const loto6::Draw draw = loto6::drawFromLine(lines[t], loto6::loto6Game());
-        const std::array<int, 3> depths{1, 5, table.drawCount - 1};
+        const std::array<int, 3> depths{1, 5, history.drawCount() - 1};
         for (std::size_t row = 0; row < depths.size(); ++row) {
-            const auto picks = loto6::runElimination(table, depths[row])->picks;
+            const auto picks =
+                loto6::runElimination(history.window(), history.game(), depths[row])->picks;
             ++hits[row][loto6::countHits(picks, draw)];
             const loto6::Tier tier = loto6::tierOf(loto6::loto6Game(), picks, draw);
             if (tier != loto6::Tier::None) {
@@ -158,7 +159,7 @@ TEST(Backtest, EliminationRowsEqualTheMethodRunOnEachTargetsTable)
         loto6::BacktestOptions options;
         options.mode = mode;
         options.methods = {all.begin() + 1, all.begin() + 4};
-        const auto result = loto6::runBacktest(loto6::loto6Game(), lines, options);
+        const auto result = loto6::runBacktest(historyOf(lines), options);
         ASSERT_TRUE(result);
         for (std::size_t row = 0; row < hits.size(); ++row) {
             const loto6::RowResult &r = result->rows[row];
@@ -185,7 +186,7 @@ TEST(Backtest, EliminationRowsEqualTheMethodRunOnEachTargetsTable)
 TEST(Backtest, ExactRandomPickIsTheHypergeometricWithZZero)
 {
     const auto lines = realLines(80);
-    const auto result = loto6::runBacktest(loto6::loto6Game(), lines);
+    const auto result = loto6::runBacktest(historyOf(lines));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->mode, loto6::BacktestMode::Exact);
     const loto6::RowResult &pick = result->rows.front();
@@ -230,7 +231,7 @@ TEST(Backtest, SampledMeanOverManySeedsAgreesWithTheExactTable)
     const loto6::MethodList all = loto6::standardMethods();
     loto6::BacktestOptions options;
     options.methods = {all[0], all[4], all[5], all[8]};
-    const auto exact = loto6::runBacktest(loto6::loto6Game(), lines, options);
+    const auto exact = loto6::runBacktest(historyOf(lines), options);
     ASSERT_TRUE(exact);
     ASSERT_EQ(exact->rows[2].name, "周期法 3");
     constexpr int kSeeds = 1500;
@@ -239,7 +240,7 @@ TEST(Backtest, SampledMeanOverManySeedsAgreesWithTheExactTable)
     options.mode = loto6::BacktestMode::Sampled;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         options.seed = static_cast<std::uint64_t>(seed);
-        const auto sampled = loto6::runBacktest(loto6::loto6Game(), lines, options);
+        const auto sampled = loto6::runBacktest(historyOf(lines), options);
         ASSERT_TRUE(sampled);
         for (std::size_t row = 0; row < sampled->rows.size(); ++row) {
             for (std::size_t k = 0; k < 7; ++k) {
@@ -301,7 +302,7 @@ TEST_P(BacktestThreads, SameResultOnAnyNumberOfThreadsWithProgressAndCancel)
     options.seed = 7;
     options.threads = 1;
     loto6::BacktestProgress progress;
-    const auto one = loto6::runBacktest(loto6::loto6Game(), lines, options, &progress);
+    const auto one = loto6::runBacktest(historyOf(lines), options, &progress);
     ASSERT_TRUE(one);
     EXPECT_EQ(progress.targetsDone, 69);
     ASSERT_EQ(one->rows.size(), 23u);
@@ -309,7 +310,7 @@ TEST_P(BacktestThreads, SameResultOnAnyNumberOfThreadsWithProgressAndCancel)
     EXPECT_EQ(one->rows[22].targets, 50) << "周期法 20 needs twenty";
     for (const int threads : {2, 5, 16}) {
         options.threads = threads;
-        const auto many = loto6::runBacktest(loto6::loto6Game(), lines, options);
+        const auto many = loto6::runBacktest(historyOf(lines), options);
         ASSERT_TRUE(many);
         EXPECT_EQ(loto6::reportText(*many), loto6::reportText(*one)) << threads << " threads";
         for (std::size_t row = 0; row < one->rows.size(); ++row) {
@@ -320,7 +321,7 @@ TEST_P(BacktestThreads, SameResultOnAnyNumberOfThreadsWithProgressAndCancel)
 
     loto6::BacktestProgress cancelled;
     cancelled.cancelRequested = true;
-    EXPECT_FALSE(loto6::runBacktest(loto6::loto6Game(), lines, options, &cancelled));
+    EXPECT_FALSE(loto6::runBacktest(historyOf(lines), options, &cancelled));
     EXPECT_LT(cancelled.targetsDone, 69);
 }
 
@@ -392,7 +393,7 @@ TEST(Significance, TwoSidedPAndHolm)
 // The back-test adjusts its rows' p-values together.
 TEST(Backtest, AdjustedPIsHolmOverAllRows)
 {
-    const auto result = loto6::runBacktest(loto6::loto6Game(), realLines(60));
+    const auto result = loto6::runBacktest(historyOf(realLines(60)));
     ASSERT_TRUE(result);
     std::vector<double> pValues;
     for (const loto6::RowResult &row : result->rows) {
@@ -438,7 +439,7 @@ TEST(BacktestMemory, RunningOutIsAnErrorNotACrash)
             _exit(6);
         }
         try {
-            loto6::runBacktest(loto6::loto6Game(), lines, options);
+            loto6::runBacktest(historyOf(lines), options);
             _exit(0);
         } catch (const std::bad_alloc &) {
             _exit(3);

@@ -45,14 +45,15 @@ struct Tally
     std::array<double, 100> shown{};
 };
 
-Tally sampleCycle(const loto6::DrawTable &table, int period, const loto6::Draw &draw, int first,
+Tally sampleCycle(const loto6::History &history, int period, const loto6::Draw &draw, int first,
                   int runs)
 {
     Tally tally;
     for (int run = first; run < first + runs; ++run) {
         loto6::SeededRandom random(99, period, run);
-        const loto6::CycleResult result = loto6::cyclePick(table, period, random);
-        loto6::Ticket ticket(loto6::kNumbersPerTicket);
+        const loto6::CycleResult result =
+            loto6::cyclePick(history.window(), history.game(), period, random);
+        loto6::Ticket ticket(static_cast<std::size_t>(history.game().ticketNumbers()));
         std::copy_n(result.candidates.begin(), 6, ticket.begin());
         tally.hits[loto6::countHits(ticket, draw)] += 1;
         const loto6::Tier tier = loto6::tierOf(loto6::loto6Game(), ticket, draw);
@@ -67,7 +68,7 @@ Tally sampleCycle(const loto6::DrawTable &table, int period, const loto6::Draw &
 }
 
 // The runs spread over a few threads, each with sources of its own.
-Tally sampleCycle(const loto6::DrawTable &table, int period, const loto6::Draw &draw, int runs)
+Tally sampleCycle(const loto6::History &history, int period, const loto6::Draw &draw, int runs)
 {
     constexpr int kThreads = 4;
     std::array<Tally, kThreads> parts{};
@@ -75,7 +76,7 @@ Tally sampleCycle(const loto6::DrawTable &table, int period, const loto6::Draw &
     threads.reserve(kThreads);
     for (int i = 0; i < kThreads; ++i) {
         threads.emplace_back([&, i] {
-            parts[i] = sampleCycle(table, period, draw, i * runs / kThreads, runs / kThreads);
+            parts[i] = sampleCycle(history, period, draw, i * runs / kThreads, runs / kThreads);
         });
     }
     Tally sum;
@@ -111,15 +112,14 @@ TEST_P(CycleAgainstSampled, WithinSamplingError)
 {
     const CycleCase &c = GetParam();
     constexpr int kRuns = 24000;
-    const loto6::DrawTable table = tableOf(c.lines);
-    const loto6::FieldTable fields = loto6::parseFieldTable(table);
-    const loto6::Moment moment{table, fields, nullptr};
+    const loto6::History history = historyOf(c.lines);
+    const loto6::Moment moment{history.game(), history.window(), history.drawCount(), nullptr};
     const loto6::Draw draw = loto6::drawFromLine(c.target, loto6::loto6Game());
     const loto6::TargetDraw target(loto6::loto6Game(), draw);
     const std::optional<loto6::TargetChances> exact =
         loto6::CycleRow(c.period).chances(moment, target);
     ASSERT_TRUE(exact);
-    const Tally sampled = sampleCycle(table, c.period, draw, kRuns);
+    const Tally sampled = sampleCycle(history, c.period, draw, kRuns);
 
     std::printf("%s: hits exact/sampled", c.name);
     for (std::size_t k = 0; k < exact->hits.size(); ++k) {
@@ -133,9 +133,11 @@ TEST_P(CycleAgainstSampled, WithinSamplingError)
         expectWithinSamplingError(sampled.tiers[k], exact->tiers[k], kRuns,
                                   std::to_string(k + 1) + "等");
     }
-    const loto6::Shares shares = loto6::cycleShares(
-        loto6::loto6Game(),
-        loto6::ReferenceRecord(fields[static_cast<std::size_t>(table.drawCount - c.period)]));
+    loto6::ReferenceRecord reference{};
+    const loto6::DrawNumbers numbers =
+        history.window()[history.window().size() - static_cast<std::size_t>(c.period)].numbers();
+    std::copy(numbers.begin(), numbers.end(), reference.begin());
+    const loto6::Shares shares = loto6::cycleShares(loto6::loto6Game(), reference);
     for (std::size_t value = 0; value < shares.size(); ++value) {
         // A value can be shown up to four times (zeros carried): the
         // variance of its count per run is at most 4 times its mean.
@@ -246,7 +248,7 @@ TEST(CycleChances, BacktestRowsAreTheReferencesChances)
     const auto read = loto6::readHistoryLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
     ASSERT_EQ(read.status, loto6::ReadStatus::Ok);
     const std::vector<std::string> lines(read.lines.begin(), read.lines.begin() + 90);
-    const auto result = loto6::runBacktest(loto6::loto6Game(), lines);
+    const auto result = loto6::runBacktest(historyOf(lines));
     ASSERT_TRUE(result);
     for (int period = 2; period <= 20; period += 6) {
         const loto6::RowResult &row = result->rows[static_cast<std::size_t>(period) + 2];

@@ -25,10 +25,10 @@ using loto6::Ticket;
 using loto6::TicketFilter;
 using loto6::TicketRules;
 
-const loto6::DrawTable &history()
+std::span<const loto6::Draw> history()
 {
-    static const loto6::DrawTable table = tableOf(wellFormedLines(60, 11));
-    return table;
+    static const loto6::History read = historyOf(wellFormedLines(60, 11));
+    return read.window();
 }
 
 TicketRules keeping(std::vector<int> keep)
@@ -87,10 +87,10 @@ SourceTickets random(const TicketFilter &filter, int count)
     return loto6::randomTickets(filter, count, source);
 }
 
-SourceTickets cycle(const TicketFilter &filter, int count, const loto6::DrawTable &table,
+SourceTickets cycle(const TicketFilter &filter, int count, std::span<const loto6::Draw> window,
                     int period, loto6::RandomSource &&source)
 {
-    return loto6::cycleTickets(filter, count, table, period, source, loto6::loto6Game());
+    return loto6::cycleTickets(filter, count, window, period, source, loto6::loto6Game());
 }
 
 const std::vector<Ticket> kWheel{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 7, 8, 9}};
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"CyclePeriodAsLongAsTheHistory",
                     {},
                     [](const TicketFilter &f) {
-                        return cycle(f, 2, tableOf(wellFormedLines(3, 4)), 3,
+                        return cycle(f, 2, historyOf(wellFormedLines(3, 4)).window(), 3,
                                      loto6::ClockSeededRandom(2));
                     },
                     SourceOutcome::Made,
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"CyclePeriodLongerThanTheHistory",
                     {},
                     [](const TicketFilter &f) {
-                        return cycle(f, 2, tableOf(wellFormedLines(3, 4)), 4,
+                        return cycle(f, 2, historyOf(wellFormedLines(3, 4)).window(), 4,
                                      loto6::ClockSeededRandom(2));
                     },
                     SourceOutcome::TooFewDraws,
@@ -150,14 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
                     1},
         OutcomeCase{"EliminationMade",
                     {},
-                    [](const TicketFilter &f) { return loto6::eliminationTicket(f, history(), 1); },
+                    [](const TicketFilter &f) {
+                        return loto6::eliminationTicket(f, history(), 1, loto6::loto6Game());
+                    },
                     SourceOutcome::Made,
                     0,
                     1},
         OutcomeCase{"EliminationOneDraw",
                     {},
                     [](const TicketFilter &f) {
-                        return loto6::eliminationTicket(f, tableOf(wellFormedLines(1, 4)), 1);
+                        return loto6::eliminationTicket(
+                            f, historyOf(wellFormedLines(1, 4)).window(), 1, loto6::loto6Game());
                     },
                     SourceOutcome::TooFewDraws,
                     0,
@@ -165,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"EliminationTwoDraws",
                     {},
                     [](const TicketFilter &f) {
-                        return loto6::eliminationTicket(f, tableOf(wellFormedLines(2, 4)), 1);
+                        return loto6::eliminationTicket(
+                            f, historyOf(wellFormedLines(2, 4)).window(), 1, loto6::loto6Game());
                     },
                     SourceOutcome::Made,
                     0,
@@ -209,7 +213,7 @@ TEST(CycleTickets, AreTheMethodsPicksThatPass)
     loto6::ClockSeededRandom again(4);
     std::vector<Ticket> expected;
     while (expected.size() < 5) {
-        const loto6::CycleResult pick = loto6::cyclePick(history(), 2, again);
+        const loto6::CycleResult pick = loto6::cyclePick(history(), loto6::loto6Game(), 2, again);
         ASSERT_EQ(pick.outcome, loto6::CycleOutcome::Picked);
         Ticket ticket(std::span<const int>(
             pick.candidates.data(), static_cast<std::size_t>(loto6::loto6Game().ticketNumbers())));
@@ -224,15 +228,18 @@ TEST(CycleTickets, AreTheMethodsPicksThatPass)
 
 TEST(EliminationTicket, IsTheMethodsPickAscending)
 {
-    const loto6::EliminationResult result = *loto6::runElimination(history(), 5);
+    const loto6::EliminationResult result =
+        *loto6::runElimination(history(), loto6::loto6Game(), 5);
     Ticket pick = result.picks;
     std::sort(pick.begin(), pick.end());
-    const SourceTickets made = loto6::eliminationTicket(TicketFilter({}, {}), history(), 5);
+    const SourceTickets made =
+        loto6::eliminationTicket(TicketFilter({}, {}), history(), 5, loto6::loto6Game());
     EXPECT_EQ(made.tickets, std::vector<Ticket>{pick});
 
     TicketRules rules;
     rules.exclude = {pick.back()};
-    const SourceTickets refused = loto6::eliminationTicket(TicketFilter(rules, {}), history(), 5);
+    const SourceTickets refused =
+        loto6::eliminationTicket(TicketFilter(rules, {}), history(), 5, loto6::loto6Game());
     EXPECT_EQ(refused.outcome, SourceOutcome::PickFails);
     EXPECT_EQ(refused.pick, pick);
     EXPECT_TRUE(refused.tickets.empty());

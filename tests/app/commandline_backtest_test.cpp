@@ -53,8 +53,8 @@ private slots:
         loto6::BacktestOptions options;
         options.mode = sampled ? loto6::BacktestMode::Sampled : loto6::BacktestMode::Exact;
         options.seed = seed;
-        QCOMPARE(run.out, QString::fromStdString(loto6::reportText(
-                              *loto6::runBacktest(loto6::loto6Game(), m_lines, options))));
+        QCOMPARE(run.out, QString::fromStdString(
+                              loto6::reportText(*loto6::runBacktest(historyOf(m_lines), options))));
 
         const QStringList lines = run.out.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 1 + 23 + 2 + 1); // the last line end leaves an empty piece

@@ -1,6 +1,7 @@
 #include "predict/cyclemethod.h"
 
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "predict/pool.h"
 #include "support/records.h"
 #include "support/scriptedrandom.h"
@@ -13,6 +14,11 @@ using loto6::CycleOutcome;
 
 namespace {
 
+const loto6::Game &game()
+{
+    return loto6::loto6Game();
+}
+
 constexpr std::size_t kReferenceDraws = 2 * loto6::kSwapRounds; // p and q per exchange
 constexpr std::size_t kCountDraw = kReferenceDraws;
 constexpr std::size_t kPoolDraws = kCountDraw + 1;
@@ -22,7 +28,7 @@ struct ScriptedCase
     const char *name;
     const char *reference;
     std::vector<std::pair<std::size_t, double>> script; // draw index, value; all others 0
-    std::array<int, 7> expected;
+    loto6::CycleCandidates expected;
 };
 
 void PrintTo(const ScriptedCase &c, std::ostream *os)
@@ -39,12 +45,12 @@ class CycleScriptedTest : public testing::TestWithParam<ScriptedCase>
 TEST_P(CycleScriptedTest, GivesExactlyTheseCandidates)
 {
     const ScriptedCase &c = GetParam();
-    const auto table = tableOf({"43,42,41,40,39,38,37,", c.reference, "43,42,41,40,39,38,37,"});
+    const auto history = historyOf({"43,42,41,40,39,38,37,", c.reference, "43,42,41,40,39,38,37,"});
     ScriptedRandom random;
     for (const auto &[index, value] : c.script) {
         random.set(index, value);
     }
-    const loto6::CycleResult result = loto6::cyclePick(table, 2, random);
+    const loto6::CycleResult result = loto6::cyclePick(history.window(), game(), 2, random);
     ASSERT_EQ(result.outcome, CycleOutcome::Picked);
     EXPECT_EQ(result.candidates, c.expected);
     EXPECT_EQ(random.drawn(), kPoolDraws + 2 * loto6::kSwapRounds);
@@ -82,28 +88,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CycleMethod, NoPeriodDrawsNothing)
 {
-    const auto table = tableOf(wellFormedLines(10, 1));
+    const auto history = historyOf(wellFormedLines(10, 1));
     ScriptedRandom random;
-    EXPECT_EQ(loto6::cyclePick(table, 0, random).outcome, CycleOutcome::NoPeriod);
+    EXPECT_EQ(loto6::cyclePick(history.window(), game(), 0, random).outcome,
+              CycleOutcome::NoPeriod);
     EXPECT_EQ(random.drawn(), 0u);
 }
 
 TEST(CycleMethod, PeriodLongerThanTheHistoryDrawsNothing)
 {
     ScriptedRandom random;
-    EXPECT_EQ(loto6::cyclePick(tableOf(wellFormedLines(5, 1)), 20, random).outcome,
-              CycleOutcome::PeriodTooLong);
-    EXPECT_EQ(loto6::cyclePick(tableOf({}), 2, random).outcome, CycleOutcome::PeriodTooLong);
+    EXPECT_EQ(
+        loto6::cyclePick(historyOf(wellFormedLines(5, 1)).window(), game(), 20, random).outcome,
+        CycleOutcome::PeriodTooLong);
+    EXPECT_EQ(loto6::cyclePick({}, game(), 2, random).outcome, CycleOutcome::PeriodTooLong);
     EXPECT_EQ(random.drawn(), 0u);
 }
 
 TEST(CycleMethod, PeriodEqualToTheHistoryTakesTheFirstDraw)
 {
-    const auto table = tableOf({"01,02,03,04,05,06,07,", "43,42,41,40,39,38,37,"});
+    const auto history = historyOf({"01,02,03,04,05,06,07,", "43,42,41,40,39,38,37,"});
     ScriptedRandom random;
-    const auto result = loto6::cyclePick(table, 2, random);
+    const auto result = loto6::cyclePick(history.window(), game(), 2, random);
     ASSERT_EQ(result.outcome, CycleOutcome::Picked);
-    EXPECT_EQ(result.candidates, (std::array<int, 7>{1, 2, 3, 4, 5, 41, 43}));
+    EXPECT_EQ(result.candidates, (loto6::CycleCandidates{1, 2, 3, 4, 5, 41, 43}));
 }
 
 class CyclePropertyTest : public testing::TestWithParam<int>
@@ -114,7 +122,7 @@ TEST_P(CyclePropertyTest, HoldsForAnySequence)
 {
     const int period = GetParam();
     const auto lines = wellFormedLines(60, 7);
-    const auto table = tableOf(lines);
+    const auto history = historyOf(lines);
     const std::string &reference = lines[lines.size() - period];
     std::vector<int> referenceNumbers;
     for (int k = 0; k < 7; ++k) {
@@ -122,7 +130,7 @@ TEST_P(CyclePropertyTest, HoldsForAnySequence)
     }
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         loto6::ClockSeededRandom random(seed * 1000 + period);
-        const auto c = loto6::cyclePick(table, period, random).candidates;
+        const auto c = loto6::cyclePick(history.window(), game(), period, random).candidates;
         EXPECT_TRUE(std::is_sorted(c.begin(), c.end()));
         EXPECT_TRUE(std::adjacent_find(c.begin(), c.end()) == c.end()) << "distinct";
         EXPECT_TRUE(std::all_of(c.begin(), c.end(), [](int n) { return n >= 1 && n <= 43; }));
@@ -139,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Periods, CyclePropertyTest, testing::Range(2, 21));
 
 TEST(CycleMethod, TwoRunsGiveTwoPicks)
 {
-    const auto table = tableOf(wellFormedLines(30, 3));
+    const auto history = historyOf(wellFormedLines(30, 3));
     loto6::ClockSeededRandom random(99);
-    const auto first = loto6::cyclePick(table, 5, random).candidates;
-    const auto second = loto6::cyclePick(table, 5, random).candidates;
+    const auto first = loto6::cyclePick(history.window(), game(), 5, random).candidates;
+    const auto second = loto6::cyclePick(history.window(), game(), 5, random).candidates;
     EXPECT_NE(first, second);
 }
 

@@ -1,6 +1,7 @@
 #include "predict/eliminationmethod.h"
 
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "support/records.h"
 
 #include <gtest/gtest.h>
@@ -48,14 +49,19 @@ std::vector<std::string> malformedLines(int count, unsigned seed)
     return lines;
 }
 
+const loto6::Game &game()
+{
+    return loto6::loto6Game();
+}
+
 // The tally a well-formed history must give: for every lag and every draw t
 // holding n, 7 less 1 when the draw i earlier holds n too.
-loto6::Tally closedFormTally(const loto6::FieldTable &fields, int lagDepth)
+loto6::Tally closedFormTally(std::span<const loto6::Draw> draws, int lagDepth)
 {
-    loto6::Tally tally{};
-    const int n = static_cast<int>(fields.size()) - 1;
+    loto6::Tally tally(43);
+    const int n = static_cast<int>(draws.size());
     const auto holds = [&](int t, int number) {
-        return std::find(fields[t].begin(), fields[t].end(), number) != fields[t].end();
+        return draws[t].numbers().contains(number);
     };
     for (int i = 1; i <= std::min(lagDepth, n); ++i) {
         for (int t = i; t <= n - 1; ++t) {
@@ -78,11 +84,13 @@ std::vector<int> lagDepthsFor(int n)
 TEST(EliminationTally, ClosedFormOnWellFormedHistories)
 {
     for (const int size : {2, 10, 60}) {
-        const auto fields = loto6::parseFieldTable(tableOf(wellFormedLines(size, size)));
+        const auto history = historyOf(wellFormedLines(size, size));
+        const auto draws = history.window();
         for (const int depth : lagDepthsFor(size)) {
-            const auto expected = closedFormTally(fields, depth);
-            EXPECT_EQ(loto6::literalTally(fields, depth), expected) << size << " lag " << depth;
-            EXPECT_EQ(loto6::fastTally(fields, depth), expected) << size << " lag " << depth;
+            const auto expected = closedFormTally(draws, depth);
+            EXPECT_EQ(loto6::literalTally(draws, game(), depth), expected)
+                << size << " lag " << depth;
+            EXPECT_EQ(loto6::fastTally(draws, game(), depth), expected) << size << " lag " << depth;
         }
     }
 }
@@ -105,9 +113,11 @@ class FastTallyTest : public testing::TestWithParam<HistoryKind>
 TEST_P(FastTallyTest, EqualsTheLiteralLoopOnSmallHistoriesAndEveryLag)
 {
     for (int size = 0; size <= 24; ++size) {
-        const auto fields = loto6::parseFieldTable(tableOf(GetParam().lines(size, 100 + size)));
+        const auto history = historyOf(GetParam().lines(size, 100 + size));
+        const auto draws = history.window();
         for (int depth = -1; depth <= size + 1; ++depth) {
-            ASSERT_EQ(loto6::fastTally(fields, depth), loto6::literalTally(fields, depth))
+            ASSERT_EQ(loto6::fastTally(draws, game(), depth),
+                      loto6::literalTally(draws, game(), depth))
                 << size << " draws, lag " << depth;
         }
     }
@@ -116,9 +126,11 @@ TEST_P(FastTallyTest, EqualsTheLiteralLoopOnSmallHistoriesAndEveryLag)
 TEST_P(FastTallyTest, EqualsTheLiteralLoopOnLongHistories)
 {
     for (const int size : {97, 250, 600, 601}) {
-        const auto fields = loto6::parseFieldTable(tableOf(GetParam().lines(size, size)));
+        const auto history = historyOf(GetParam().lines(size, size));
+        const auto draws = history.window();
         for (const int depth : {1, 5, 37, size - 1}) {
-            ASSERT_EQ(loto6::fastTally(fields, depth), loto6::literalTally(fields, depth))
+            ASSERT_EQ(loto6::fastTally(draws, game(), depth),
+                      loto6::literalTally(draws, game(), depth))
                 << size << " draws, lag " << depth;
         }
     }
@@ -134,47 +146,59 @@ INSTANTIATE_TEST_SUITE_P(Histories, FastTallyTest,
 TEST(EliminationTally, NumbersOutsideTheRangeAreNotCounted)
 {
     // 50 + 36 wraps to 43 and 99 + 1 to 57: only the first has a slot.
-    const auto fields = loto6::parseFieldTable(tableOf({"50,99,", "43,57,"}));
-    const auto tally = loto6::literalTally(fields, 1);
+    const auto history = historyOf({"50,99,", "43,57,"});
+    const auto tally = loto6::literalTally(history.window(), game(), 1);
     EXPECT_EQ(tally[42], 1);
     EXPECT_EQ(std::accumulate(tally.begin(), tally.end(), 0), 1);
-    EXPECT_EQ(loto6::fastTally(fields, 1), tally);
+    EXPECT_EQ(loto6::fastTally(history.window(), game(), 1), tally);
 }
 
-TEST(EliminationTally, FullTableReadsTheNextDrawAsZeros)
+// A full window holds the newest 601 draws, the newest last; the draw to
+// come counts as a draw of zeros: adding one to the window as such leaves
+// every tally as it was.
+TEST(EliminationTally, FullWindowReadsTheNextDrawAsZeros)
 {
-    auto table = tableOf(wellFormedLines(601, 5));
-    const auto fields = loto6::parseFieldTable(table);
-    ASSERT_EQ(fields.size(), 602u);
-    EXPECT_EQ(fields[601], loto6::FieldRow{});
-    EXPECT_EQ(fields[600][0], loto6::fieldValue(table.drawLines[600], 0));
+    const auto lines = wellFormedLines(602, 5);
+    const auto history = historyOf(lines);
+    const auto window = history.window();
+    ASSERT_EQ(window.size(), 601u);
+    EXPECT_EQ(window.back().main[0], loto6::fieldValue(lines[601], 0));
+    EXPECT_EQ(window.front().main[0], loto6::fieldValue(lines[1], 0));
+    std::vector<loto6::Draw> withZeros(window.begin(), window.end());
+    withZeros.push_back(loto6::Draw::ofGame(game()));
+    for (const int depth : {1, 5, 600}) {
+        const auto tally = loto6::fastTally(window, game(), depth);
+        EXPECT_EQ(tally, loto6::literalTally(window, game(), depth)) << depth;
+        EXPECT_EQ(tally, loto6::literalTally(withZeros, game(), depth)) << depth;
+    }
 }
 
 TEST(EliminationTally, KeepGoingCanStopARun)
 {
-    const auto fields = loto6::parseFieldTable(tableOf(wellFormedLines(100, 9)));
+    const auto history = historyOf(wellFormedLines(100, 9));
+    const auto draws = history.window();
     int calls = 0;
     const auto tally = loto6::fastTally(
-        fields, 99, [&] { return ++calls < 3; }, std::chrono::microseconds(0));
+        draws, game(), 99, [&] { return ++calls < 3; }, std::chrono::microseconds(0));
     EXPECT_FALSE(tally.has_value());
     EXPECT_EQ(calls, 3);
 
     calls = 0;
     const auto full = loto6::fastTally(
-        fields, 99, [&] { return ++calls > 0; }, std::chrono::microseconds(0));
+        draws, game(), 99, [&] { return ++calls > 0; }, std::chrono::microseconds(0));
     EXPECT_GT(calls, 0);
-    EXPECT_EQ(full, loto6::literalTally(fields, 99));
+    EXPECT_EQ(full, loto6::literalTally(draws, game(), 99));
 }
 
 TEST(EliminationRanking, AscendingByTallyWithTheHigherNumberFirstAmongEquals)
 {
     std::mt19937 engine(3);
     for (int round = 0; round < 50; ++round) {
-        loto6::Tally tally{};
+        loto6::Tally tally(43);
         for (auto &t : tally) {
             t = static_cast<std::int32_t>(engine() % 6); // plenty of ties
         }
-        std::array<int, 43> expected{};
+        std::vector<int> expected(43);
         std::iota(expected.begin(), expected.end(), 0);
         std::sort(expected.begin(), expected.end(),
                   [&](int a, int b) { return tally[a] != tally[b] ? tally[a] < tally[b] : a > b; });
@@ -185,7 +209,7 @@ TEST(EliminationRanking, AscendingByTallyWithTheHigherNumberFirstAmongEquals)
 TEST(EliminationRun, EmptyHistoryListsFromFortyThreeDown)
 {
     for (const int depth : {-1, 0, 1, 5}) {
-        const auto result = loto6::runElimination(tableOf({}), depth);
+        const auto result = loto6::runElimination({}, game(), depth);
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(result->picks, (loto6::Ticket{1, 2, 3, 4, 5, 6}));
         EXPECT_EQ(result->list.substr(0, result->list.find("\r\n")), "第1消去数字　43");
@@ -195,7 +219,8 @@ TEST(EliminationRun, EmptyHistoryListsFromFortyThreeDown)
 
 TEST(EliminationRun, ListNamesEveryNumberOnceAndThePicksAreItsLastSixLines)
 {
-    const auto result = loto6::runElimination(tableOf(wellFormedLines(120, 11)), 5);
+    const auto history = historyOf(wellFormedLines(120, 11));
+    const auto result = loto6::runElimination(history.window(), game(), 5);
     ASSERT_TRUE(result.has_value());
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -1,4 +1,6 @@
 #include "predict/pool.h"
+
+#include "history/games.h"
 #include "predict/randomsource.h"
 #include "support/scriptedrandom.h"
 
@@ -9,15 +11,27 @@
 
 namespace {
 
+const loto6::Game &game()
+{
+    return loto6::loto6Game();
+}
+
+// 1 to 43 in order.
+loto6::Pool identityPool()
+{
+    loto6::Pool pool(43);
+    std::iota(pool.begin(), pool.end(), 1);
+    return pool;
+}
+
 TEST(Ransu, ScriptedExchangeThenSortOfTheFirstSix)
 {
     // First exchange: positions 43 and 1; every later one draws position 1 twice.
     ScriptedRandom random({valueFor(43, 43), valueFor(1, 43)});
     loto6::Pool pool{};
-    loto6::ransu(pool, random);
+    loto6::ransu(pool, game(), random);
 
-    loto6::Pool expected{};
-    std::iota(expected.begin(), expected.end(), 1);
+    loto6::Pool expected = identityPool();
     std::swap(expected[0], expected[42]); // 43 2 3 4 5 6 7 ... 42 1
     std::rotate(expected.begin(), expected.begin() + 1, expected.begin() + 6); // 2 3 4 5 6 43
     EXPECT_EQ(pool, expected);
@@ -33,9 +47,8 @@ TEST(Ransu, MakesExactly20951Exchanges)
     random.set(kDraws - 2, valueFor(2, 43)).set(kDraws - 1, valueFor(9, 43));
     random.set(kDraws, valueFor(3, 43)).set(kDraws + 1, valueFor(4, 43));
     loto6::Pool pool{};
-    loto6::shufflePool(pool, random);
-    loto6::Pool expected{};
-    std::iota(expected.begin(), expected.end(), 1);
+    loto6::shufflePool(pool, game(), random);
+    loto6::Pool expected = identityPool();
     std::swap(expected[1], expected[8]);
     EXPECT_EQ(pool, expected);
     EXPECT_EQ(random.drawn(), kDraws);
@@ -47,7 +60,7 @@ TEST(Ransu, DrawsFirstPositionThenSecond)
     random.set(0, valueFor(2, 43)).set(1, valueFor(9, 43));  // exchange 2 and 9
     random.set(2, valueFor(9, 43)).set(3, valueFor(40, 43)); // then 9 and 40
     loto6::Pool pool{};
-    loto6::shufflePool(pool, random);
+    loto6::shufflePool(pool, game(), random);
     EXPECT_EQ(pool[1], 9);
     EXPECT_EQ(pool[8], 40);
     EXPECT_EQ(pool[39], 2);
@@ -58,14 +71,12 @@ TEST(Ransu, AnySequenceGivesAPermutationWithAscendingFront)
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         loto6::ClockSeededRandom random(seed);
         loto6::Pool pool{};
-        loto6::ransu(pool, random);
+        loto6::ransu(pool, game(), random);
         EXPECT_TRUE(std::is_sorted(pool.begin(), pool.begin() + 6)) << seed;
         EXPECT_TRUE(std::adjacent_find(pool.begin(), pool.begin() + 6) == pool.begin() + 6);
         loto6::Pool sorted = pool;
         std::sort(sorted.begin(), sorted.end());
-        loto6::Pool identity{};
-        std::iota(identity.begin(), identity.end(), 1);
-        EXPECT_EQ(sorted, identity) << seed;
+        EXPECT_EQ(sorted, identityPool()) << seed;
     }
 }
 
@@ -87,8 +98,8 @@ class IndexFormulaTest : public testing::TestWithParam<IndexCase>
 TEST_P(IndexFormulaTest, MapsOntoTheRange)
 {
     const IndexCase &c = GetParam();
-    EXPECT_EQ(loto6::poolPosition(c.r), c.pool);
-    EXPECT_EQ(loto6::carriedPosition(c.r), c.carried);
+    EXPECT_EQ(loto6::poolPosition(c.r, game().highestNumber), c.pool);
+    EXPECT_EQ(loto6::carriedPosition(c.r, game().mainNumbers), c.carried);
     EXPECT_EQ(loto6::extraCarriedCount(c.r), c.extra);
 }
 

@@ -55,16 +55,6 @@ inline std::string joinLines(const std::vector<std::string> &lines, const char *
     return text;
 }
 
-// A draw table holding these lines, as a load of a file of them would.
-inline loto6::DrawTable tableOf(const std::vector<std::string> &lines)
-{
-    loto6::DrawTable table;
-    std::copy(lines.begin(), lines.end(), table.drawLines.begin());
-    table.drawCount = static_cast<int>(lines.size());
-    table.fileLineCount = table.drawCount;
-    return table;
-}
-
 // The Loto 6 history of these lines, as a reading of a file of them gives it.
 inline loto6::History historyOf(const std::vector<std::string> &lines)
 {

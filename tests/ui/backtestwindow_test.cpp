@@ -107,7 +107,7 @@ struct Session
             options.seed = *seed;
         }
         options.prizes = loto6::prizeTableOf(loto6::loto6Game(), session->details());
-        return *loto6::runBacktest(loto6::loto6Game(), lines, options);
+        return *loto6::runBacktest(historyOf(lines), options);
     }
 
     QTemporaryDir dir;

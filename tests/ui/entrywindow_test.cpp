@@ -838,7 +838,8 @@ private slots:
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QTRY_COMPARE(header->text(), QStringLiteral("第127回　ロト６予想"));
-        QCOMPARE(main.drawTable().drawLines[125], std::string("01,02,03,04,05,06,07,"));
+        QVERIFY(main.methodWindow()[125] ==
+                loto6::drawFromLine("01,02,03,04,05,06,07,", loto6::loto6Game()));
         QVERIFY(prompter.asked.isEmpty());
     }
 };

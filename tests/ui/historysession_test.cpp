@@ -214,8 +214,9 @@ private slots:
                                   kDeadlineMs);
         QTRY_COMPARE_WITH_TIMEOUT(
             s.statsRange(), QStringLiteral("第1回から第%1回までの%1回分").arg(after), kDeadlineMs);
-        QCOMPARE(s.main->drawTable().drawCount, after);
-        QCOMPARE(s.main->drawTable().drawLines[after - 1], lines.back());
+        QCOMPARE(static_cast<int>(s.main->methodWindow().size()), after);
+        QVERIFY(s.main->methodWindow()[static_cast<std::size_t>(after - 1)] ==
+                loto6::drawFromLine(lines.back(), loto6::loto6Game()));
         // The proposals were for the draw that is no longer next.
         for (const auto *row :
              {&mainform::kRandomRow, &mainform::kEliminationRow, &mainform::kCycleRow}) {

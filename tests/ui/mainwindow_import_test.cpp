@@ -3,6 +3,7 @@
 // windows show afterwards. Real clicks, keys and drag-and-drop events on the
 // offscreen platform.
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/modalanswer.h"
@@ -222,8 +223,10 @@ private slots:
             QCOMPARE(request.nameFilters, QStringList(std::begin(kFilters), std::end(kFilters)));
         }
         QCOMPARE(s.header(), QStringLiteral("第2098回　ロト６予想"));
-        QCOMPARE(s.window->drawTable().fileLineCount, 2097);
-        QCOMPARE(s.window->drawTable().drawLines[600], std::string("03,20,24,27,34,42,37,"));
+        QCOMPARE(s.session->history().drawCount(), 2097);
+        QCOMPARE(s.window->methodWindow().size(), std::size_t{601});
+        QVERIFY(s.window->methodWindow()[600] ==
+                loto6::drawFromLine("03,20,24,27,34,42,37,", loto6::loto6Game()));
         QCOMPARE(s.spy->count(), 1);
         QVERIFY(readFile(s.history()) == realData("loto6-real-2097.dat"));
         QCOMPARE(s.control<QPlainTextEdit>(mainform::kEliminationList)->toPlainText(), QString());

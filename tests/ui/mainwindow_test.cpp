@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, header);
         Session s(joinLines(wellFormedLines(draws, 1)));
         QCOMPARE(s.control<QLabel>(mainform::kHeader)->text(), header);
-        QCOMPARE(s.window->drawTable().drawCount, std::min(draws, 601));
+        QCOMPARE(static_cast<int>(s.window->methodWindow().size()), std::min(draws, 601));
         QCOMPARE(s.prompter.asked.size(), draws > 601 ? 1 : 0);
         for (const ScriptedPrompter::Asked &asked : s.prompter.asked) {
             QCOMPARE(asked.parent, s.window);
@@ -380,8 +380,9 @@ private slots:
         Session s(joinLines(wellFormedLines(60, 9)));
         s.click(mainform::kFiveLags);
         s.click(mainform::kEliminationButton);
-        const auto depth5 = loto6::runElimination(s.window->drawTable(), 5);
-        const auto depth1 = loto6::runElimination(s.window->drawTable(), 1);
+        const loto6::Game &game = loto6::loto6Game();
+        const auto depth5 = loto6::runElimination(s.window->methodWindow(), game, 5);
+        const auto depth1 = loto6::runElimination(s.window->methodWindow(), game, 1);
         QVERIFY(depth5 && depth1 && depth5->list != depth1->list);
         QPlainTextEdit expected;
         expected.setPlainText(QString::fromStdString(depth5->list));
@@ -651,7 +652,7 @@ private slots:
         s.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.window));
         QCOMPARE(header->text(), QStringLiteral("第5回　ロト６予想"));
-        QCOMPARE(s.window->drawTable().drawCount, 4);
+        QCOMPARE(static_cast<int>(s.window->methodWindow().size()), 4);
     }
 
     // Every control sits where its table row puts it, measured from the top
@@ -718,7 +719,7 @@ private slots:
         QCOMPARE(readFile(s.history()), QByteArray::fromStdString(joinLines({lines[0], lines[1]})));
         QCOMPARE(readFile(s.history() + ".bak"), QByteArray::fromStdString(before));
         QCOMPARE(s.control<QLabel>(mainform::kHeader)->text(), QStringLiteral("第3回　ロト６予想"));
-        QCOMPARE(s.window->drawTable().drawCount, 2);
+        QCOMPARE(static_cast<int>(s.window->methodWindow().size()), 2);
         QCOMPARE(changed.size(), 1);
         const QAbstractItemModel *listed =
             entry->findChild<QListView *>(entryform::kListing)->model();
