@@ -105,7 +105,7 @@ WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::strin
         return {WriteResult::Failed, notAFile ? WriteCause::NotAFile : WriteCause::Other, 0};
     }
     if (expected && fingerprintOf(before) != *expected) {
-        return {WriteResult::Changed};
+        return {WriteResult::Changed, WriteCause::None, 0, false, before};
     }
     std::string after = before.bytes;
     after += appendedBytes(lacksFinalLineEnd(before.bytes), records);
@@ -113,7 +113,8 @@ WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::strin
     if (!replaced.ok()) {
         return {WriteResult::Failed, replaced.cause, replaced.error};
     }
-    return {WriteResult::Ok};
+    return {WriteResult::Ok, WriteCause::None, 0, false,
+            FileContents{ReadStatus::Ok, std::move(after)}};
 }
 
 WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::string> &records)

@@ -18,9 +18,11 @@
 #pragma once
 
 #include "history/atomicfile.h"
+#include "history/textfile.h"
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 namespace loto6 {
 
@@ -42,6 +44,10 @@ struct WriteOutcome
     WriteCause cause = WriteCause::None;
     int error = 0;
     bool atLock = false; // the lock file could not be made, so nothing was tried
+    // The history as it is once the change is over (Ok: as written; Changed:
+    // as found), when the change had to read it anyway: whoever keeps a
+    // reading of the file takes this one instead of reading it again.
+    std::optional<FileContents> now{};
 
     friend bool operator==(const WriteOutcome &outcome, WriteResult result)
     {

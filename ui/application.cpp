@@ -57,7 +57,7 @@ Application::Application(std::filesystem::path historyFile, Prompter &prompter,
                            &Application::onFocusWindowChanged);
     setBundledResults(loto6::findBundledResults(
         historymessages::filePath(QCoreApplication::applicationDirPath())));
-    reloadHistory();
+    showHistory(); // the session has just read it
 }
 
 // Closing windows changes the focus: the application stops listening before
@@ -114,6 +114,11 @@ void Application::onCommand(MainWindow::Command command)
 void Application::reloadHistory()
 {
     m_session->reread(); // a change found goes through the main window's own handler first
+    showHistory();
+}
+
+void Application::showHistory()
+{
     if (m_main->isEliminating()) {
         return; // the table is taken again once the method is done
     }

@@ -43,11 +43,13 @@ public:
     // executable or in ../share/loto6 unless set. Empty: there are none.
     void setBundledResults(std::filesystem::path file);
 
-    // Reads the history again and tells what is due about it: done at the
-    // start and on coming back to the main window from the entry window.
+    // Reads the history again and tells what is due about it: done on coming
+    // back to the main window from the entry window.
     void reloadHistory();
 
 private:
+    // Shows the session's reading and tells what is due about it.
+    void showHistory();
     void onCommand(MainWindow::Command command);
     void showHelp();
     void showAbout();

@@ -50,16 +50,16 @@ bool sameKept(const loto6::KeptRead &a, const loto6::KeptRead &b)
 HistorySession::HistorySession(std::filesystem::path historyFile, const loto6::Game &game,
                                QObject *parent)
     : QObject(parent), m_historyFile(std::move(historyFile)), m_game(game),
-      m_listing(std::make_shared<const loto6::HistoryListing>(
-          loto6::HistoryListing::read(m_historyFile))),
+      m_listing(std::make_shared<const loto6::HistoryListing>()),
       m_watcher(new QFileSystemWatcher(this))
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
-    connect(&m_settle, &QTimer::timeout, this, &HistorySession::reread);
+    connect(&m_settle, &QTimer::timeout, this, &HistorySession::onSettled);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &HistorySession::onWatchedChange);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
             &HistorySession::onWatchedChange);
+    readHistory(std::nullopt);
     readDetails(true);
     readKept();
     watch();
@@ -96,8 +96,12 @@ std::vector<loto6::Draw> HistorySession::draws() const
     return {draws.begin(), draws.end()};
 }
 
+// The reading kept, unless the file was written since.
 std::optional<loto6::HistoryFingerprint> HistorySession::fingerprint() const
 {
+    if (status() == loto6::ReadStatus::Ok && stampOf(m_historyFile) == m_historyStamp) {
+        return loto6::fingerprintOf(m_listing->bytes());
+    }
     return loto6::readFingerprint(m_historyFile);
 }
 
@@ -119,9 +123,9 @@ void HistorySession::fillTable(loto6::DrawTable &table) const
 SessionOutcome HistorySession::saveRecord(std::string_view record,
                                           const std::optional<loto6::HistoryFingerprint> &begunOn)
 {
-    const loto6::WriteOutcome written = loto6::appendRecord(m_historyFile, record, begunOn);
+    loto6::WriteOutcome written = loto6::appendRecord(m_historyFile, record, begunOn);
     if (written == loto6::WriteResult::Ok || written == loto6::WriteResult::Changed) {
-        refresh(kHistory);
+        refreshOwn(kHistory, std::move(written.now));
     }
     return SessionOutcome::ofSave(written, *this);
 }
@@ -135,7 +139,7 @@ HistorySession::importResults(const std::filesystem::path &resultFile,
         resultFile, m_historyFile, m_game, writer, loto6::HistoryLock::kWait, begunOn);
     if (imported.status == loto6::ImportStatus::Imported ||
         imported.status == loto6::ImportStatus::Changed) {
-        refresh(kHistory | kDetails);
+        refreshOwn(kHistory | kDetails);
     }
     return SessionOutcome::ofImport(imported, *this);
 }
@@ -144,7 +148,7 @@ SessionOutcome HistorySession::undoLastRecord(const loto6::LastRecord &shown)
 {
     const loto6::UndoOutcome undone = loto6::removeLastRecord(m_historyFile, shown);
     if (undone == loto6::UndoResult::Ok || undone == loto6::UndoResult::Changed) {
-        refresh(kHistory | kDetails);
+        refreshOwn(kHistory | kDetails);
     }
     return SessionOutcome::ofUndo(undone, *this);
 }
@@ -154,7 +158,7 @@ SessionOutcome HistorySession::keepTickets(int drawNumber,
 {
     const loto6::KeepOutcome kept = loto6::keepTickets(m_historyFile, drawNumber, tickets);
     if (kept.status == loto6::KeepResult::Kept) {
-        refresh(kKept);
+        refreshOwn(kKept);
     }
     return SessionOutcome::ofKeep(kept, *this);
 }
@@ -164,11 +168,50 @@ bool HistorySession::reread()
     return refresh(kEverything);
 }
 
-bool HistorySession::refresh(unsigned parts)
+HistorySession::FileStamp HistorySession::stampOf(const std::filesystem::path &file)
+{
+    std::error_code error;
+    FileStamp stamp;
+    stamp.size = std::filesystem::file_size(file, error);
+    if (error) {
+        return {};
+    }
+    stamp.time = std::filesystem::last_write_time(file, error);
+    stamp.exists = !error;
+    return stamp.exists ? stamp : FileStamp{};
+}
+
+void HistorySession::refreshOwn(unsigned parts, std::optional<loto6::FileContents> history)
+{
+    refresh(parts, std::move(history));
+    m_ownParts = parts;
+}
+
+// Another process's change, or the events of this session's own: a file this
+// session wrote last and finds as it left it is not read again.
+void HistorySession::onSettled()
+{
+    unsigned parts = kEverything;
+    if ((m_ownParts & kHistory) != 0 && stampOf(m_historyFile) == m_historyStamp) {
+        parts &= ~kHistory;
+    }
+    if ((m_ownParts & kDetails) != 0 &&
+        stampOf(loto6::detailsFileFor(m_historyFile)) == m_detailsStamp) {
+        parts &= ~kDetails;
+    }
+    if ((m_ownParts & kKept) != 0 && stampOf(keptTicketsFile()) == m_keptStamp) {
+        parts &= ~kKept;
+    }
+    m_ownParts = 0;
+    refresh(parts);
+}
+
+bool HistorySession::refresh(unsigned parts, std::optional<loto6::FileContents> history)
 {
     m_settle.stop();
+    m_ownParts = 0;
     watch(); // a file replaced or created since is watched from now on
-    const bool historyChanged = (parts & kHistory) != 0 && readHistory();
+    const bool historyChanged = (parts & kHistory) != 0 && readHistory(std::move(history));
     bool changedHistory = historyChanged;
     if ((parts & kDetails) != 0) {
         changedHistory = readDetails(historyChanged) || changedHistory;
@@ -188,10 +231,16 @@ bool HistorySession::refresh(unsigned parts)
     return changedHistory || changedKept;
 }
 
-bool HistorySession::readHistory()
+bool HistorySession::readHistory(std::optional<loto6::FileContents> known)
 {
-    auto fresh =
-        std::make_shared<const loto6::HistoryListing>(loto6::HistoryListing::read(m_historyFile));
+    m_historyStamp = stampOf(m_historyFile);
+    if (known &&
+        (known->status != loto6::ReadStatus::Ok || known->bytes.size() != m_historyStamp.size)) {
+        known.reset(); // another process was quicker: the file is read
+    }
+    auto fresh = std::make_shared<const loto6::HistoryListing>(
+        known ? loto6::HistoryListing(std::move(known->bytes))
+              : loto6::HistoryListing::read(m_historyFile));
     if (sameReading(*fresh, *m_listing)) {
         return false;
     }
@@ -204,6 +253,7 @@ bool HistorySession::readHistory()
 // left to history/ to set aside (under the lock), which reads it again.
 bool HistorySession::readDetails(bool historyChanged)
 {
+    m_detailsStamp = stampOf(loto6::detailsFileFor(m_historyFile));
     loto6::FileContents bytes = loto6::readWholeFile(loto6::detailsFileFor(m_historyFile));
     if (!historyChanged && bytes.status == loto6::ReadStatus::Ok && bytes.bytes == m_detailsBytes) {
         return false;
@@ -229,6 +279,7 @@ bool HistorySession::readDetails(bool historyChanged)
 
 bool HistorySession::readKept()
 {
+    m_keptStamp = stampOf(keptTicketsFile());
     loto6::KeptRead kept = loto6::readKeptTickets(keptTicketsFile());
     if (sameKept(kept, m_kept)) {
         return false;

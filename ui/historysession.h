@@ -24,10 +24,12 @@
 #include "history/historyfingerprint.h"
 #include "history/historylisting.h"
 #include "history/recordundo.h"
+#include "history/textfile.h"
 #include "ui/sessionoutcome.h"
 
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -116,14 +118,30 @@ private:
         kKept = 4,
         kEverything = kHistory | kDetails | kKept
     };
+    // A file's size and time when last read, to tell whether it was written since.
+    struct FileStamp
+    {
+        bool exists = false;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time{};
+        friend bool operator==(const FileStamp &, const FileStamp &) = default;
+    };
+    static FileStamp stampOf(const std::filesystem::path &file);
+
     // Reads the parts given (the details are matched against the draws again
-    // whenever the history changed); true (after changed()) on a difference.
-    bool refresh(unsigned parts);
-    bool readHistory();
+    // whenever the history changed); true (after changed() or keptChanged())
+    // on a difference. The history's bytes, when a change of this session
+    // has them already, are taken instead of read.
+    bool refresh(unsigned parts, std::optional<loto6::FileContents> history = std::nullopt);
+    // After a change of this session: what it read or wrote is its own doing,
+    // which the watcher's events that follow need not read again.
+    void refreshOwn(unsigned parts, std::optional<loto6::FileContents> history = std::nullopt);
+    bool readHistory(std::optional<loto6::FileContents> known);
     bool readDetails(bool historyChanged);
     bool readKept();
     void watch();
     void onWatchedChange();
+    void onSettled();
 
     std::filesystem::path m_historyFile;
     const loto6::Game &m_game;
@@ -134,6 +152,10 @@ private:
     std::vector<std::string> m_detailsMessages;
     std::string m_detailsBytes; // as last read, to notice a change
     loto6::KeptRead m_kept;
+    FileStamp m_historyStamp;
+    FileStamp m_detailsStamp;
+    FileStamp m_keptStamp;
+    unsigned m_ownParts = 0; // the files last written by this session, as stamped
     QFileSystemWatcher *m_watcher = nullptr;
     // Another process's save arrives as several events (write, rename,
     // folder): read once they have settled.

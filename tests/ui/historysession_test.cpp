@@ -4,6 +4,7 @@
 // window within a few seconds; the main window's proposals are cleared; each
 // window is made once; and what they say about an unreadable history is
 // worded in one place.
+#include "analysis/keptticketsfile.h"
 #include "app/historymessages.h"
 #include "support/controls.h"
 #include "support/files.h"
@@ -31,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -246,6 +248,42 @@ private slots:
         // Its own news read once, however many events the watcher brings.
         QTest::qWait(300);
         QCOMPARE(changed.size(), 1);
+    }
+
+    // The session keeps the bytes it wrote: the watcher's events of its own
+    // save bring no second reading. Here the file is changed behind its back
+    // to other bytes of the same size and time, which a second reading would
+    // show; a change of the kept tickets that the same events bring is read.
+    void ownSaveIsNotReadAgain()
+    {
+        Session s(30);
+        QTest::mouseClick(
+            findControl<QPushButton>(s.main, QString::fromLatin1(mainform::kEntryButton)),
+            Qt::LeftButton);
+        EntryWindow *entry = s.app->windows().existingEntryWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(entry));
+        const QSignalSpy changed(s.session, &HistorySession::changed);
+        const QSignalSpy keptChanged(s.session, &HistorySession::keptChanged);
+        saveOneToSevenOnTheKeypad(entry);
+        QCOMPARE(changed.size(), 1);
+        const QByteArray saved = readFile(s.history());
+
+        const std::filesystem::path history = s.history().toStdString();
+        const auto time = std::filesystem::last_write_time(history);
+        QByteArray disguised = saved;
+        disguised.replace("01,02,03,04,05,06,07,", "08,09,10,11,12,13,14,");
+        QCOMPARE(disguised.size(), saved.size());
+        writeFile(s.history(), disguised);
+        std::filesystem::last_write_time(history, time);
+        QCOMPARE(loto6::keepTickets(history, 32, {{1, 2, 3, 4, 5, 6}}).status,
+                 loto6::KeepResult::Kept);
+
+        QTRY_COMPARE_WITH_TIMEOUT(keptChanged.size(), 1, kDeadlineMs);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(QByteArray(s.session->listing().bytes().data(),
+                            static_cast<qsizetype>(s.session->listing().bytes().size())),
+                 saved);
+        QCOMPARE(s.session->keptTickets().sets.count(32), std::size_t{1});
     }
 
     // Touching the file or another file in its folder is no news.
