@@ -1,6 +1,5 @@
 #include "ui/alldrawscheckmodel.h"
 
-#include "history/games.h"
 #include <QStringList>
 
 namespace {
@@ -27,7 +26,7 @@ QString yen(long long amount)
 
 } // namespace
 
-QString AllDrawsCheckModel::bestText(const loto6::AllDrawsCheck &check, int shown)
+QString AllDrawsCheckModel::bestText(const loto6::AllDrawsCheck &check, int shown) const
 {
     if (check.bestTier == loto6::Tier::None) {
         return QStringLiteral("なし");
@@ -37,8 +36,8 @@ QString AllDrawsCheckModel::bestText(const loto6::AllDrawsCheck &check, int show
     for (int i = 0; i < std::min(total, shown); ++i) {
         draws << QStringLiteral("第%1回").arg(check.bestDraws[static_cast<std::size_t>(i)]);
     }
-    QString text = QString::fromUtf8(loto6::tierName(loto6::loto6Game(), check.bestTier)) +
-                   QLatin1Char(' ') + draws.join(QStringLiteral(", "));
+    QString text = QString::fromUtf8(loto6::tierName(m_game, check.bestTier)) + QLatin1Char(' ') +
+                   draws.join(QStringLiteral(", "));
     if (total > shown) {
         text += QStringLiteral(" ほか%1回").arg(total - shown);
     }
@@ -111,8 +110,8 @@ QVariant AllDrawsCheckModel::headerData(int section, Qt::Orientation orientation
         return {};
     }
     if (section >= FirstTierColumn && section < WonColumn) {
-        return QString::fromUtf8(loto6::tierName(
-            loto6::loto6Game(), kTiers[static_cast<std::size_t>(section - FirstTierColumn)]));
+        return QString::fromUtf8(
+            loto6::tierName(m_game, kTiers[static_cast<std::size_t>(section - FirstTierColumn)]));
     }
     switch (section) {
     case LineColumn:

@@ -32,7 +32,10 @@ public:
         ColumnCount
     };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit AllDrawsCheckModel(const loto6::Game &game, QObject *parent = nullptr)
+        : QAbstractTableModel(parent), m_game(game)
+    {
+    }
 
     void setRows(std::vector<Row> rows);
     bool isEmpty() const { return m_rows.empty(); }
@@ -44,8 +47,9 @@ public:
 
     // "4等 第311回, 第1024回, 第1980回", the list cut short after a few draws;
     // "なし" when no draw won anything.
-    static QString bestText(const loto6::AllDrawsCheck &check, int shown);
+    QString bestText(const loto6::AllDrawsCheck &check, int shown) const;
 
 private:
+    const loto6::Game &m_game;
     std::vector<Row> m_rows;
 };

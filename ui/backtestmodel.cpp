@@ -2,7 +2,6 @@
 
 #include "analysis/backtestreport.h"
 #include "analysis/baseline.h"
-#include "history/games.h"
 
 namespace {
 
@@ -13,46 +12,42 @@ using loto6::column::kName;
 using loto6::column::kP;
 using loto6::column::kZ;
 
-const loto6::Game &game()
+bool isVerdictColumn(const loto6::Game &game, int column)
 {
-    return loto6::loto6Game();
+    return column == static_cast<int>(loto6::reportColumns(game).size()) - 1;
 }
 
-bool isVerdictColumn(int column)
+bool isHitColumn(const loto6::Game &game, int column)
 {
-    return column == static_cast<int>(loto6::reportColumns(game()).size()) - 1;
+    return column >= kFirstHit && column < loto6::firstTierColumn(game);
 }
 
-bool isHitColumn(int column)
+bool isTierColumn(const loto6::Game &game, int column)
 {
-    return column >= kFirstHit && column < loto6::firstTierColumn(game());
-}
-
-bool isTierColumn(int column)
-{
-    return column >= loto6::firstTierColumn(game()) && column < loto6::tierEndColumn(game());
+    return column >= loto6::firstTierColumn(game) && column < loto6::tierEndColumn(game);
 }
 
 // What chance alone gives for that column on the row's targets.
-double expectedCount(const loto6::RowResult &row, int column)
+double expectedCount(const loto6::Game &game, const loto6::RowResult &row, int column)
 {
-    if (isHitColumn(column)) {
-        return row.targets * loto6::hitChance(game(), column - kFirstHit);
+    if (isHitColumn(game, column)) {
+        return row.targets * loto6::hitChance(game, column - kFirstHit);
     }
-    return row.targets * loto6::tierChance(game(), loto6::tierAt(static_cast<std::size_t>(
-                                                       column - loto6::firstTierColumn(game()))));
+    return row.targets * loto6::tierChance(game, loto6::tierAt(static_cast<std::size_t>(
+                                                     column - loto6::firstTierColumn(game))));
 }
 
-QString cellText(const loto6::BacktestResult &result, const loto6::RowResult &row, int column)
+QString cellText(const loto6::Game &game, const loto6::BacktestResult &result,
+                 const loto6::RowResult &row, int column)
 {
     const std::vector<std::string> cells = loto6::reportCells(result, row);
     QString cell = QString::fromStdString(cells[static_cast<std::size_t>(column)]);
     if (column == kZ && row.z() < 0 && cell.startsWith(QLatin1Char('-'))) {
         cell.replace(0, 1, QChar(0x2212)); // a real minus sign, as in the verdict
     }
-    if (isHitColumn(column) || isTierColumn(column)) {
+    if (isHitColumn(game, column) || isTierColumn(game, column)) {
         cell += QStringLiteral(" (%1)").arg(
-            QString::fromStdString(loto6::expectedCountText(expectedCount(row, column))));
+            QString::fromStdString(loto6::expectedCountText(expectedCount(game, row, column))));
     }
     return cell;
 }
@@ -80,7 +75,7 @@ int BacktestModel::rowCount(const QModelIndex &parent) const
 
 int BacktestModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(loto6::reportColumns(game()).size());
+    return parent.isValid() ? 0 : static_cast<int>(loto6::reportColumns(m_game).size());
 }
 
 QVariant BacktestModel::data(const QModelIndex &index, int role) const
@@ -91,11 +86,11 @@ QVariant BacktestModel::data(const QModelIndex &index, int role) const
     const loto6::RowResult &row = m_result->rows[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return cellText(*m_result, row, index.column());
+        return cellText(m_game, *m_result, row, index.column());
     case Qt::UserRole:
         return sortValue(index.row(), index.column());
     case Qt::TextAlignmentRole:
-        return index.column() == kName || isVerdictColumn(index.column())
+        return index.column() == kName || isVerdictColumn(m_game, index.column())
                    ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default:
@@ -114,7 +109,7 @@ QVariant BacktestModel::sortValue(int rowNumber, int column) const
     if (column == kMean) {
         return row.meanHits();
     }
-    if (column == kZ || isVerdictColumn(column)) {
+    if (column == kZ || isVerdictColumn(m_game, column)) {
         return row.z();
     }
     if (column == kP) {
@@ -123,11 +118,11 @@ QVariant BacktestModel::sortValue(int rowNumber, int column) const
     if (column == kAdjustedP) {
         return row.adjustedP;
     }
-    if (isHitColumn(column)) {
+    if (isHitColumn(m_game, column)) {
         return row.hitCounts[static_cast<std::size_t>(column - kFirstHit)];
     }
-    if (isTierColumn(column)) {
-        return row.tierCounts[static_cast<std::size_t>(column - loto6::firstTierColumn(game()))];
+    if (isTierColumn(m_game, column)) {
+        return row.tierCounts[static_cast<std::size_t>(column - loto6::firstTierColumn(m_game))];
     }
     return row.targets;
 }
@@ -139,9 +134,10 @@ QVariant BacktestModel::headerData(int section, Qt::Orientation orientation, int
     }
     if (role == Qt::DisplayRole) {
         return QString::fromStdString(
-            loto6::reportColumns(game())[static_cast<std::size_t>(section)].caption);
+            loto6::reportColumns(m_game)[static_cast<std::size_t>(section)].caption);
     }
-    if (role == Qt::ToolTipRole && (isHitColumn(section) || isTierColumn(section))) {
+    if (role == Qt::ToolTipRole &&
+        (isHitColumn(m_game, section) || isTierColumn(m_game, section))) {
         return m_result && m_result->mode == loto6::BacktestMode::Exact
                    ? QStringLiteral("回数の期待値（括弧内は偶然の期待値）")
                    : QStringLiteral("回数（括弧内は偶然の期待値）");

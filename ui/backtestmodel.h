@@ -14,7 +14,10 @@ class BacktestModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit BacktestModel(const loto6::Game &game, QObject *parent = nullptr)
+        : QAbstractTableModel(parent), m_game(game)
+    {
+    }
 
     void setResult(const loto6::BacktestResult &result);
     void clear();
@@ -30,5 +33,6 @@ public:
 private:
     QVariant sortValue(int rowNumber, int column) const;
 
+    const loto6::Game &m_game;
     std::optional<loto6::BacktestResult> m_result;
 };

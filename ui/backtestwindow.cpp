@@ -6,7 +6,6 @@
 #include "analysis/baseline.h"
 #include "app/historymessages.h"
 #include "history/drawhistory.h"
-#include "history/games.h"
 #include "history/history.h"
 #include "ui/backtestmodel.h"
 #include "ui/chartscale.h"
@@ -107,7 +106,7 @@ void BacktestWindow::createControls()
     m_progressBar->setFormat(QStringLiteral("%v / %m 回"));
     m_span = named(new QLabel, "span");
 
-    m_model = new BacktestModel(this);
+    m_model = new BacktestModel(m_session.game(), this);
     m_sorted = new QSortFilterProxyModel(this);
     m_sorted->setSourceModel(m_model);
     m_sorted->setSortRole(Qt::UserRole);
@@ -150,7 +149,7 @@ void BacktestWindow::createControls()
     m_chart = new QChart;
     m_chart->addSeries(series);
     auto *hits = new QBarCategoryAxis(m_chart);
-    for (int k = 0; k <= loto6::kNumbersPerTicket; ++k) {
+    for (int k = 0; k <= m_session.game().ticketNumbers(); ++k) {
         hits->append(QString::number(k));
     }
     hits->setTitleText(QStringLiteral("的中数"));
@@ -331,7 +330,7 @@ void BacktestWindow::startRun()
     options.mode =
         m_sampled->isChecked() ? loto6::BacktestMode::Sampled : loto6::BacktestMode::Exact;
     options.seed = static_cast<std::uint64_t>(m_seed->value());
-    options.prizes = loto6::prizeTableOf(loto6::loto6Game(), m_session.details());
+    options.prizes = loto6::prizeTableOf(m_session.game(), m_session.details());
     m_progress = std::make_shared<loto6::BacktestProgress>();
 
     m_progressBar->setRange(0, std::max(1, history->drawCount() - 1));
@@ -433,7 +432,7 @@ void BacktestWindow::showSelectedRow()
     }
     const loto6::RowResult &row = result->rows[static_cast<std::size_t>(current.row())];
     double highest = 1;
-    for (int k = 0; k <= loto6::kNumbersPerTicket; ++k) {
+    for (int k = 0; k <= m_session.game().ticketNumbers(); ++k) {
         const double expected = row.targets * loto6::hitChance(*result->game, k);
         m_methodBars->append(row.hitCounts[static_cast<std::size_t>(k)]);
         m_chanceBars->append(expected);

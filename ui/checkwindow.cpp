@@ -4,7 +4,6 @@
 #include "analysis/ticketcheck.h"
 #include "app/historymessages.h"
 #include "history/drawhistory.h"
-#include "history/games.h"
 #include "texts/importtexts.h"
 #include "ui/alldrawscheckmodel.h"
 #include "ui/drawcheckmodel.h"
@@ -131,7 +130,7 @@ void CheckWindow::createControls()
     m_detailsNote->setWordWrap(true);
     m_detailsNote->setTextFormat(Qt::PlainText);
 
-    m_drawModel = new DrawCheckModel(this);
+    m_drawModel = new DrawCheckModel(m_session.game(), this);
     m_results =
         resultTable(m_drawModel, QStringLiteral("results"), QStringLiteral("この回との照合"), this);
 
@@ -140,7 +139,7 @@ void CheckWindow::createControls()
     m_allDrawsNote = new QLabel(this);
     m_allDrawsNote->setObjectName(QStringLiteral("allDrawsNote"));
     m_allDrawsNote->setWordWrap(true);
-    m_allDrawsModel = new AllDrawsCheckModel(this);
+    m_allDrawsModel = new AllDrawsCheckModel(m_session.game(), this);
     m_allDrawsResults = resultTable(m_allDrawsModel, QStringLiteral("allDrawsResults"),
                                     QStringLiteral("全ての回との照合"), this);
 }
@@ -327,8 +326,8 @@ void CheckWindow::checkAgainstChosenDraw()
     if (!m_draws.empty()) {
         const loto6::Draw &draw = m_draws[static_cast<std::size_t>(m_drawNumber->value() - 1)];
         for (const loto6::TicketLine &line : m_parsed.tickets) {
-            rows.push_back({line.lineNumber, loto6::checkAgainstDraw(loto6::loto6Game(),
-                                                                     line.numbers, draw, details)});
+            rows.push_back({line.lineNumber, loto6::checkAgainstDraw(m_session.game(), line.numbers,
+                                                                     draw, details)});
         }
     }
     m_drawModel->setRows(
@@ -342,9 +341,8 @@ void CheckWindow::checkAgainstAllDraws()
 {
     std::vector<AllDrawsCheckModel::Row> rows;
     for (const loto6::TicketLine &line : m_parsed.tickets) {
-        rows.push_back(
-            {line.lineNumber,
-             loto6::checkAgainstAllDraws(loto6::loto6Game(), line.numbers, m_draws, m_details)});
+        rows.push_back({line.lineNumber, loto6::checkAgainstAllDraws(m_session.game(), line.numbers,
+                                                                     m_draws, m_details)});
     }
     m_allDrawsModel->setRows(std::move(rows));
     m_allDrawsResults->resizeColumnsToContents();

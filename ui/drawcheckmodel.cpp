@@ -1,6 +1,5 @@
 #include "ui/drawcheckmodel.h"
 
-#include "history/games.h"
 #include <QColor>
 #include <QFont>
 #include <QStringList>
@@ -39,7 +38,7 @@ void DrawCheckModel::setRows(std::vector<Row> rows, QString date, bool detailsKn
 
 QString DrawCheckModel::tierText(const loto6::DrawCheck &check) const
 {
-    QString tier = QString::fromUtf8(loto6::tierName(loto6::loto6Game(), check.tier));
+    QString tier = QString::fromUtf8(loto6::tierName(m_game, check.tier));
     if (!m_detailsKnown || check.tier == loto6::Tier::None) {
         return tier;
     }

@@ -31,7 +31,10 @@ public:
         ColumnCount
     };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit DrawCheckModel(const loto6::Game &game, QObject *parent = nullptr)
+        : QAbstractTableModel(parent), m_game(game)
+    {
+    }
 
     // `date` of the draw, empty when it is not known; `detailsKnown` when the
     // draw has its details (else no prize is shown).
@@ -43,6 +46,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    const loto6::Game &m_game;
     static QVariant numberData(const loto6::DrawCheck &check, int number, int role);
 
     QString tierText(const loto6::DrawCheck &check) const;

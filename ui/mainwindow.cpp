@@ -451,8 +451,8 @@ std::vector<loto6::Ticket> MainWindow::proposals() const
 {
     std::vector<loto6::Ticket> filled;
     for (const std::optional<loto6::Ticket> &ticket : m_proposals) {
-        const bool complete = ticket && std::all_of(ticket->begin(), ticket->end(), [](int n) {
-                                  return n >= 1 && n <= loto6::kHighestNumber;
+        const bool complete = ticket && std::all_of(ticket->begin(), ticket->end(), [this](int n) {
+                                  return n >= 1 && n <= m_session.game().highestNumber;
                               });
         if (complete) {
             filled.push_back(*ticket);
