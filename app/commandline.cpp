@@ -73,9 +73,10 @@ std::optional<loto6::HistoryListing> readHistoryFor(const std::filesystem::path 
 // The details file's rows that agree with the history; err says what was
 // dropped or set aside.
 loto6::DetailsByDraw readDetailsFor(const std::filesystem::path &historyFile,
-                                    const loto6::HistoryListing &history, QTextStream &err)
+                                    const loto6::HistoryListing &history, const loto6::Game &game,
+                                    QTextStream &err)
 {
-    loto6::DetailsRead read = loto6::readDrawDetails(historyFile, history, loto6::loto6Game());
+    loto6::DetailsRead read = loto6::readDrawDetails(historyFile, history, game);
     for (const std::string &message : loto6::detailsNoteTexts(read.notes)) {
         err << QString::fromStdString(message) << '\n';
     }
@@ -84,17 +85,16 @@ loto6::DetailsByDraw readDetailsFor(const std::filesystem::path &historyFile,
 
 // Prints the outcome: imported or nothing new on out, a refusal on err.
 int importFile(const std::filesystem::path &resultFile, const std::filesystem::path &historyFile,
-               QTextStream &out, QTextStream &err)
+               const loto6::Game &game, QTextStream &out, QTextStream &err)
 {
-    const loto6::ImportResult result =
-        loto6::importResults(resultFile, historyFile, loto6::loto6Game());
+    const loto6::ImportResult result = loto6::importResults(resultFile, historyFile, game);
     const QString message = QString::fromStdString(loto6::importText(result));
     switch (result.status) {
     case loto6::ImportStatus::Imported:
         out << message << '\n';
         // What the tickets kept for the new draws won, as the window tells it.
-        if (const std::string kept = loto6::keptResultsAfterSaving(loto6::loto6Game(), historyFile,
-                                                                   result.firstNew, result.lastNew);
+        if (const std::string kept =
+                loto6::keptResultsAfterSaving(game, historyFile, result.firstNew, result.lastNew);
             !kept.empty()) {
             out << '\n' << QString::fromStdString(kept) << '\n';
         }
@@ -351,10 +351,10 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
     if (!history) {
         return static_cast<int>(Status::Refused);
     }
-    const loto6::DetailsByDraw details = readDetailsFor(historyFile, *history, err);
-    options.prizes = loto6::prizeTableOf(loto6::loto6Game(), details);
+    const loto6::DetailsByDraw details = readDetailsFor(historyFile, *history, *m_game, err);
+    options.prizes = loto6::prizeTableOf(*m_game, details);
     const std::optional<loto6::BacktestResult> result =
-        loto6::runBacktest(loto6::History::of(*history, loto6::loto6Game()), options);
+        loto6::runBacktest(loto6::History::of(*history, *m_game), options);
     out << QString::fromStdString(loto6::reportText(*result));
     return static_cast<int>(Status::Ok);
 }
@@ -371,19 +371,20 @@ int CommandLine::runImport(const std::filesystem::path &historyFile, QTextStream
                            QTextStream &err) const
 {
     if (!m_parser.isSet(m_importBundled)) {
-        return importFile(toPath(m_parser.value(m_import)), historyFile, out, err);
+        return importFile(toPath(m_parser.value(m_import)), historyFile, *m_game, out, err);
     }
     const std::filesystem::path bundled =
-        loto6::findBundledResults(toPath(QCoreApplication::applicationDirPath()));
+        loto6::findBundledResults(toPath(QCoreApplication::applicationDirPath()), *m_game);
     if (bundled.empty()) {
-        return refuse(err, Status::Refused,
-                      QStringLiteral("同梱の抽選結果のファイル %1 が見つかりません（%2 にも、"
-                                     "%2/../share/loto6 にもありません）。")
-                          .arg(QLatin1String(loto6::kBundledResultsFileName.data(),
-                                             loto6::kBundledResultsFileName.size()),
-                               QCoreApplication::applicationDirPath()));
+        return refuse(
+            err, Status::Refused,
+            QStringLiteral("同梱の抽選結果のファイル %1 が見つかりません（%2 にも、"
+                           "%2/../share/loto6 にもありません）。")
+                .arg(QLatin1String(m_game->bundledResultsFileName.data(),
+                                   static_cast<qsizetype>(m_game->bundledResultsFileName.size())),
+                     QCoreApplication::applicationDirPath()));
     }
-    return importFile(bundled, historyFile, out, err);
+    return importFile(bundled, historyFile, *m_game, out, err);
 }
 
 int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream &out,
@@ -440,7 +441,7 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
         return refuse(err, Status::Refused, QStringLiteral("保存されている抽選結果がありません。"));
     }
 
-    const loto6::DetailsByDraw details = readDetailsFor(historyFile, *history, err);
+    const loto6::DetailsByDraw details = readDetailsFor(historyFile, *history, *m_game, err);
 
     Status status = Status::Ok;
     for (const QString &numbers : m_parser.values(m_check)) {
@@ -456,14 +457,12 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
         const std::string line =
             allDraws
                 ? loto6::allDrawsCheckLine(
-                      loto6::loto6Game(),
-                      loto6::checkAgainstAllDraws(loto6::loto6Game(), ticket, *history, details))
+                      *m_game, loto6::checkAgainstAllDraws(*m_game, ticket, *history, details))
                 : loto6::drawCheckLine(
-                      loto6::loto6Game(),
+                      *m_game,
                       loto6::checkAgainstDraw(
-                          loto6::loto6Game(), ticket,
-                          loto6::drawFromLine(history->line(drawNumber - 1), loto6::loto6Game()),
-                          drawDetails),
+                          *m_game, ticket,
+                          loto6::drawFromLine(history->line(drawNumber - 1), *m_game), drawDetails),
                       drawNumber, drawDetails);
         out << QString::fromStdString(line) << '\n';
     }
@@ -491,8 +490,9 @@ int CommandLine::runWheel(const std::filesystem::path &historyFile, QTextStream 
     command.seconds = m_parser.value(m_seconds);
     // No place for the history (HOME unset): no cache rather than a file in the current folder.
     if (historyFile.has_parent_path()) {
-        command.cache = historyFile.parent_path() / "wheels.txt";
+        command.cache = historyFile.parent_path() / m_game->wheelCacheFileName;
     }
+    command.game = m_game;
     return runWheelCommand(command, out, err);
 }
 
@@ -516,5 +516,6 @@ int CommandLine::runTickets(const std::filesystem::path &historyFile, QTextStrea
         command.seed = m_parser.value(m_seed);
     }
     command.historyFile = historyFile;
+    command.game = m_game;
     return runTicketCommand(command, out, err);
 }

@@ -12,6 +12,9 @@
 // exit status.
 #pragma once
 
+#include "history/game.h"
+#include "history/games.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 #include <QTextStream>
@@ -71,6 +74,8 @@ private:
     int runTickets(const std::filesystem::path &historyFile, QTextStream &out,
                    QTextStream &err) const;
 
+    // The game every action plays: Loto 6, the one game so far.
+    const loto6::Game *m_game = &loto6::loto6Game();
     QCommandLineParser m_parser;
     QStringList m_registered; // the names of every option added to m_parser
     QCommandLineOption m_help;

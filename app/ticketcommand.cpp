@@ -6,7 +6,6 @@
 #include "app/argumenttext.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
-#include "history/games.h"
 #include "history/historylisting.h"
 #include "predict/randomsource.h"
 
@@ -168,7 +167,7 @@ int runTicketCommand(const TicketCommand &command, QTextStream &out, QTextStream
                           QStringLiteral("履歴ファイルを読み込めませんでした: %1")
                               .arg(loto6::shownPath(command.historyFile)));
         }
-        draws = loto6::drawsOf(history, loto6::loto6Game());
+        draws = loto6::drawsOf(history, *command.game);
     }
     const loto6::TicketFilter filter(*rules, draws);
     loto6::ClockSeededRandom random(seed ? static_cast<std::uint64_t>(*seed)
@@ -190,7 +189,7 @@ int runTicketCommand(const TicketCommand &command, QTextStream &out, QTextStream
     }
     out << QStringLiteral("口数 %1\t購入額 %2円\t残る組み合わせ %3 / %4\n")
                .arg(*count)
-               .arg(static_cast<qint64>(*count) * loto6::loto6Game().ticketPriceYen)
+               .arg(static_cast<qint64>(*count) * command.game->ticketPriceYen)
                .arg(drawn.remaining)
                .arg(loto6::kAllCombinations);
     return 0;

@@ -5,6 +5,8 @@
 // remains.
 #pragma once
 
+#include "history/game.h"
+
 #include <QString>
 #include <QTextStream>
 #include <filesystem>
@@ -23,6 +25,7 @@ struct TicketCommand
     bool noPastWinners = false;
     std::optional<QString> seed;       // plain digits; none: seeded from the clock
     std::filesystem::path historyFile; // read for the past 1等 combinations
+    const loto6::Game *game = nullptr;
 };
 
 // The exit status: 0; 1 for rules that cannot be met (nothing left, fewer

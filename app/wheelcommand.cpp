@@ -4,7 +4,6 @@
 #include "analysis/wheel.h"
 #include "analysis/wheelcache.h"
 #include "analysis/wheelsearch.h"
-#include "history/games.h"
 
 #include <QRegularExpression>
 #include <optional>
@@ -104,7 +103,7 @@ int runWheelCommand(const WheelCommand &command, QTextStream &out, QTextStream &
         out << QString::fromStdString(loto6::ticketText(ticket)) << '\n';
     }
     out << QString::fromStdString(
-               loto6::wheelSummaryLine(loto6::loto6Game(), cell, result.tickets.size()))
+               loto6::wheelSummaryLine(*command.game, cell, result.tickets.size()))
         << '\n';
     return 0;
 }

@@ -4,6 +4,8 @@
 // count, the cost and the guarantee.
 #pragma once
 
+#include "history/game.h"
+
 #include <QString>
 #include <QTextStream>
 #include <filesystem>
@@ -15,6 +17,7 @@ struct WheelCommand
     QString ifDrawn;             // m, plain digits; empty: the same as match
     QString seconds;             // the search's budget, plain digits; empty: 10
     std::filesystem::path cache; // the cache file; empty: no cache
+    const loto6::Game *game = nullptr;
 };
 
 // The exit status: 0, 1 for a wheel that cannot be (numbers, t or m), 2 for

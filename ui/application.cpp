@@ -56,7 +56,7 @@ Application::Application(std::filesystem::path historyFile, Prompter &prompter,
     m_focusWatch = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
                            &Application::onFocusWindowChanged);
     setBundledResults(loto6::findBundledResults(
-        historymessages::filePath(QCoreApplication::applicationDirPath())));
+        historymessages::filePath(QCoreApplication::applicationDirPath()), m_session->game()));
     showHistory(); // the session has just read it
 }
 

@@ -41,7 +41,7 @@ TEST_P(BundledLookup, FindsTheFileBesideThenUnderShare)
     const TempFolder prefix;
     const std::filesystem::path bin = prefix.path() / "bin";
     std::filesystem::create_directories(bin);
-    const std::string name(loto6::kBundledResultsFileName);
+    const std::string name(loto6::loto6Game().bundledResultsFileName);
     if (c.beside) {
         touch(bin / name);
     }
@@ -51,7 +51,7 @@ TEST_P(BundledLookup, FindsTheFileBesideThenUnderShare)
     if (c.folderBeside) {
         std::filesystem::create_directories(bin / name);
     }
-    const std::filesystem::path found = loto6::findBundledResults(bin);
+    const std::filesystem::path found = loto6::findBundledResults(bin, loto6::loto6Game());
     if (*c.found == '\0') {
         EXPECT_TRUE(found.empty()) << found;
     } else {
@@ -69,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"folderBesideSkipped", false, true, true, "share/loto6"},
                     LookupCase{"onlyAFolder", false, false, true, ""}),
     [](const testing::TestParamInfo<LookupCase> &info) { return std::string(info.param.name); });
+
+TEST(BundledResults, AreNeverTakenForTheHistory)
+{
+    for (const loto6::Game *game : loto6::allGames()) {
+        EXPECT_NE(game->bundledResultsFileName, game->historyFileName) << game->key;
+        EXPECT_FALSE(game->bundledResultsFileName.empty()) << game->key;
+    }
+}
 
 std::string realCsv()
 {
