@@ -92,7 +92,7 @@ void StandardTicketSources::addTyped(TicketSourcePanel &panel)
 void StandardTicketSources::addWheel(TicketSourcePanel &panel,
                                      const std::filesystem::path &wheelCache)
 {
-    m_wheel = new WheelPanel(wheelCache);
+    m_wheel = new WheelPanel(m_game, wheelCache);
     const int index = panel.addSource(
         QStringLiteral("保証付き（ホイール）"), m_wheel,
         [this](int, const loto6::TicketFilter &filter) { return wheelTickets(filter); });

@@ -4,7 +4,7 @@
 #include "analysis/wheelbounds.h"
 #include "analysis/wheelcache.h"
 #include "analysis/wheelsearch.h"
-#include "history/games.h"
+#include "history/game.h"
 #include "ui/layouttable.h"
 
 #include <QButtonGroup>
@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kNumbers = loto6::kHighestNumber;
 constexpr int kNumberColumns = 11;
 constexpr int kDefaultSeconds = 10;
 constexpr int kMaxSeconds = 600;
@@ -78,8 +77,8 @@ QString sizeNote(const loto6::WheelCell &cell, std::size_t size)
 
 } // namespace
 
-WheelPanel::WheelPanel(std::filesystem::path cacheFile, QWidget *parent)
-    : QWidget(parent), m_cacheFile(std::move(cacheFile))
+WheelPanel::WheelPanel(const loto6::Game &game, std::filesystem::path cacheFile, QWidget *parent)
+    : QWidget(parent), m_game(game), m_cacheFile(std::move(cacheFile))
 {
     setObjectName(QStringLiteral("wheelPanel"));
     setFont(layout::defaultUiFont());
@@ -106,7 +105,7 @@ void WheelPanel::createControls()
     };
     m_numbers = new QButtonGroup(this);
     m_numbers->setExclusive(false);
-    for (int number = 1; number <= kNumbers; ++number) {
+    for (int number = 1; number <= m_game.highestNumber; ++number) {
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("wheelNumber%1").arg(number, 2, 10, QLatin1Char('0')));
         button->setText(QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')));
@@ -121,10 +120,10 @@ void WheelPanel::createControls()
     m_chosenCount = named(new QLabel, "wheelChosenCount");
     m_clearNumbers = named(new QPushButton(QStringLiteral("選び直す")), "wheelClearNumbers");
     m_match = named(new QSpinBox, "wheelMatch");
-    m_match->setRange(2, loto6::kWheelTicketSize);
+    m_match->setRange(2, m_game.ticketNumbers());
     m_match->setValue(3);
     m_ifDrawn = named(new QSpinBox, "wheelIf");
-    m_ifDrawn->setRange(3, loto6::kWheelTicketSize);
+    m_ifDrawn->setRange(3, m_game.ticketNumbers());
     m_ifDrawn->setValue(3);
     m_seconds = named(new QSpinBox, "wheelSeconds");
     m_seconds->setRange(1, kMaxSeconds);
@@ -216,7 +215,7 @@ void WheelPanel::connectControls()
 std::vector<int> WheelPanel::chosenNumbers() const
 {
     std::vector<int> numbers;
-    for (int number = 1; number <= kNumbers; ++number) {
+    for (int number = 1; number <= m_game.highestNumber; ++number) {
         if (m_numbers->button(number)->isChecked()) {
             numbers.push_back(number);
         }
@@ -233,7 +232,10 @@ loto6::WheelCell WheelPanel::cell() const
 void WheelPanel::choiceChanged()
 {
     const loto6::WheelCell chosen = cell();
-    m_chosenCount->setText(QStringLiteral("選んだ数字: %1個（7個から24個）").arg(chosen.v));
+    m_chosenCount->setText(QStringLiteral("選んだ数字: %1個（%2個から%3個）")
+                               .arg(chosen.v)
+                               .arg(loto6::kWheelMinNumbers)
+                               .arg(loto6::kWheelMaxNumbers));
     if (!m_tickets.empty() && !(chosen == m_shownCell)) {
         clearWheel();
     }
@@ -338,7 +340,7 @@ void WheelPanel::showWheel(const std::vector<loto6::TicketMask> &wheel, const QS
     m_tickets = loto6::wheelTickets(wheel, chosenNumbers());
     const auto count = static_cast<long long>(m_tickets.size());
     m_count->setText(QStringLiteral("口数 %1　購入額 %2円")
-                         .arg(grouped(count), grouped(count * loto6::loto6Game().ticketPriceYen)));
+                         .arg(grouped(count), grouped(count * m_game.ticketPriceYen)));
     m_guarantee->setText(QString::fromStdString(loto6::guaranteeSentence(shown)));
     m_chance->setText(chanceText(shown));
     m_status->setText((note + sizeNote(shown, m_tickets.size())).trimmed());

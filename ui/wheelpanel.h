@@ -1,14 +1,14 @@
-// The wheel part of the 買い目 window: the numbers to wheel (43 toggle
-// buttons), the match guaranteed and how many of the chosen numbers must be
-// drawn, and the search's budget. 買い目を作る runs the search on a worker
-// thread (its own threads under it) while a bar shows the time used and the
-// smallest wheel so far, and 中止 stops it with the best wheel found; the
-// wheel shown is always one whose guarantee was checked. Wheels found are
-// kept in the cache file given (wheels.txt beside the history) and reused
-// for any numbers. The panel shows the count and cost, the guarantee in
-// words and the exact chance that it applies in the next draw; the 買い目
-// window lists, keeps, prints and checks the tickets (tickets(),
-// wheelChanged) as those of any other source.
+// The wheel part of the 買い目 window: the numbers to wheel (a toggle
+// button for each of the game's numbers), the match guaranteed and how many
+// of the chosen numbers must be drawn, and the search's budget. 買い目を作る
+// runs the search on a worker thread (its own threads under it) while a bar
+// shows the time used and the smallest wheel so far, and 中止 stops it with
+// the best wheel found; the wheel shown is always one whose guarantee was
+// checked. Wheels found are kept in the cache file given (beside the
+// history) and reused for any numbers. The panel shows the count and cost,
+// the guarantee in words and the exact chance that it applies in the next
+// draw; the 買い目 window lists, keeps, prints and checks the tickets
+// (tickets(), wheelChanged) as those of any other source.
 #pragma once
 
 #include "analysis/prize.h"
@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace loto6 {
+struct Game;
 struct WheelSearchResult;
 } // namespace loto6
 
@@ -42,7 +43,7 @@ class WheelPanel : public QWidget
     Q_OBJECT
 
 public:
-    explicit WheelPanel(std::filesystem::path cacheFile, QWidget *parent = nullptr);
+    WheelPanel(const loto6::Game &game, std::filesystem::path cacheFile, QWidget *parent = nullptr);
     ~WheelPanel() override;
 
     bool isSearching() const { return m_worker != nullptr; }
@@ -75,6 +76,7 @@ private:
     void showWheel(const std::vector<loto6::TicketMask> &wheel, const QString &note);
     void clearWheel();
 
+    const loto6::Game &m_game;
     std::filesystem::path m_cacheFile;
     QThread *m_worker = nullptr;
     std::shared_ptr<Search> m_search;
