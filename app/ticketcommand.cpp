@@ -84,6 +84,7 @@ std::optional<loto6::TicketRules> rulesOf(const TicketCommand &command, QString 
     rules.keep = *keep;
     rules.exclude = *exclude;
 
+    const int numbers = command.game->ticketNumbers();
     const QString rangeWhat = QStringLiteral("「下限-上限」の範囲（例 %1）");
     struct RangeOption
     {
@@ -94,9 +95,10 @@ std::optional<loto6::TicketRules> rulesOf(const TicketCommand &command, QString 
         loto6::CountRange &range;
         const char *example;
     };
-    for (const RangeOption &option : {RangeOption{"sum", command.sum, 0, 999, rules.sum, "100-160"},
-                                      RangeOption{"odd", command.odd, 0, 6, rules.odd, "2-4"},
-                                      RangeOption{"high", command.high, 0, 6, rules.high, "2-4"}}) {
+    for (const RangeOption &option :
+         {RangeOption{"sum", command.sum, 0, 999, rules.sum, "100-160"},
+          RangeOption{"odd", command.odd, 0, numbers, rules.odd, "2-4"},
+          RangeOption{"high", command.high, 0, numbers, rules.high, "2-4"}}) {
         if (option.text.isEmpty()) {
             continue;
         }
@@ -123,8 +125,9 @@ std::optional<loto6::TicketRules> rulesOf(const TicketCommand &command, QString 
             continue;
         }
         const std::optional<int> limit = plainNumber(option.text);
-        if (!limit || *limit < 1 || *limit > 6) {
-            problem = malformed(option.name, QStringLiteral("1から6の数"), option.text);
+        if (!limit || *limit < 1 || *limit > numbers) {
+            problem =
+                malformed(option.name, QStringLiteral("1から%1の数").arg(numbers), option.text);
             return std::nullopt;
         }
         option.limit = *limit;

@@ -29,6 +29,6 @@ struct TicketCommand
 };
 
 // The exit status: 0; 1 for rules that cannot be met (nothing left, fewer
-// left than asked, a number kept and excluded, more than six kept, a number
-// out of range) or an unreadable history; 2 for a malformed value.
+// left than asked, a number kept and excluded, more kept than a ticket has, a
+// number out of range) or an unreadable history; 2 for a malformed value.
 int runTicketCommand(const TicketCommand &command, QTextStream &out, QTextStream &err);

@@ -5,8 +5,8 @@
 // each line ending in CR LF.
 //
 // The history is the truth. A row for a draw the history does not hold is
-// ignored; a row whose numbers differ from the history's draw (the same six
-// main numbers in any order and the same bonus numbers are needed) is dropped, and
+// ignored; a row whose numbers differ from the history's draw (the same main
+// numbers in any order and the same bonus numbers are needed) is dropped, and
 // said so. A file that cannot be read as that layout at all is set aside,
 // renamed to "loto-details.csv.bad" (replacing an older one), and said so;
 // the history works the same with or without details.

@@ -221,6 +221,10 @@ private slots:
             << QStringList{"--tickets", "1", "--high", "two-4"} << 2 << "--high";
         QTest::newRow("max-run 0")
             << QStringList{"--tickets", "1", "--max-run", "0"} << 2 << "--max-run";
+        QTest::newRow("max-run 7")
+            << QStringList{"--tickets", "1", "--max-run", "7"} << 2 << "1から6の数";
+        QTest::newRow("high 0-7") << QStringList{"--tickets", "1", "--high", "0-7"} << 2
+                                  << "--high";
         QTest::newRow("max-same-digit x")
             << QStringList{"--tickets", "1", "--max-same-digit", "x"} << 2 << "--max-same-digit";
         QTest::newRow("keep word")
