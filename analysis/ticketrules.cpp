@@ -1,5 +1,6 @@
 #include "analysis/ticketrules.h"
 
+#include "analysis/baseline.h"
 #include "history/draw.h"
 
 #include <algorithm>
@@ -11,9 +12,11 @@ namespace loto6 {
 
 namespace {
 
-constexpr int kLowest = 1;
-constexpr int kHighest = kHighestNumber;
-constexpr int kFirstHigh = 22;
+// Bit 3 of each of the ten 4-bit digit counters; a counter holds up to 7
+// numbers and the limit's complement without carrying into the next.
+constexpr std::uint64_t kDigitOverflow = 0x8888888888ULL;
+static_assert(kMostMainNumbers <= 7);
+static_assert(kMostNumbers < 64);
 
 constexpr std::uint64_t rangeMask(int from, int to)
 {
@@ -24,29 +27,15 @@ constexpr std::uint64_t rangeMask(int from, int to)
     return mask;
 }
 
-constexpr std::uint64_t oddMask()
-{
-    std::uint64_t mask = 0;
-    for (int n = kLowest; n <= kHighest; n += 2) {
-        mask |= std::uint64_t{1} << n;
-    }
-    return mask;
-}
-
-constexpr std::uint64_t kOdd = oddMask();
-constexpr std::uint64_t kHigh = rangeMask(kFirstHigh, kHighest);
-// Bit 3 of each of the ten 4-bit digit counters.
-constexpr std::uint64_t kDigitOverflow = 0x8888888888ULL;
-
 // The counter of n's last digit, one 4-bit field per digit.
 constexpr std::uint64_t digitUnit(int n)
 {
     return std::uint64_t{1} << (4 * (n % 10));
 }
 
-bool inRange(int n)
+bool inRange(const Game &game, int n)
 {
-    return n >= kLowest && n <= kHighest;
+    return n >= 1 && n <= game.highestNumber;
 }
 
 std::uint64_t maskOf(const std::vector<int> &numbers)
@@ -80,18 +69,26 @@ std::string groupedNumber(std::uint64_t value)
 
 } // namespace
 
-std::string rulesConflict(const TicketRules &rules)
+TicketRules::TicketRules(const Game &game)
+    : sum{game.smallestSum(), game.largestSum()}, odd{0, game.ticketNumbers()},
+      high{0, game.ticketNumbers()}, maxRun(game.ticketNumbers()),
+      maxSameDigit(game.ticketNumbers())
+{
+}
+
+std::string rulesConflict(const Game &game, const TicketRules &rules)
 {
     for (const std::vector<int> *list : {&rules.keep, &rules.exclude}) {
         for (const int n : *list) {
-            if (!inRange(n)) {
-                return std::to_string(n) + " は1から43の間にありません";
+            if (!inRange(game, n)) {
+                return std::to_string(n) + " は1から" + std::to_string(game.highestNumber) +
+                       "の間にありません";
             }
         }
     }
     const std::uint64_t keep = maskOf(rules.keep);
-    if (std::popcount(keep) > 6) {
-        return "軸の数字は6個までです";
+    if (std::popcount(keep) > game.ticketNumbers()) {
+        return "軸の数字は" + std::to_string(game.ticketNumbers()) + "個までです";
     }
     if (const std::uint64_t both = keep & maskOf(rules.exclude); both != 0) {
         return std::to_string(std::countr_zero(both)) + " が軸と除外の両方にあります";
@@ -108,20 +105,79 @@ std::uint64_t ticketMask(const Ticket &ticket)
     return mask;
 }
 
-TicketFilter::TicketFilter(const TicketRules &rules, const std::vector<Draw> &history)
-    : m_rules(rules), m_keep(maskOf(rules.keep)), m_exclude(maskOf(rules.exclude))
+// digits holds a 4-bit count for each last digit.
+struct TicketFilter::Shape
+{
+    std::uint64_t mask = 0;
+    int sum = 0;
+    int odd = 0;
+    int high = 0;
+    std::uint64_t digits = 0;
+
+    static Shape ofNumber(int n, int firstHigh)
+    {
+        return {std::uint64_t{1} << n, n, n & 1, n >= firstHigh ? 1 : 0, digitUnit(n)};
+    }
+    Shape with(const Shape &number) const
+    {
+        return {mask | number.mask, sum + number.sum, odd + number.odd, high + number.high,
+                digits + number.digits};
+    }
+};
+
+// The game's numbers that are not excluded, ascending, each with its shape,
+// and the sums of the first j of them.
+class TicketFilter::Candidates
+{
+public:
+    Candidates(const Game &game, std::uint64_t excluded)
+    {
+        for (int n = 1; n <= game.highestNumber; ++n) {
+            if ((excluded >> n & 1) == 0) {
+                const auto i = static_cast<std::size_t>(m_size++);
+                m_numbers[i] = n;
+                m_shapes[i] = Shape::ofNumber(n, game.firstHighNumber());
+                m_sums[i + 1] = m_sums[i] + n;
+            }
+        }
+    }
+
+    int size() const { return m_size; }
+    int at(int i) const { return m_numbers[static_cast<std::size_t>(i)]; }
+    const Shape &shapeAt(int i) const { return m_shapes[static_cast<std::size_t>(i)]; }
+    // The smallest sum of `count` of them from index i on, and the largest
+    // of any `count`.
+    int lowestSum(int i, int count) const { return sumOf(i + count) - sumOf(i); }
+    int highestSum(int count) const { return sumOf(m_size) - sumOf(m_size - count); }
+
+private:
+    int sumOf(int j) const { return m_sums[static_cast<std::size_t>(j)]; }
+
+    std::array<int, kMostNumbers> m_numbers{};
+    std::array<Shape, kMostNumbers> m_shapes{};
+    std::array<int, kMostNumbers + 1> m_sums{};
+    int m_size = 0;
+};
+
+TicketFilter::TicketFilter(const Game &game, const TicketRules &rules,
+                           const std::vector<Draw> &history)
+    : m_game(&game), m_rules(rules), m_keep(maskOf(rules.keep)), m_exclude(maskOf(rules.exclude)),
+      m_limitsRuns(rules.maxRun < game.ticketNumbers())
 {
     // A digit's counter reaches 8 (its bit 3) exactly when it exceeds the
-    // limit; six numbers never carry into the next counter.
-    const int limit = std::clamp(rules.maxSameDigit, 0, 6);
+    // limit; k numbers never carry into the next counter.
+    const int limit = std::clamp(rules.maxSameDigit, 0, game.ticketNumbers());
     for (int digit = 0; digit < 10; ++digit) {
         m_digitLimit += static_cast<std::uint64_t>(7 - limit) << (4 * digit);
     }
     if (rules.noPastWinners) {
+        const auto number = [&game](int n) {
+            return inRange(game, n);
+        };
         for (const Draw &draw : history) {
-            if (std::all_of(draw.main.begin(), draw.main.end(), inRange)) {
+            if (std::all_of(draw.main.begin(), draw.main.end(), number)) {
                 const std::uint64_t mask = ticketMask(draw.main);
-                if (std::popcount(mask) == 6) {
+                if (std::popcount(mask) == game.ticketNumbers()) {
                     m_pastWinners.push_back(mask);
                 }
             }
@@ -138,27 +194,22 @@ bool TicketFilter::passesShape(const Shape &shape) const
            m_rules.sum.holds(shape.sum) && m_rules.odd.holds(shape.odd) &&
            m_rules.high.holds(shape.high) &&
            ((shape.digits + m_digitLimit) & kDigitOverflow) == 0 &&
-           (m_rules.maxRun >= 6 || !runTooLong(shape.mask, m_rules.maxRun));
-}
-
-TicketFilter::Shape TicketFilter::Shape::with(int n) const
-{
-    return Shape{mask | std::uint64_t{1} << n, sum + n, odd + (n & 1),
-                 high + (n >= kFirstHigh ? 1 : 0), digits + digitUnit(n)};
+           (!m_limitsRuns || !runTooLong(shape.mask, m_rules.maxRun));
 }
 
 bool TicketFilter::passesShape(std::uint64_t mask) const
 {
     Shape shape;
     for (std::uint64_t rest = mask; rest != 0; rest &= rest - 1) {
-        shape = shape.with(std::countr_zero(rest));
+        shape = shape.with(Shape::ofNumber(std::countr_zero(rest), m_game->firstHighNumber()));
     }
     return passesShape(shape);
 }
 
 bool TicketFilter::passes(std::uint64_t mask) const
 {
-    if (std::popcount(mask) != 6 || (mask & ~rangeMask(kLowest, kHighest)) != 0) {
+    if (std::popcount(mask) != m_game->ticketNumbers() ||
+        (mask & ~rangeMask(1, m_game->highestNumber)) != 0) {
         return false;
     }
     return passesShape(mask) &&
@@ -167,49 +218,72 @@ bool TicketFilter::passes(std::uint64_t mask) const
 
 bool TicketFilter::passes(const Ticket &ticket) const
 {
-    return std::all_of(ticket.begin(), ticket.end(), inRange) && passes(ticketMask(ticket));
+    const auto number = [this](int n) {
+        return inRange(*m_game, n);
+    };
+    return static_cast<int>(ticket.size()) == m_game->ticketNumbers() &&
+           std::all_of(ticket.begin(), ticket.end(), number) && passes(ticketMask(ticket));
 }
 
-// Six nested loops over the numbers not excluded, carrying the mask, the sum
-// and the counters; the rules are tested on the complete combination. The
-// innermost loop runs only over the sixth numbers that keep the sum in range.
+// Every combination of the numbers not excluded that passes every rule but
+// the past winners, as its mask, until the visit returns false. The numbers
+// are chosen in ascending order, one level a number: shapes[d] holds the
+// first d and chosen[d] where the next was taken from, so that the last
+// level is a plain loop. A level ends early when no completion keeps the sum
+// in range or when it has passed a kept number by.
 template<typename Visit> void TicketFilter::forEachShapePassing(Visit visit) const
 {
-    std::array<int, kHighest> allowed{};
-    int size = 0;
-    for (int n = kLowest; n <= kHighest; ++n) {
-        if ((m_exclude >> n & 1) == 0) {
-            allowed[static_cast<std::size_t>(size++)] = n;
-        }
+    const Candidates candidates(*m_game, m_exclude);
+    const int size = candidates.size();
+    const int k = m_game->ticketNumbers();
+    if (size < k) {
+        return;
     }
-    const auto at = [&allowed](int i) {
-        return allowed[static_cast<std::size_t>(i)];
+    // The first index from `from` on worth taking with `left` numbers to go.
+    const auto firstWorth = [&](int from, int left, const Shape &shape) {
+        const int lowest = m_rules.sum.low - shape.sum - candidates.highestSum(left - 1);
+        while (from < size && candidates.at(from) < lowest) {
+            ++from;
+        }
+        return from;
     };
-    const Shape none;
-    for (int a = 0; a < size - 5; ++a) {
-        const Shape sa = none.with(at(a));
-        for (int b = a + 1; b < size - 4; ++b) {
-            const Shape sb = sa.with(at(b));
-            for (int c = b + 1; c < size - 3; ++c) {
-                const Shape sc = sb.with(at(c));
-                for (int d = c + 1; d < size - 2; ++d) {
-                    const Shape sd = sc.with(at(d));
-                    for (int e = d + 1; e < size - 1; ++e) {
-                        const Shape se = sd.with(at(e));
-                        const int lowest = m_rules.sum.low - se.sum;
-                        const int highest = m_rules.sum.high - se.sum;
-                        for (int f = e + 1; f < size && at(f) <= highest; ++f) {
-                            if (at(f) < lowest) {
-                                continue;
-                            }
-                            const Shape sf = se.with(at(f));
-                            if (passesShape(sf) && !visit(sf.mask)) {
-                                return;
-                            }
-                        }
-                    }
+    // Whether index i and every one after it leave the level.
+    const auto levelEnds = [&](int i, int left, const Shape &shape) {
+        const std::uint64_t missing = m_keep & ~shape.mask;
+        return i > size - left || (missing != 0 && candidates.at(i) > std::countr_zero(missing)) ||
+               shape.sum + candidates.lowestSum(i, left) > m_rules.sum.high;
+    };
+    std::array<Shape, kMostMainNumbers> shapes{};
+    std::array<int, kMostMainNumbers> chosen{};
+    int depth = 0;
+    int next = firstWorth(0, k, shapes[0]);
+    while (depth >= 0) {
+        const Shape &shape = shapes[static_cast<std::size_t>(depth)];
+        const int left = k - depth;
+        if (left == 1) {
+            // Where the last level ends: the largest number that the sum and a
+            // kept number not chosen yet allow.
+            const std::uint64_t missing = m_keep & ~shape.mask;
+            const int top =
+                std::min(m_rules.sum.high - shape.sum,
+                         missing != 0 ? std::countr_zero(missing) : m_game->highestNumber);
+            for (int i = next; i < size && candidates.at(i) <= top; ++i) {
+                const Shape last = shape.with(candidates.shapeAt(i));
+                if (passesShape(last) && !visit(last.mask)) {
+                    return;
                 }
             }
+        } else if (!levelEnds(next, left, shape)) {
+            chosen[static_cast<std::size_t>(depth)] = next;
+            ++depth;
+            Shape &deeper = shapes[static_cast<std::size_t>(depth)];
+            deeper = shape.with(candidates.shapeAt(next));
+            next = firstWorth(next + 1, left - 1, deeper);
+            continue;
+        }
+        if (--depth >= 0) {
+            next = firstWorth(chosen[static_cast<std::size_t>(depth)] + 1, k - depth,
+                              shapes[static_cast<std::size_t>(depth)]);
         }
     }
 }
@@ -243,16 +317,15 @@ std::vector<std::uint64_t> TicketFilter::passing(std::size_t limit) const
     return found;
 }
 
-std::string remainingText(std::uint64_t count)
+std::string remainingText(const Game &game, std::uint64_t count)
 {
-    const double percent =
-        100.0 * static_cast<double>(count) / static_cast<double>(kAllCombinations);
+    const auto all = static_cast<std::uint64_t>(ticketCount(game));
+    const double percent = 100.0 * static_cast<double>(count) / static_cast<double>(all);
     // Two decimals, or two significant digits for a share below 0.01%.
     std::array<char, 32> share{};
     std::snprintf(share.data(), share.size(), percent >= 0.01 || count == 0 ? "%.2f%%" : "%.2g%%",
                   percent);
-    return groupedNumber(count) + " / " + groupedNumber(kAllCombinations) + "（" + share.data() +
-           "）";
+    return groupedNumber(count) + " / " + groupedNumber(all) + "（" + share.data() + "）";
 }
 
 } // namespace loto6

@@ -1,10 +1,12 @@
 // The rules that narrow the tickets for the next draw, and the exact count of
-// the 6,096,454 combinations of six numbers from 1 to 43 that pass them.
+// the game's C(N, k) combinations of k numbers from 1 to N that pass them.
 //
 // A combination is handled as a bit mask (bit n set for number n) so that a
-// rule is a mask test or a popcount; the count walks every combination in six
-// nested loops that carry the mask, the sum and the last digits along, and
-// takes the past 1等 combinations that pass the other rules off at the end.
+// rule is a mask test or a popcount; the count walks every combination, one
+// loop for each of its k numbers, carrying the mask, the sum and the last
+// digits along and leaving out the branches whose sum can no longer reach the
+// range or that passed a kept number by; it takes the past 1等 combinations
+// that pass the other rules off at the end.
 #pragma once
 
 #include "analysis/payout.h"
@@ -18,8 +20,6 @@ namespace loto6 {
 
 struct Draw;
 
-inline constexpr std::uint64_t kAllCombinations = 6096454; // C(43, 6)
-
 struct CountRange
 {
     int low = 0;
@@ -28,23 +28,28 @@ struct CountRange
     friend bool operator==(const CountRange &, const CountRange &) = default;
 };
 
+// With a game of k numbers of 1 to N a ticket.
 struct TicketRules
 {
+    // The rules that leave every combination of the game: each range as wide
+    // as the k numbers can reach.
+    explicit TicketRules(const Game &game);
+
     std::vector<int> keep;    // 軸: every ticket holds all of them
     std::vector<int> exclude; // 除外: no ticket holds any of them
-    CountRange sum{21, 253};  // the sum of the six numbers
-    CountRange odd{0, 6};     // how many of the six are odd
-    CountRange high{0, 6};    // how many of the six are 22 to 43
-    int maxRun = 6;           // the longest run of consecutive numbers
-    int maxSameDigit = 6;     // the most numbers sharing their last digit
+    CountRange sum;           // the sum of the k numbers
+    CountRange odd;           // how many of them are odd
+    CountRange high;          // how many lie in the upper half (Game::firstHighNumber() to N)
+    int maxRun = 0;           // the longest run of consecutive numbers
+    int maxSameDigit = 0;     // the most numbers sharing their last digit
     bool noPastWinners = false;
     friend bool operator==(const TicketRules &, const TicketRules &) = default;
 };
 
 // Why the rules cannot be applied at all (a number out of range, kept and
-// excluded at once, more than six kept), empty when they can. A rule set that
+// excluded at once, more than k kept), empty when they can. A rule set that
 // leaves no combination is not a conflict: its count is 0.
-std::string rulesConflict(const TicketRules &rules);
+std::string rulesConflict(const Game &game, const TicketRules &rules);
 
 std::uint64_t ticketMask(const Ticket &ticket);
 
@@ -53,8 +58,9 @@ std::uint64_t ticketMask(const Ticket &ticket);
 class TicketFilter
 {
 public:
-    // The rules must be free of conflicts (rulesConflict empty).
-    TicketFilter(const TicketRules &rules, const std::vector<Draw> &history);
+    // The rules must be free of conflicts (rulesConflict empty); the game
+    // must outlive the filter.
+    TicketFilter(const Game &game, const TicketRules &rules, const std::vector<Draw> &history);
 
     bool passes(const Ticket &ticket) const;
     bool passes(std::uint64_t mask) const;
@@ -66,32 +72,29 @@ public:
     std::vector<std::uint64_t> passing(std::size_t limit) const;
 
     const TicketRules &rules() const { return m_rules; }
+    const Game &game() const { return *m_game; }
 
 private:
-    // A combination's figures, built up one number at a time; digits holds a
-    // 4-bit count for each last digit.
-    struct Shape
-    {
-        std::uint64_t mask = 0;
-        int sum = 0;
-        int odd = 0;
-        int high = 0;
-        std::uint64_t digits = 0;
-        Shape with(int n) const;
-    };
+    // A combination's figures, built up one number at a time, and the numbers
+    // it may hold with what each adds (in ticketrules.cpp).
+    struct Shape;
+    class Candidates;
     // Every rule but the past winners.
     bool passesShape(const Shape &shape) const;
     bool passesShape(std::uint64_t mask) const;
     template<typename Visit> void forEachShapePassing(Visit visit) const;
 
+    const Game *m_game = nullptr;
     TicketRules m_rules;
     std::uint64_t m_keep = 0;
     std::uint64_t m_exclude = 0;
+    bool m_limitsRuns = false;                // maxRun leaves some combinations out
     std::uint64_t m_digitLimit = 0;           // added to the packed digit counts, see passesShape
     std::vector<std::uint64_t> m_pastWinners; // sorted, distinct
 };
 
-// 口数 over the share: "1,234,567 / 6,096,454（20.25%）"
-std::string remainingText(std::uint64_t count);
+// 口数 over every combination of the game, and the share:
+// "1,234,567 / 6,096,454（20.25%）"
+std::string remainingText(const Game &game, std::uint64_t count);
 
 } // namespace loto6

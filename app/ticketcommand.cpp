@@ -1,5 +1,6 @@
 #include "app/ticketcommand.h"
 
+#include "analysis/baseline.h"
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketdrawer.h"
 #include "analysis/ticketrules.h"
@@ -73,7 +74,7 @@ QString malformed(const char *option, const QString &what, const QString &value)
 // otherwise.
 std::optional<loto6::TicketRules> rulesOf(const TicketCommand &command, QString &problem)
 {
-    loto6::TicketRules rules;
+    loto6::TicketRules rules(*command.game);
     const std::optional<std::vector<int>> keep = numbersOf(command.keep);
     const std::optional<std::vector<int>> exclude = numbersOf(command.exclude);
     if (!keep || !exclude) {
@@ -158,7 +159,8 @@ int runTicketCommand(const TicketCommand &command, QTextStream &out, QTextStream
     if (!rules) {
         return refuse(err, kUsageError, problem);
     }
-    if (const std::string conflict = loto6::rulesConflict(*rules); !conflict.empty()) {
+    if (const std::string conflict = loto6::rulesConflict(*command.game, *rules);
+        !conflict.empty()) {
         return refuse(err, kRefused, QString::fromStdString(conflict));
     }
 
@@ -172,7 +174,7 @@ int runTicketCommand(const TicketCommand &command, QTextStream &out, QTextStream
         }
         draws = loto6::drawsOf(history, *command.game);
     }
-    const loto6::TicketFilter filter(*rules, draws);
+    const loto6::TicketFilter filter(*command.game, *rules, draws);
     loto6::ClockSeededRandom random(seed ? static_cast<std::uint64_t>(*seed)
                                          : loto6::ClockSeededRandom::clockSeed());
     const loto6::TicketDraw drawn = loto6::drawTickets(filter, *count, random);
@@ -194,6 +196,6 @@ int runTicketCommand(const TicketCommand &command, QTextStream &out, QTextStream
                .arg(*count)
                .arg(static_cast<qint64>(*count) * command.game->ticketPriceYen)
                .arg(drawn.remaining)
-               .arg(loto6::kAllCombinations);
+               .arg(loto6::ticketCount(*command.game));
     return 0;
 }

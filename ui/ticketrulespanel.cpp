@@ -49,7 +49,7 @@ QHBoxLayout *rangeRow(QSpinBox *low, QSpinBox *high)
 } // namespace
 
 TicketRulesPanel::TicketRulesPanel(const loto6::Game &game, QWidget *parent)
-    : QGroupBox(QStringLiteral("条件"), parent)
+    : QGroupBox(QStringLiteral("条件"), parent), m_game(game)
 {
     createControls(game);
     layOutControls(game);
@@ -124,7 +124,7 @@ void TicketRulesPanel::setDraws(Draws draws)
 
 std::optional<loto6::TicketRules> TicketRulesPanel::rules(QString &problem) const
 {
-    loto6::TicketRules rules;
+    loto6::TicketRules rules(m_game);
     const std::optional<std::vector<int>> keep = typedNumbers(m_keep->text());
     const std::optional<std::vector<int>> exclude = typedNumbers(m_exclude->text());
     if (!keep || !exclude) {
@@ -140,7 +140,7 @@ std::optional<loto6::TicketRules> TicketRulesPanel::rules(QString &problem) cons
     rules.maxRun = m_maxRun->value();
     rules.maxSameDigit = m_maxSameDigit->value();
     rules.noPastWinners = m_noPastWinners->isChecked();
-    if (const std::string conflict = loto6::rulesConflict(rules); !conflict.empty()) {
+    if (const std::string conflict = loto6::rulesConflict(m_game, rules); !conflict.empty()) {
         problem = QString::fromStdString(conflict);
         return std::nullopt;
     }
@@ -172,7 +172,7 @@ void TicketRulesPanel::startCount()
     m_counting = true;
     m_remainingLabel->setText(QStringLiteral("残る組み合わせを数えています…"));
     m_countWatcher.setFuture(QtConcurrent::run(
-        [filter = loto6::TicketFilter(*usable, *m_draws)] { return filter.count(); }));
+        [filter = loto6::TicketFilter(m_game, *usable, *m_draws)] { return filter.count(); }));
 }
 
 void TicketRulesPanel::countFinished()
@@ -184,7 +184,8 @@ void TicketRulesPanel::countFinished()
         return;
     }
     m_remaining = m_countWatcher.result();
-    m_remainingLabel->setText(QStringLiteral("残る組み合わせ %1")
-                                  .arg(QString::fromStdString(loto6::remainingText(*m_remaining))));
+    m_remainingLabel->setText(
+        QStringLiteral("残る組み合わせ %1")
+            .arg(QString::fromStdString(loto6::remainingText(m_game, *m_remaining))));
     emit countShown();
 }

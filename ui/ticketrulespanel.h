@@ -56,6 +56,7 @@ private:
     void startCount();
     void countFinished();
 
+    const loto6::Game &m_game;
     Draws m_draws = std::make_shared<const std::vector<loto6::Draw>>();
     std::optional<std::uint64_t> m_remaining;
     bool m_counting = false;

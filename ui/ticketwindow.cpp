@@ -202,7 +202,7 @@ void TicketWindow::makeTickets()
         m_prompter.tell(this, QStringLiteral("条件を使えません: %1").arg(problem));
         return;
     }
-    const SourceResult result = m_sources->make(loto6::TicketFilter(*rules, *m_draws));
+    const SourceResult result = m_sources->make(loto6::TicketFilter(m_game, *rules, *m_draws));
     m_tickets = result.tickets;
     m_ticketsDraw = nextDrawNumber();
     m_note->setText(result.note);

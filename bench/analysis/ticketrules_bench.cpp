@@ -19,7 +19,7 @@ std::vector<loto6::Draw> realDraws()
 
 loto6::TicketRules rulesFor(int set)
 {
-    loto6::TicketRules rules;
+    loto6::TicketRules rules(loto6::loto6Game());
     if (set >= 1) {
         rules.sum = {100, 160};
         rules.odd = {2, 4};
@@ -38,7 +38,8 @@ loto6::TicketRules rulesFor(int set)
 // Arg 0: no rules; 1: sum, odd and high; 2: every rule, past winners included.
 void BM_CountPassing(benchmark::State &state)
 {
-    const loto6::TicketFilter filter(rulesFor(static_cast<int>(state.range(0))), realDraws());
+    const loto6::TicketFilter filter(loto6::loto6Game(), rulesFor(static_cast<int>(state.range(0))),
+                                     realDraws());
     for (auto _ : state) {
         benchmark::DoNotOptimize(filter.count());
     }
@@ -52,7 +53,7 @@ void BM_FilterAndCount(benchmark::State &state)
     const std::vector<loto6::Draw> draws = realDraws();
     const loto6::TicketRules rules = rulesFor(2);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loto6::TicketFilter(rules, draws).count());
+        benchmark::DoNotOptimize(loto6::TicketFilter(loto6::loto6Game(), rules, draws).count());
     }
 }
 BENCHMARK(BM_FilterAndCount)->Unit(benchmark::kMillisecond);

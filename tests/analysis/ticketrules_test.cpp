@@ -22,6 +22,13 @@ namespace {
 using loto6::Ticket;
 using loto6::TicketRules;
 
+constexpr std::uint64_t kAllCombinations = 6096454; // C(43, 6)
+
+const loto6::Game &game()
+{
+    return loto6::loto6Game();
+}
+
 // The rules read the plain way, number by number, to hold the filter to.
 bool obeys(const Ticket &t, const TicketRules &rules, const std::set<Ticket> &pastWinners)
 {
@@ -72,7 +79,7 @@ std::vector<loto6::Draw> realDraws()
     std::ifstream file(LOTO6_DATA_DIR "/loto6-real-2097.dat", std::ios::binary);
     std::stringstream contents;
     contents << file.rdbuf();
-    return loto6::drawsFromLines(loto6::splitLines(contents.str()), loto6::loto6Game());
+    return loto6::drawsFromLines(loto6::splitLines(contents.str()), game());
 }
 
 std::set<Ticket> winnersOf(const std::vector<loto6::Draw> &draws)
@@ -99,7 +106,7 @@ void PrintTo(const RulesCase &c, std::ostream *os)
 
 TicketRules with(auto change)
 {
-    TicketRules rules;
+    TicketRules rules(game());
     change(rules);
     return rules;
 }
@@ -115,8 +122,8 @@ TEST_P(CountTable, EqualsDirectEnumeration)
     const std::vector<loto6::Draw> draws = realDraws();
     const std::set<Ticket> winners = winnersOf(draws);
     const TicketRules &rules = GetParam().rules;
-    ASSERT_EQ(loto6::rulesConflict(rules), "");
-    const loto6::TicketFilter filter(rules, draws);
+    ASSERT_EQ(loto6::rulesConflict(game(), rules), "");
+    const loto6::TicketFilter filter(game(), rules, draws);
     std::uint64_t expected = 0;
     std::uint64_t disagreements = 0;
     forEveryCombination([&](const Ticket &t) {
@@ -130,9 +137,10 @@ TEST_P(CountTable, EqualsDirectEnumeration)
 
 INSTANTIATE_TEST_SUITE_P(
     RuleSets, CountTable,
-    testing::Values(RulesCase{"NoRules", {}}, RulesCase{"KeepTwo", with([](TicketRules &r) {
-                                                            r.keep = {7, 19};
-                                                        })},
+    testing::Values(RulesCase{"NoRules", loto6::TicketRules(game())},
+                    RulesCase{"KeepTwo", with([](TicketRules &r) {
+                                  r.keep = {7, 19};
+                              })},
                     RulesCase{"ExcludeSome", with([](TicketRules &r) {
                                   r.exclude = {1, 2, 3, 40, 43};
                               })},
@@ -168,12 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TicketCount, KnownCounts)
 {
-    EXPECT_EQ(loto6::TicketFilter({}, {}).count(), loto6::kAllCombinations);
+    EXPECT_EQ(loto6::TicketFilter(game(), loto6::TicketRules(game()), {}).count(),
+              kAllCombinations);
     EXPECT_EQ(
-        loto6::TicketFilter(with([](TicketRules &r) { r.keep = {1, 2, 3, 4, 5, 6}; }), {}).count(),
+        loto6::TicketFilter(game(), with([](TicketRules &r) { r.keep = {1, 2, 3, 4, 5, 6}; }), {})
+            .count(),
         1U);
     // C(41, 4) with two numbers kept.
-    EXPECT_EQ(loto6::TicketFilter(with([](TicketRules &r) {
+    EXPECT_EQ(loto6::TicketFilter(game(), with([](TicketRules &r) {
                                       r.keep = {5, 9};
                                   }),
                                   {})
@@ -182,10 +192,25 @@ TEST(TicketCount, KnownCounts)
     // Every past 1等 combination is taken off once, even one drawn twice.
     const std::vector<loto6::Draw> draws = realDraws();
     const auto noPast = with([](TicketRules &r) { r.noPastWinners = true; });
-    EXPECT_EQ(loto6::TicketFilter(noPast, draws).count(),
-              loto6::kAllCombinations - winnersOf(draws).size());
+    EXPECT_EQ(loto6::TicketFilter(game(), noPast, draws).count(),
+              kAllCombinations - winnersOf(draws).size());
     // Past winners count only with the rule set.
-    EXPECT_EQ(loto6::TicketFilter({}, draws).count(), loto6::kAllCombinations);
+    EXPECT_EQ(loto6::TicketFilter(game(), loto6::TicketRules(game()), draws).count(),
+              kAllCombinations);
+}
+
+// With no rule set, every range is as wide as six numbers of 1 to 43 reach.
+TEST(TicketRules, TheDefaultsLeaveEveryCombination)
+{
+    const TicketRules rules(game());
+    EXPECT_EQ(rules.sum, (loto6::CountRange{21, 243})); // 1 + … + 6 and 38 + … + 43
+    EXPECT_EQ(rules.odd, (loto6::CountRange{0, 6}));
+    EXPECT_EQ(rules.high, (loto6::CountRange{0, 6}));
+    EXPECT_EQ(rules.maxRun, 6);
+    EXPECT_EQ(rules.maxSameDigit, 6);
+    EXPECT_TRUE(rules.keep.empty());
+    EXPECT_TRUE(rules.exclude.empty());
+    EXPECT_FALSE(rules.noPastWinners);
 }
 
 struct ConflictCase
@@ -206,7 +231,7 @@ class ConflictTable : public testing::TestWithParam<ConflictCase>
 
 TEST_P(ConflictTable, Reason)
 {
-    EXPECT_EQ(loto6::rulesConflict(GetParam().rules), GetParam().conflict);
+    EXPECT_EQ(loto6::rulesConflict(game(), GetParam().rules), GetParam().conflict);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,10 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RemainingText, GroupsDigitsAndGivesTheShare)
 {
-    EXPECT_EQ(loto6::remainingText(loto6::kAllCombinations), "6,096,454 / 6,096,454（100.00%）");
-    EXPECT_EQ(loto6::remainingText(1234567), "1,234,567 / 6,096,454（20.25%）");
-    EXPECT_EQ(loto6::remainingText(38), "38 / 6,096,454（0.00062%）");
-    EXPECT_EQ(loto6::remainingText(0), "0 / 6,096,454（0.00%）");
+    EXPECT_EQ(loto6::remainingText(game(), kAllCombinations), "6,096,454 / 6,096,454（100.00%）");
+    EXPECT_EQ(loto6::remainingText(game(), 1234567), "1,234,567 / 6,096,454（20.25%）");
+    EXPECT_EQ(loto6::remainingText(game(), 38), "38 / 6,096,454（0.00062%）");
+    EXPECT_EQ(loto6::remainingText(game(), 0), "0 / 6,096,454（0.00%）");
 }
 
 // -- drawing ------------------------------------------------------------
@@ -257,7 +282,7 @@ TEST_P(DrawTable, TicketsObeyEveryRuleAndDiffer)
     const std::vector<loto6::Draw> draws = realDraws();
     const std::set<Ticket> winners = winnersOf(draws);
     const DrawCase &c = GetParam();
-    const loto6::TicketFilter filter(c.rules, draws);
+    const loto6::TicketFilter filter(game(), c.rules, draws);
     loto6::ClockSeededRandom random(20);
     const loto6::TicketDraw drawn = loto6::drawTickets(filter, c.tickets, random, c.listLimit);
     ASSERT_EQ(drawn.outcome, loto6::DrawOutcome::Drawn);
@@ -287,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, DrawTable,
                          testing::Values(DrawCase{"Listed", kManyRules, 100,
                                                   loto6::kListedCombinations},
                                          DrawCase{"DrawnAgain", kManyRules, 100, 0},
-                                         DrawCase{"NoRules", {}, 100, loto6::kListedCombinations},
+                                         DrawCase{"NoRules", loto6::TicketRules(game()), 100,
+                                                  loto6::kListedCombinations},
                                          // All six that remain: the list is used up exactly.
                                          DrawCase{"EveryOneLeft", with([](TicketRules &r) {
                                                       r.keep = {1, 2, 3, 4, 5};
@@ -302,10 +328,11 @@ TEST(TicketDraw, NoneLeftAndTooFew)
 {
     loto6::ClockSeededRandom random(1);
     const auto none = with([](TicketRules &r) { r.sum = {10, 20}; });
-    EXPECT_EQ(loto6::drawTickets(loto6::TicketFilter(none, {}), 1, random).outcome,
+    EXPECT_EQ(loto6::drawTickets(loto6::TicketFilter(game(), none, {}), 1, random).outcome,
               loto6::DrawOutcome::NoneLeft);
     const auto one = with([](TicketRules &r) { r.keep = {1, 2, 3, 4, 5, 6}; });
-    const loto6::TicketDraw tooFew = loto6::drawTickets(loto6::TicketFilter(one, {}), 2, random);
+    const loto6::TicketDraw tooFew =
+        loto6::drawTickets(loto6::TicketFilter(game(), one, {}), 2, random);
     EXPECT_EQ(tooFew.outcome, loto6::DrawOutcome::TooFew);
     EXPECT_EQ(tooFew.remaining, 1U);
     EXPECT_TRUE(tooFew.tickets.empty());
@@ -341,7 +368,7 @@ TEST(TicketDraw, UniformAmongTheFewLeft)
             }
         }
     });
-    const loto6::TicketFilter filter(few, {});
+    const loto6::TicketFilter filter(game(), few, {});
     ASSERT_EQ(filter.count(), 4U); // C(4, 3): three of 1 to 4
     const loto6::TicketDrawer drawer(filter);
     loto6::ClockSeededRandom random(7);
@@ -366,7 +393,7 @@ TEST(TicketDraw, PairsUniformWithoutReplacement)
             r.exclude.push_back(n);
         }
     });
-    const loto6::TicketFilter filter(four, {});
+    const loto6::TicketFilter filter(game(), four, {});
     ASSERT_EQ(filter.count(), 4U); // the sixth number 6 to 9
     const loto6::TicketDrawer drawer(filter);
     loto6::ClockSeededRandom random(11);
@@ -390,7 +417,7 @@ TEST(TicketDraw, PairsUniformWithoutReplacement)
 TEST(TicketDraw, DrawnAgainIsUniform)
 {
     const auto three = with([](TicketRules &r) { r.keep = {1, 2, 3}; });
-    const loto6::TicketFilter filter(three, {});
+    const loto6::TicketFilter filter(game(), three, {});
     const loto6::TicketDrawer drawer(filter, 0);
     loto6::ClockSeededRandom random(5);
     std::map<Ticket, int> numbers;
@@ -409,7 +436,7 @@ TEST(TicketDraw, DrawnAgainIsUniform)
 TEST(TicketDraw, CollectPassingSkipsFailingAndRepeatedProposals)
 {
     const auto rules = with([](TicketRules &r) { r.exclude = {43}; });
-    const loto6::TicketFilter filter(rules, {});
+    const loto6::TicketFilter filter(game(), rules, {});
     const std::vector<Ticket> proposals{
         {43, 1, 2, 3, 4, 5}, {6, 5, 4, 3, 2, 1}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}};
     std::size_t next = 0;

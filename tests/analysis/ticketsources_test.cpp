@@ -33,7 +33,7 @@ std::span<const loto6::Draw> history()
 
 TicketRules keeping(std::vector<int> keep)
 {
-    TicketRules rules;
+    TicketRules rules(loto6::loto6Game());
     rules.keep = std::move(keep);
     return rules;
 }
@@ -73,7 +73,7 @@ class SourceOutcomeTest : public testing::TestWithParam<OutcomeCase>
 TEST_P(SourceOutcomeTest, SaysWhatItMadeAndWhy)
 {
     const OutcomeCase &c = GetParam();
-    const TicketFilter filter(c.rules, {});
+    const TicketFilter filter(loto6::loto6Game(), c.rules, {});
     const SourceTickets made = c.make(filter);
     EXPECT_EQ(made.outcome, c.outcome);
     EXPECT_EQ(made.figure, c.figure);
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SourceOutcome::Made, 0, 12},
         OutcomeCase{"RandomNoneLeft",
                     [] {
-                        TicketRules r;
+                        TicketRules r(loto6::loto6Game());
                         r.sum = {21, 22}; // 1 2 3 4 5 6 alone adds up to 21
                         r.exclude = {1};
                         return r;
@@ -112,80 +112,53 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"RandomTooFewLeft", keeping({1, 2, 3, 4, 5, 6}),
                     [](const TicketFilter &f) { return random(f, 5); }, SourceOutcome::TooFewLeft,
                     1, 0},
-        OutcomeCase{"CycleMade",
-                    {},
+        OutcomeCase{"CycleMade", loto6::TicketRules(loto6::loto6Game()),
                     [](const TicketFilter &f) {
                         return cycle(f, 4, history(), 3, loto6::ClockSeededRandom(2));
                     },
-                    SourceOutcome::Made,
-                    0,
-                    4},
-        OutcomeCase{"CyclePeriodAsLongAsTheHistory",
-                    {},
+                    SourceOutcome::Made, 0, 4},
+        OutcomeCase{"CyclePeriodAsLongAsTheHistory", loto6::TicketRules(loto6::loto6Game()),
                     [](const TicketFilter &f) {
                         return cycle(f, 2, historyOf(wellFormedLines(3, 4)).window(), 3,
                                      loto6::ClockSeededRandom(2));
                     },
-                    SourceOutcome::Made,
-                    0,
-                    2},
-        OutcomeCase{"CyclePeriodLongerThanTheHistory",
-                    {},
+                    SourceOutcome::Made, 0, 2},
+        OutcomeCase{"CyclePeriodLongerThanTheHistory", loto6::TicketRules(loto6::loto6Game()),
                     [](const TicketFilter &f) {
                         return cycle(f, 2, historyOf(wellFormedLines(3, 4)).window(), 4,
                                      loto6::ClockSeededRandom(2));
                     },
-                    SourceOutcome::TooFewDraws,
-                    0,
-                    0},
+                    SourceOutcome::TooFewDraws, 0, 0},
         // A source that gives the same value always picks the same numbers:
         // one ticket, however many are asked for.
-        OutcomeCase{"CycleFewerFound",
-                    {},
+        OutcomeCase{"CycleFewerFound", loto6::TicketRules(loto6::loto6Game()),
                     [](const TicketFilter &f) {
                         return cycle(f, 2, history(), 2, ScriptedRandom({}, 0.5));
                     },
-                    SourceOutcome::FewerFound,
-                    0,
-                    1},
-        OutcomeCase{"EliminationMade",
-                    {},
+                    SourceOutcome::FewerFound, 0, 1},
+        OutcomeCase{"EliminationMade", loto6::TicketRules(loto6::loto6Game()),
                     [](const TicketFilter &f) {
                         return loto6::eliminationTicket(f, history(), 1, loto6::loto6Game());
                     },
-                    SourceOutcome::Made,
-                    0,
-                    1},
-        OutcomeCase{"EliminationOneDraw",
-                    {},
+                    SourceOutcome::Made, 0, 1},
+        OutcomeCase{"EliminationOneDraw", loto6::TicketRules(loto6::loto6Game()),
                     [](const TicketFilter &f) {
                         return loto6::eliminationTicket(
                             f, historyOf(wellFormedLines(1, 4)).window(), 1, loto6::loto6Game());
                     },
-                    SourceOutcome::TooFewDraws,
-                    0,
-                    0},
-        OutcomeCase{"EliminationTwoDraws",
-                    {},
+                    SourceOutcome::TooFewDraws, 0, 0},
+        OutcomeCase{"EliminationTwoDraws", loto6::TicketRules(loto6::loto6Game()),
                     [](const TicketFilter &f) {
                         return loto6::eliminationTicket(
                             f, historyOf(wellFormedLines(2, 4)).window(), 1, loto6::loto6Game());
                     },
-                    SourceOutcome::Made,
-                    0,
-                    1},
-        OutcomeCase{"WheelMade",
-                    {},
+                    SourceOutcome::Made, 0, 1},
+        OutcomeCase{"WheelMade", loto6::TicketRules(loto6::loto6Game()),
                     [](const TicketFilter &f) { return loto6::wheelTickets(f, kWheel); },
-                    SourceOutcome::Made,
-                    0,
-                    3},
-        OutcomeCase{"NoWheel",
-                    {},
+                    SourceOutcome::Made, 0, 3},
+        OutcomeCase{"NoWheel", loto6::TicketRules(loto6::loto6Game()),
                     [](const TicketFilter &f) { return loto6::wheelTickets(f, {}); },
-                    SourceOutcome::NoWheel,
-                    0,
-                    0},
+                    SourceOutcome::NoWheel, 0, 0},
         OutcomeCase{"WheelFails", keeping({1}),
                     [](const TicketFilter &f) { return loto6::wheelTickets(f, kWheel); },
                     SourceOutcome::WheelFails, 1, 0}),
@@ -194,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 // 神頼み draws exactly what the ticket drawer draws from the same sequence.
 TEST(RandomTickets, AreTheDrawersFromTheSameSeed)
 {
-    const TicketFilter filter(keeping({7, 22}), {});
+    const TicketFilter filter(loto6::loto6Game(), keeping({7, 22}), {});
     loto6::ClockSeededRandom a(9);
     loto6::ClockSeededRandom b(9);
     EXPECT_EQ(loto6::randomTickets(filter, 8, a).tickets, loto6::drawTickets(filter, 8, b).tickets);
@@ -204,9 +177,9 @@ TEST(RandomTickets, AreTheDrawersFromTheSameSeed)
 // the method draws them, and skips those that fail or repeat.
 TEST(CycleTickets, AreTheMethodsPicksThatPass)
 {
-    TicketRules rules;
+    TicketRules rules(loto6::loto6Game());
     rules.maxSameDigit = 1;
-    const TicketFilter filter(rules, {});
+    const TicketFilter filter(loto6::loto6Game(), rules, {});
     loto6::ClockSeededRandom source(4);
     const SourceTickets made =
         loto6::cycleTickets(filter, 5, history(), 2, source, loto6::loto6Game());
@@ -232,14 +205,15 @@ TEST(EliminationTicket, IsTheMethodsPickAscending)
         *loto6::runElimination(history(), loto6::loto6Game(), 5);
     Ticket pick = result.picks;
     std::sort(pick.begin(), pick.end());
-    const SourceTickets made =
-        loto6::eliminationTicket(TicketFilter({}, {}), history(), 5, loto6::loto6Game());
+    const SourceTickets made = loto6::eliminationTicket(
+        TicketFilter(loto6::loto6Game(), loto6::TicketRules(loto6::loto6Game()), {}), history(), 5,
+        loto6::loto6Game());
     EXPECT_EQ(made.tickets, std::vector<Ticket>{pick});
 
-    TicketRules rules;
+    TicketRules rules(loto6::loto6Game());
     rules.exclude = {pick.back()};
-    const SourceTickets refused =
-        loto6::eliminationTicket(TicketFilter(rules, {}), history(), 5, loto6::loto6Game());
+    const SourceTickets refused = loto6::eliminationTicket(
+        TicketFilter(loto6::loto6Game(), rules, {}), history(), 5, loto6::loto6Game());
     EXPECT_EQ(refused.outcome, SourceOutcome::PickFails);
     EXPECT_EQ(refused.pick, pick);
     EXPECT_TRUE(refused.tickets.empty());
@@ -247,9 +221,9 @@ TEST(EliminationTicket, IsTheMethodsPickAscending)
 
 TEST(TypedTickets, TakeThePassingLinesOnceUpToTheMost)
 {
-    TicketRules rules;
+    TicketRules rules(loto6::loto6Game());
     rules.exclude = {43};
-    const TicketFilter filter(rules, {});
+    const TicketFilter filter(loto6::loto6Game(), rules, {});
     const std::string text = "1 5 12 22 33 40\n1 2 3 4 5 43\n1 2 3\n"
                              "40 33 22 12 5 1\n7 8 9 10 11 12\n2 4 6 8 10 12";
     const loto6::TypedTickets typed = loto6::typedTickets(filter, text, 2);

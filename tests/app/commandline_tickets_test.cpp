@@ -138,7 +138,7 @@ private slots:
             distinct.insert(t);
         }
         QCOMPARE(distinct.size(), 30);
-        loto6::TicketRules rules;
+        loto6::TicketRules rules(loto6::loto6Game());
         rules.keep = {7};
         rules.exclude = {13, 31};
         rules.sum = {100, 160};
@@ -148,8 +148,9 @@ private slots:
         rules.maxSameDigit = 2;
         rules.noPastWinners = true;
         const loto6::TicketFilter filter(
-            rules, loto6::drawsFromLines(loto6::readHistoryLines(kRealHistory.toStdString()).lines,
-                                         loto6::loto6Game()));
+            loto6::loto6Game(), rules,
+            loto6::drawsFromLines(loto6::readHistoryLines(kRealHistory.toStdString()).lines,
+                                  loto6::loto6Game()));
         QCOMPARE(result.summary,
                  QStringLiteral("口数 30\t購入額 6000円\t残る組み合わせ %1 / 6096454")
                      .arg(filter.count()));

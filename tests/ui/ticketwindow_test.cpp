@@ -193,16 +193,18 @@ private slots:
         QCOMPARE(s.window->remaining(), std::optional<std::uint64_t>(101270)); // C(41, 4)
         s.setSpin("sumHigh", 120);
         s.waitForCount();
-        loto6::TicketRules rules;
+        loto6::TicketRules rules(loto6::loto6Game());
         rules.keep = {7, 22};
         rules.sum = {21, 120};
         QCOMPARE(s.window->remaining(),
-                 std::optional<std::uint64_t>(loto6::TicketFilter(rules, {}).count()));
+                 std::optional<std::uint64_t>(
+                     loto6::TicketFilter(loto6::loto6Game(), rules, {}).count()));
         // No past winner holds both 7 and 22: the count stays.
         QTest::mouseClick(s.control("noPastWinners"), Qt::LeftButton);
         s.waitForCount();
         QCOMPARE(s.window->remaining(),
-                 std::optional<std::uint64_t>(loto6::TicketFilter(rules, {}).count()));
+                 std::optional<std::uint64_t>(
+                     loto6::TicketFilter(loto6::loto6Game(), rules, {}).count()));
         s.type("keepNumbers", QStringLiteral("５，１２、３３"));
         s.waitForCount();
         rules.keep = {5, 12, 33};
@@ -212,7 +214,8 @@ private slots:
             loto6::drawFromLine("10,11,12,13,14,15,16,", loto6::loto6Game()),
             loto6::drawFromLine("42,05,33,12,41,40,22,", loto6::loto6Game())};
         QCOMPARE(s.window->remaining(),
-                 std::optional<std::uint64_t>(loto6::TicketFilter(rules, draws).count()));
+                 std::optional<std::uint64_t>(
+                     loto6::TicketFilter(loto6::loto6Game(), rules, draws).count()));
         QVERIFY(s.control<QPushButton>("make")->isEnabled());
     }
 
@@ -250,12 +253,12 @@ private slots:
         s.click("make");
         const std::vector<loto6::Ticket> &tickets = s.window->tickets();
         QCOMPARE(tickets.size(), 12U);
-        loto6::TicketRules rules;
+        loto6::TicketRules rules(loto6::loto6Game());
         rules.keep = {7};
         rules.exclude = {8, 9};
         rules.maxRun = 1;
         rules.odd = {3, 3};
-        const loto6::TicketFilter filter(rules, {});
+        const loto6::TicketFilter filter(loto6::loto6Game(), rules, {});
         for (const loto6::Ticket &t : tickets) {
             QVERIFY(filter.passes(t));
             QVERIFY(holds(t, 7) && !holds(t, 8) && !holds(t, 9));
@@ -288,10 +291,10 @@ private slots:
         s.waitForCount();
         s.click("make");
         QCOMPARE(s.window->tickets().size(), 4U);
-        loto6::TicketRules rules;
+        loto6::TicketRules rules(loto6::loto6Game());
         rules.maxSameDigit = 2;
         for (const loto6::Ticket &t : s.window->tickets()) {
-            QVERIFY(loto6::TicketFilter(rules, {}).passes(t));
+            QVERIFY(loto6::TicketFilter(loto6::loto6Game(), rules, {}).passes(t));
         }
 
         s.chooseSource(QStringLiteral("消去法"));
