@@ -7,6 +7,7 @@
 #include <bit>
 #include <limits>
 #include <numeric>
+#include <span>
 #include <unordered_set>
 
 namespace loto6 {
@@ -15,10 +16,9 @@ namespace {
 
 Ticket ticketOf(std::uint64_t mask)
 {
-    Ticket ticket(kNumbersPerTicket);
-    for (int &n : ticket) {
-        n = std::countr_zero(mask);
-        mask &= mask - 1;
+    Ticket ticket;
+    for (; mask != 0; mask &= mask - 1) {
+        ticket.push_back(std::countr_zero(mask));
     }
     return ticket;
 }
@@ -37,18 +37,18 @@ template<typename T> void chooseFirst(std::vector<T> &items, int count, RandomSo
 std::vector<Ticket> drawUntilEnough(const TicketFilter &filter, int count, RandomSource &random)
 {
     return collectPassing(filter, count, std::numeric_limits<int>::max(),
-                          [&random] { return randomCombination(random); });
+                          [&filter, &random] { return randomCombination(filter.game(), random); });
 }
 
 } // namespace
 
-Ticket randomCombination(RandomSource &random)
+Ticket randomCombination(const Game &game, RandomSource &random)
 {
-    std::vector<int> numbers(43);
+    std::vector<int> numbers(static_cast<std::size_t>(game.highestNumber));
     std::iota(numbers.begin(), numbers.end(), 1);
-    chooseFirst(numbers, 6, random);
-    Ticket ticket(kNumbersPerTicket);
-    std::copy_n(numbers.begin(), 6, ticket.begin());
+    const int count = game.ticketNumbers();
+    chooseFirst(numbers, count, random);
+    Ticket ticket(std::span<const int>(numbers).first(static_cast<std::size_t>(count)));
     std::sort(ticket.begin(), ticket.end());
     return ticket;
 }

@@ -34,13 +34,13 @@ struct TicketDraw
     std::vector<Ticket> tickets; // each ascending, in the order drawn
 };
 
-// Six different numbers from 1 to 43, every combination alike, ascending;
-// six values of the random source.
-Ticket randomCombination(RandomSource &random);
+// k different numbers of the game's 1 to N, every combination alike,
+// ascending; k values of the random source.
+Ticket randomCombination(const Game &game, RandomSource &random);
 
 // The passing combinations of one rule set, counted once (and listed when
-// there are few), to draw tickets from as often as asked. The filter must
-// outlive the drawer.
+// there are few), to draw tickets from as often as asked, of the filter's
+// game. The filter must outlive the drawer.
 class TicketDrawer
 {
 public:
