@@ -1,12 +1,15 @@
 #include "history/draw.h"
 
-#include "history/drawhistory.h"
-
 #include <algorithm>
 
 namespace loto6 {
 
 namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 template<typename List> List sorted(List numbers)
 {
@@ -15,6 +18,24 @@ template<typename List> List sorted(List numbers)
 }
 
 } // namespace
+
+int fieldValue(std::string_view line, int k)
+{
+    const std::size_t start = 3 * static_cast<std::size_t>(k);
+    if (k < 0 || start >= line.size()) {
+        return 0;
+    }
+    const std::string_view field = line.substr(start, 2);
+    std::size_t i = 0;
+    while (i < field.size() && field[i] == ' ') {
+        ++i;
+    }
+    int value = 0;
+    for (; i < field.size() && isDigit(field[i]); ++i) {
+        value = value * 10 + (field[i] - '0');
+    }
+    return value;
+}
 
 Draw Draw::ofGame(const Game &game)
 {

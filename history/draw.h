@@ -30,6 +30,11 @@ struct Draw
     friend bool operator==(const Draw &, const Draw &) = default;
 };
 
+// The number in field k of a record line: the two characters at 3k, leading
+// spaces skipped, digits up to the first non-digit, 0 when there are none
+// (so 0 to 99). Record text is read into numbers here and nowhere else.
+int fieldValue(std::string_view line, int k);
+
 // The game's fields of a record line (main numbers, then bonus numbers),
 // read as fieldValue reads them.
 Draw drawFromLine(std::string_view line, const Game &game);

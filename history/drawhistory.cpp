@@ -4,17 +4,9 @@
 #include "history/filewriter.h"
 #include "history/historylisting.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace loto6 {
 
 namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // True when the content's last byte ends no line. Nothing but a byte-order
 // mark counts as empty.
@@ -47,46 +39,6 @@ HistoryLines readHistoryLines(const std::filesystem::path &file)
 {
     const HistoryListing listing = HistoryListing::read(file);
     return {listing.status(), linesOf(listing)};
-}
-
-void fillTable(const HistoryListing &listing, DrawTable &table)
-{
-    // Only the newest lines become strings, however long the file is.
-    const std::size_t total = listing.lineCount();
-    const std::size_t kept = std::min<std::size_t>(total, kTableSlots);
-    for (std::size_t slot = 0; slot < kept; ++slot) {
-        table.drawLines[slot] = listing.line(total - kept + slot);
-    }
-    std::fill(table.drawLines.begin() + static_cast<std::ptrdiff_t>(kept), table.drawLines.end(),
-              std::string{});
-    table.drawCount = static_cast<int>(kept);
-    table.fileLineCount =
-        static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max()));
-}
-
-ReadStatus loadHistory(const std::filesystem::path &file, DrawTable &table)
-{
-    const HistoryListing read = HistoryListing::read(file);
-    fillTable(read, table);
-    return read.status();
-}
-
-int fieldValue(std::string_view line, int k)
-{
-    const std::size_t start = 3 * static_cast<std::size_t>(k);
-    if (k < 0 || start >= line.size()) {
-        return 0;
-    }
-    const std::string_view field = line.substr(start, 2);
-    std::size_t i = 0;
-    while (i < field.size() && field[i] == ' ') {
-        ++i;
-    }
-    int value = 0;
-    for (; i < field.size() && isDigit(field[i]); ++i) {
-        value = value * 10 + (field[i] - '0');
-    }
-    return value;
 }
 
 WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,

@@ -1,5 +1,6 @@
 // The history file "loto.dat": one line per past draw, oldest first, each line
-// seven two-digit fields followed by a comma ("05,32,11,40,07,23,18,").
+// the draw's numbers (main, then bonus) as two-digit fields, each followed by
+// a comma ("05,32,11,40,07,23,18,"); history/draw.h reads them.
 // Every access opens the file, reads or appends, and closes it again; the
 // file's path is handed in by the caller.
 #pragma once
@@ -9,7 +10,6 @@
 #include "history/historylock.h"
 #include "history/textfile.h"
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,21 +18,7 @@
 
 namespace loto6 {
 
-inline constexpr int kTableSlots = 601;
 inline constexpr std::string_view kHistoryFileName = "loto.dat";
-
-// The draws the main window works on. Slot i holds the draw of sequence
-// number i + 1 when the file fits the table; a longer file keeps only its
-// newest lines, and fileLineCount still tells how many draws there are.
-struct DrawTable
-{
-    std::array<std::string, kTableSlots> drawLines{};
-    int drawCount = 0;
-    int fileLineCount = 0;
-
-    int nextDrawNumber() const { return fileLineCount + 1; }
-    bool outgrewTable() const { return fileLineCount > drawCount; }
-};
 
 struct HistoryLines
 {
@@ -45,18 +31,6 @@ std::filesystem::path historyPath(const std::filesystem::path &folder);
 
 // The file's lines, read and split as history/textfile.h says.
 HistoryLines readHistoryLines(const std::filesystem::path &file);
-
-class HistoryListing;
-
-// Replaces the table by the listing's lines (its newest kTableSlots).
-void fillTable(const HistoryListing &listing, DrawTable &table);
-
-// Replaces the table by the file's lines. On failure the table is left empty.
-ReadStatus loadHistory(const std::filesystem::path &file, DrawTable &table);
-
-// The number in field k (0 to 6): the two characters at 3k, leading spaces
-// skipped, digits up to the first non-digit, 0 when there are none.
-int fieldValue(std::string_view line, int k);
 
 class FileWriter;
 

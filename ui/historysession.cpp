@@ -77,11 +77,6 @@ std::filesystem::path HistorySession::keptTicketsFile() const
     return loto6::keptTicketsPath(m_historyFile);
 }
 
-std::vector<std::string> HistorySession::lines() const
-{
-    return loto6::linesOf(*m_listing);
-}
-
 std::shared_ptr<const loto6::History> HistorySession::sharedHistory() const
 {
     if (!m_history) {
@@ -113,11 +108,6 @@ QString HistorySession::keptResultsText(int fromDraw, int toDraw) const
     }
     return QString::fromStdString(loto6::keptResultsMessage(
         m_game, m_kept.sets, draws(), fromDraw, toDraw, loto6::prizeLookupFrom(m_details)));
-}
-
-void HistorySession::fillTable(loto6::DrawTable &table) const
-{
-    loto6::fillTable(*m_listing, table);
 }
 
 SessionOutcome HistorySession::saveRecord(std::string_view record,

@@ -3,7 +3,7 @@
 // and the kept tickets, analysis/keptticketsfile.h). The application makes a
 // session for the history file and the game in use and hands it to each
 // window; no window opens those files itself. The session
-//   - reads the files whole and keeps what it read, for the draw table, the
+//   - reads the files whole and keeps what it read, for the methods' draws, the
 //     listing and the analysis windows alike;
 //   - makes every change (a saved draw, an import, the undo of the last draw,
 //     tickets kept) under the history's lock, reads back at once what the
@@ -40,7 +40,6 @@
 class QFileSystemWatcher;
 
 namespace loto6 {
-struct DrawTable;
 struct Game;
 } // namespace loto6
 
@@ -66,7 +65,6 @@ public:
     // The same reading, for a model that keeps it while it is shown.
     std::shared_ptr<const loto6::HistoryListing> sharedListing() const { return m_listing; }
     int drawCount() const { return static_cast<int>(m_listing->lineCount()); }
-    std::vector<std::string> lines() const;
     // The same reading as numbers, read from it once, on first use.
     const loto6::History &history() const { return *sharedHistory(); }
     std::shared_ptr<const loto6::History> sharedHistory() const;
@@ -87,9 +85,6 @@ public:
     QString keptResultsText(int fromDraw, int toDraw) const;
     // The history's last line, for the undo to show.
     loto6::LastRecord lastRecord() const { return loto6::lastRecordOf(*m_listing); }
-
-    // Fills the main window's table from the last reading.
-    void fillTable(loto6::DrawTable &table) const;
 
     // The changes. With begunOn, nothing is written (Changed) unless the
     // history is still what it was when the change was begun.

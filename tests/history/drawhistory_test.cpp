@@ -1,4 +1,9 @@
 #include "history/drawhistory.h"
+
+#include "history/draw.h"
+#include "history/games.h"
+#include "history/history.h"
+#include "history/historylisting.h"
 #include "support/records.h"
 #include "support/tempfolder.h"
 
@@ -8,7 +13,6 @@
 #include <iterator>
 #include <string>
 
-using loto6::DrawTable;
 using loto6::ReadStatus;
 using loto6::WriteResult;
 
@@ -77,72 +81,94 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"\r\n", {""}}, SplitCase{"a\n\rb", {"a", "", "b"}},
                     SplitCase{"a\r\r\nb\n", {"a", "", "b"}}));
 
+// The history as the session reads it: the listing's lines as draws.
+struct HistoryRead
+{
+    ReadStatus status = ReadStatus::Ok;
+    loto6::History history{loto6::loto6Game()};
+};
+
 class LoadHistoryTest : public testing::Test
 {
 protected:
+    HistoryRead read() const
+    {
+        const loto6::HistoryListing listing = loto6::HistoryListing::read(folder.history());
+        return {listing.status(), loto6::History::of(listing, loto6::loto6Game())};
+    }
+
+    static loto6::Draw drawOf(const std::string &line)
+    {
+        return loto6::drawFromLine(line, loto6::loto6Game());
+    }
+
     TempFolder folder;
-    DrawTable table;
 };
 
-TEST_F(LoadHistoryTest, MissingFileLeavesAnEmptyTable)
+TEST_F(LoadHistoryTest, MissingFileLeavesAnEmptyHistory)
 {
-    table.drawLines[0] = "stale";
-    table.drawCount = 1;
-    EXPECT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Missing);
-    EXPECT_EQ(table.drawCount, 0);
-    EXPECT_EQ(table.nextDrawNumber(), 1);
-    EXPECT_EQ(table.drawLines[0], "");
+    const HistoryRead r = read();
+    EXPECT_EQ(r.status, ReadStatus::Missing);
+    EXPECT_TRUE(r.history.empty());
+    EXPECT_EQ(r.history.nextDrawNumber(), 1);
+    EXPECT_TRUE(r.history.window().empty());
     EXPECT_FALSE(std::filesystem::exists(folder.history()));
 }
 
 TEST_F(LoadHistoryTest, AFolderInPlaceOfTheFileIsUnreadable)
 {
     std::filesystem::create_directory(folder.history());
-    EXPECT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Unreadable);
-    EXPECT_EQ(table.drawCount, 0);
+    const HistoryRead r = read();
+    EXPECT_EQ(r.status, ReadStatus::Unreadable);
+    EXPECT_TRUE(r.history.empty());
 }
 
 TEST_F(LoadHistoryTest, EmptyFileHasNoDraws)
 {
     folder.writeHistory("");
-    EXPECT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
-    EXPECT_EQ(table.drawCount, 0);
-    EXPECT_EQ(table.nextDrawNumber(), 1);
+    const HistoryRead r = read();
+    EXPECT_EQ(r.status, ReadStatus::Ok);
+    EXPECT_EQ(r.history.drawCount(), 0);
+    EXPECT_EQ(r.history.nextDrawNumber(), 1);
 }
 
 TEST_F(LoadHistoryTest, BlankLinesAndAMissingFinalLineEndCount)
 {
     folder.writeHistory("05,32,11,40,07,23,18,\r\n\r\n01,02,03,04,05,06,07,");
-    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
-    EXPECT_EQ(table.drawCount, 3);
-    EXPECT_EQ(table.drawLines[1], "");
-    EXPECT_EQ(table.drawLines[2], "01,02,03,04,05,06,07,");
-    EXPECT_EQ(table.nextDrawNumber(), 4);
+    const HistoryRead r = read();
+    ASSERT_EQ(r.status, ReadStatus::Ok);
+    ASSERT_EQ(r.history.drawCount(), 3);
+    EXPECT_EQ(r.history.window()[1], drawOf(""));
+    EXPECT_EQ(r.history.window()[1], loto6::Draw::ofGame(loto6::loto6Game()));
+    EXPECT_EQ(r.history.window()[2], drawOf("01,02,03,04,05,06,07,"));
+    EXPECT_EQ(r.history.nextDrawNumber(), 4);
 }
 
-TEST_F(LoadHistoryTest, FullTableLoadsCompletely)
+TEST_F(LoadHistoryTest, FullWindowLoadsCompletely)
 {
     const auto lines = wellFormedLines(601, 1);
     folder.writeHistory(joinLines(lines));
-    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
-    EXPECT_EQ(table.drawCount, 601);
-    EXPECT_FALSE(table.outgrewTable());
-    EXPECT_EQ(table.drawLines[0], lines[0]);
-    EXPECT_EQ(table.drawLines[600], lines[600]);
+    const HistoryRead r = read();
+    ASSERT_EQ(r.status, ReadStatus::Ok);
+    ASSERT_EQ(r.history.window().size(), 601u);
+    EXPECT_FALSE(r.history.outgrewWindow());
+    EXPECT_EQ(r.history.window()[0], drawOf(lines[0]));
+    EXPECT_EQ(r.history.window()[600], drawOf(lines[600]));
 }
 
-TEST_F(LoadHistoryTest, LongerFileKeepsTheNewestDrawsAndIsNotChanged)
+TEST_F(LoadHistoryTest, LongerFileKeepsTheNewestDrawsInTheWindowAndIsNotChanged)
 {
     const auto lines = wellFormedLines(700, 2);
     const std::string contents = joinLines(lines);
     folder.writeHistory(contents);
-    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
-    EXPECT_EQ(table.drawCount, 601);
-    EXPECT_EQ(table.fileLineCount, 700);
-    EXPECT_TRUE(table.outgrewTable());
-    EXPECT_EQ(table.nextDrawNumber(), 701);
-    EXPECT_EQ(table.drawLines[0], lines[99]);
-    EXPECT_EQ(table.drawLines[600], lines[699]);
+    const HistoryRead r = read();
+    ASSERT_EQ(r.status, ReadStatus::Ok);
+    ASSERT_EQ(r.history.window().size(), 601u);
+    EXPECT_EQ(r.history.drawCount(), 700);
+    EXPECT_TRUE(r.history.outgrewWindow());
+    EXPECT_EQ(r.history.nextDrawNumber(), 701);
+    EXPECT_EQ(r.history.window()[0], drawOf(lines[99]));
+    EXPECT_EQ(r.history.window()[600], drawOf(lines[699]));
     EXPECT_EQ(folder.readHistory(), contents);
 }
 
@@ -152,19 +178,25 @@ TEST_F(LoadHistoryTest, LeadingByteOrderMarkIsSkippedAndKept)
 {
     const std::string contents = kMark + "05,32,11,40,07,23,18,\r\n01,02,03,04,05,06,07,\r\n";
     folder.writeHistory(contents);
-    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
-    EXPECT_EQ(table.drawCount, 2);
-    EXPECT_EQ(table.drawLines[0], "05,32,11,40,07,23,18,");
-    EXPECT_EQ(loto6::fieldValue(table.drawLines[0], 0), 5);
+    const HistoryRead r = read();
+    ASSERT_EQ(r.status, ReadStatus::Ok);
+    ASSERT_EQ(r.history.drawCount(), 2);
+    EXPECT_EQ(r.history.draws()[0], drawOf("05,32,11,40,07,23,18,"));
+    EXPECT_EQ(r.history.draws()[0].main[0], 5);
     EXPECT_EQ(folder.readHistory(), contents);
 }
 
 TEST_F(LoadHistoryTest, OnlyTheLeadingByteOrderMarkIsSkipped)
 {
     folder.writeHistory(kMark + kMark + "05,\r\n" + kMark + "06,");
-    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
-    EXPECT_EQ(table.drawLines[0], kMark + "05,");
-    EXPECT_EQ(table.drawLines[1], kMark + "06,");
+    const loto6::HistoryListing listing = loto6::HistoryListing::read(folder.history());
+    ASSERT_EQ(listing.lineCount(), 2u);
+    EXPECT_EQ(listing.line(0), kMark + "05,");
+    EXPECT_EQ(listing.line(1), kMark + "06,");
+    const HistoryRead r = read();
+    ASSERT_EQ(r.history.drawCount(), 2);
+    EXPECT_EQ(r.history.draws()[0], drawOf(kMark + "05,"));
+    EXPECT_EQ(r.history.draws()[1], drawOf(kMark + "06,"));
 }
 
 TEST_F(LoadHistoryTest, AppendToAFileOfOnlyAByteOrderMarkAddsNoBlankDraw)
@@ -172,19 +204,20 @@ TEST_F(LoadHistoryTest, AppendToAFileOfOnlyAByteOrderMarkAddsNoBlankDraw)
     folder.writeHistory(kMark);
     ASSERT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"), WriteResult::Ok);
     EXPECT_EQ(folder.readHistory(), kMark + "05,32,11,40,07,23,18,\r\n");
-    ASSERT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
-    EXPECT_EQ(table.drawCount, 1);
+    const HistoryRead r = read();
+    ASSERT_EQ(r.status, ReadStatus::Ok);
+    EXPECT_EQ(r.history.drawCount(), 1);
 }
 
-TEST_F(LoadHistoryTest, ReloadingAShorterFileEmptiesTheSlotsPastIt)
+TEST_F(LoadHistoryTest, ReadingAShorterFileKeepsNoDrawPastIt)
 {
     folder.writeHistory(joinLines(wellFormedLines(5, 3)));
-    loto6::loadHistory(folder.history(), table);
-    folder.writeHistory(joinLines(wellFormedLines(2, 4)));
-    loto6::loadHistory(folder.history(), table);
-    EXPECT_EQ(table.drawCount, 2);
-    EXPECT_EQ(table.drawLines[2], "");
-    EXPECT_EQ(table.drawLines[4], "");
+    EXPECT_EQ(read().history.drawCount(), 5);
+    const auto shorter = wellFormedLines(2, 4);
+    folder.writeHistory(joinLines(shorter));
+    const HistoryRead r = read();
+    ASSERT_EQ(r.history.window().size(), 2u);
+    EXPECT_EQ(r.history.window()[1], drawOf(shorter[1]));
 }
 
 struct AppendCase

@@ -4,6 +4,7 @@
 // on a FIFO, and writes through the link to the file it names.
 #include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/history.h"
 #include "history/historylisting.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
@@ -85,9 +86,7 @@ TEST_P(OddHistory, EveryReaderRefusesItAtOnce)
     const loto6::FileKind kind = GetParam().kind;
     EXPECT_TRUE(runsPromptly([&] {
         const loto6::FileContents read = loto6::readWholeFile(file, loto6::kLargestHistory);
-        loto6::DrawTable table;
         return read.status == ReadStatus::Unreadable && read.kind == kind &&
-               loto6::loadHistory(file, table) == ReadStatus::Unreadable &&
                loto6::HistoryListing::read(file).status() == ReadStatus::Unreadable &&
                loto6::readHistoryLines(file).status == ReadStatus::Unreadable &&
                loto6::findLastRecord(file).status == loto6::LastRecord::Status::Unreadable;
@@ -138,8 +137,7 @@ TEST(LargeHistory, OverTheBoundIsRefusedUnreadAndUnchanged)
     const TempFolder folder;
     folder.writeHistory("01,02,03,04,05,06,07,\r\n");
     std::filesystem::resize_file(folder.history(), loto6::kLargestHistory + 1); // sparse
-    loto6::DrawTable table;
-    EXPECT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::TooLarge);
+    EXPECT_EQ(loto6::HistoryListing::read(folder.history()).status(), ReadStatus::TooLarge);
     EXPECT_EQ(loto6::readHistoryLines(folder.history()).status, ReadStatus::TooLarge);
     EXPECT_EQ(loto6::findLastRecord(folder.history()).status,
               loto6::LastRecord::Status::Unreadable);
@@ -150,8 +148,12 @@ TEST(LargeHistory, OverTheBoundIsRefusedUnreadAndUnchanged)
               "履歴ファイルが大きすぎます（64 MB を超えています）。抽選結果の履歴ではないようです");
 
     std::filesystem::resize_file(folder.history(), loto6::kLargestHistory);
-    EXPECT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
-    EXPECT_EQ(table.fileLineCount, 2); // the record, then a line of zero bytes
+    const loto6::HistoryListing atTheBound = loto6::HistoryListing::read(folder.history());
+    EXPECT_EQ(atTheBound.status(), ReadStatus::Ok);
+    // The record, then a line of zero bytes, which reads as a draw of zeros.
+    const loto6::History history = loto6::History::of(atTheBound, loto6::loto6Game());
+    ASSERT_EQ(history.drawCount(), 2);
+    EXPECT_EQ(history.draws()[1], loto6::Draw::ofGame(loto6::loto6Game()));
 }
 
 // However its bytes are made up, a history within the bound loads: the whole
@@ -165,10 +167,9 @@ TEST(LargeHistory, TheBoundInLineEndsLoads)
     EXPECT_EQ(listing.lineCount(), loto6::kLargestHistory);
     EXPECT_EQ(listing.line(listing.lineCount() - 1), "");
     EXPECT_EQ(listing.lineStartInBytes(listing.lineCount() - 1), loto6::kLargestHistory - 1);
-    loto6::DrawTable table;
-    EXPECT_EQ(loto6::loadHistory(folder.history(), table), ReadStatus::Ok);
-    EXPECT_EQ(table.fileLineCount, static_cast<int>(loto6::kLargestHistory));
-    EXPECT_EQ(table.drawLines[loto6::kTableSlots - 1], "");
+    EXPECT_GT(listing.lineCount(), loto6::kMethodWindow);
+    EXPECT_EQ(loto6::drawFromLine(listing.line(listing.lineCount() - 1), loto6::loto6Game()),
+              loto6::Draw::ofGame(loto6::loto6Game()));
 }
 
 // A save and an undo through a link change the file it names; the link stays.
