@@ -8,13 +8,13 @@
 #include "ui/filedroptarget.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
+#include "ui/mainformtable.h"
+#include "ui/mainmenu.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,71 +24,6 @@
 #include <limits>
 
 namespace {
-
-using layout::Align;
-using layout::Kind;
-
-// clang-format off
-constexpr auto kControls = std::to_array<layout::Control>({
-    // Outlines first: they lie underneath everything else.
-    {"Shape1", Kind::Shape, "", 120, 720, 7695, 855},
-    {"Shape2", Kind::Shape, "", 120, 1800, 7695, 1455},
-    {"Shape3", Kind::Shape, "", 120, 3480, 7695, 1215},
-    {mainform::kHeader, Kind::Label, "", 1320, 120, 5055, 375, 14.25},
-    {"Label3", Kind::Label, "第１数字", 1800, 840, 855, 255},
-    {"Label4", Kind::Label, "第２数字", 2760, 840, 975, 255},
-    {"Label5", Kind::Label, "第３数字", 3720, 840, 855, 255},
-    {"Label6", Kind::Label, "第４数字", 4680, 840, 855, 255},
-    {"Label7", Kind::Label, "第５数字", 5640, 840, 855, 255},
-    {"Label8", Kind::Label, "第６数字", 6720, 840, 735, 255, 0, Align::Left},
-    {mainform::kRandomButton, Kind::Button, "神　頼　み", 360, 960, 1215, 375},
-    {mainform::kRandomRow[0], Kind::BorderedLabel, "", 2040, 1080, 375, 375, 12},
-    {mainform::kRandomRow[1], Kind::BorderedLabel, "", 3000, 1080, 375, 375, 12},
-    {mainform::kRandomRow[2], Kind::BorderedLabel, "", 3960, 1080, 375, 375, 12},
-    {mainform::kRandomRow[3], Kind::BorderedLabel, "", 4920, 1080, 375, 375, 12},
-    {mainform::kRandomRow[4], Kind::BorderedLabel, "", 5880, 1080, 375, 375, 12},
-    {mainform::kRandomRow[5], Kind::BorderedLabel, "", 6840, 1080, 375, 375, 12},
-    {"Label9", Kind::Label, "第１候補", 1920, 1920, 735, 255},
-    {"Label10", Kind::Label, "第２候補", 2880, 1920, 735, 255},
-    {"Label11", Kind::Label, "第３候補", 3840, 1920, 735, 255},
-    {"Label12", Kind::Label, "第４候補", 4800, 1920, 735, 255},
-    {"Label13", Kind::Label, "第５候補", 5760, 1920, 735, 255},
-    {"Label14", Kind::Label, "第６候補", 6720, 1920, 735, 255},
-    {mainform::kEliminationButton, Kind::Button, "消去法予想", 360, 2040, 1215, 375},
-    {mainform::kEliminationRow[0], Kind::BorderedLabel, "", 2040, 2160, 375, 375, 12},
-    {mainform::kEliminationRow[1], Kind::BorderedLabel, "", 3000, 2160, 375, 375, 12},
-    {mainform::kEliminationRow[2], Kind::BorderedLabel, "", 3960, 2160, 375, 375, 12},
-    {mainform::kEliminationRow[3], Kind::BorderedLabel, "", 4920, 2160, 375, 375, 12},
-    {mainform::kEliminationRow[4], Kind::BorderedLabel, "", 5880, 2160, 375, 375, 12},
-    {mainform::kEliminationRow[5], Kind::BorderedLabel, "", 6840, 2160, 375, 375, 12},
-    {mainform::kLagFrame, Kind::Frame, "データ", 360, 2520, 3375, 615},
-    {mainform::kOneLag, Kind::Option, "１回差前", 120, 240, 975, 300, 6.75, Align::Left, false, "Frame1"},
-    {mainform::kFiveLags, Kind::Option, "５回差前", 1320, 240, 975, 255, 6.75, Align::Left, false, "Frame1"},
-    {mainform::kAllLags, Kind::Option, "全て", 2400, 240, 855, 255, 6.75, Align::Left, false, "Frame1"},
-    {mainform::kEliminationListCaption, Kind::Label, "消　去　順", 3840, 2880, 975, 255},
-    {mainform::kEliminationList, Kind::TextBox, "", 5040, 2760, 2175, 375, 9.75},
-    {mainform::kCycleButton, Kind::Button, "周期法予想", 360, 3720, 1215, 375},
-    {"Label18", Kind::Label, "第１数字", 1800, 3720, 855, 255},
-    {"Label19", Kind::Label, "第２数字", 2760, 3720, 855, 255},
-    {"Label20", Kind::Label, "第３数字", 3720, 3720, 855, 255},
-    {"Label21", Kind::Label, "第４数字", 4680, 3720, 855, 255},
-    {"Label22", Kind::Label, "第５数字", 5640, 3720, 855, 255},
-    {"Label23", Kind::Label, "第６数字", 6600, 3720, 855, 255},
-    {mainform::kCycleRow[0], Kind::BorderedLabel, "", 2040, 4080, 375, 375, 12},
-    {mainform::kCycleRow[1], Kind::BorderedLabel, "", 3000, 4080, 375, 375, 12},
-    {mainform::kCycleRow[2], Kind::BorderedLabel, "", 3960, 4080, 375, 375, 12},
-    {mainform::kCycleRow[3], Kind::BorderedLabel, "", 4920, 4080, 375, 375, 12},
-    {mainform::kCycleRow[4], Kind::BorderedLabel, "", 5880, 4080, 375, 375, 12},
-    {mainform::kCycleRow[5], Kind::BorderedLabel, "", 6840, 4080, 375, 375, 12},
-    {mainform::kPeriods, Kind::Combo, "", 960, 4200, 615, 300},
-    {mainform::kPeriodsCaption, Kind::Label, "周期回数", 240, 4320, 735, 255, 8.25, Align::Left},
-    {mainform::kEntryButton, Kind::Button, "抽選結果入力", 1560, 5040, 1695, 375},
-    {mainform::kEndButton, Kind::Button, "終　　了", 4440, 5040, 1695, 375},
-});
-// clang-format on
-
-constexpr int kClientWidth = 7875;
-constexpr int kClientHeight = 5610;
 
 QString headerText(int nextDraw)
 {
@@ -112,9 +47,11 @@ MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
     setFont(layout::defaultUiFont());
     m_form = new QWidget(this);
     m_form->setObjectName(QStringLiteral("form"));
-    layout::build(m_form, kControls);
+    layout::build(m_form, mainform::controlTable());
     findControls();
-    createMenus();
+    m_menu = new MainMenu(this);
+    connect(m_menu, &MainMenu::commanded, this, &MainWindow::commanded);
+    connect(m_menu, &MainMenu::endRequested, this, &MainWindow::endProgram);
     placeFormBelowMenuBar();
 
     for (int period = 2; period <= 20; ++period) {
@@ -148,62 +85,19 @@ MainWindow::~MainWindow()
 
 std::span<const layout::Control> MainWindow::controlTable()
 {
-    return kControls;
-}
-
-// Each menu's entries in the order they appear.
-void MainWindow::createMenus()
-{
-    m_menuBar = new QMenuBar(this);
-    m_menuBar->setNativeMenuBar(false); // always across the top of this window
-
-    m_fileMenu = m_menuBar->addMenu(QStringLiteral("ファイル(&F)"));
-    m_importAction = m_fileMenu->addAction(QStringLiteral("過去の抽選結果を取り込む(&I)…"));
-    m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(m_importAction, &QAction::triggered, this, [this] { emit commanded(Command::Import); });
-    m_importBundledAction = m_fileMenu->addAction(QStringLiteral("同梱の抽選結果を取り込む"));
-    connect(m_importBundledAction, &QAction::triggered, this,
-            [this] { emit commanded(Command::ImportBundled); });
-    m_fileMenu->addSeparator();
-    m_undoAction = m_fileMenu->addAction(QStringLiteral("最後に保存した抽選結果を取り消す…"));
-    m_undoAction->setObjectName(QStringLiteral("undoLastDraw"));
-    connect(m_undoAction, &QAction::triggered, this, [this] { emit commanded(Command::Undo); });
-    m_fileMenu->addSeparator();
-    QAction *end = m_fileMenu->addAction(QStringLiteral("終了(&X)"));
-    end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(end, &QAction::triggered, this, &MainWindow::endProgram);
-
-    m_predictMenu = m_menuBar->addMenu(QStringLiteral("予想(&P)"));
-    QAction *tickets = m_predictMenu->addAction(QStringLiteral("買い目を作る(&T)…"));
-    connect(tickets, &QAction::triggered, this, [this] { emit commanded(Command::Tickets); });
-
-    m_analysisMenu = m_menuBar->addMenu(QStringLiteral("分析(&A)"));
-    QAction *backtest = m_analysisMenu->addAction(QStringLiteral("予想の成績(&B)…"));
-    connect(backtest, &QAction::triggered, this, [this] { emit commanded(Command::Backtest); });
-    QAction *stats = m_analysisMenu->addAction(QStringLiteral("出現傾向(&S)…"));
-    connect(stats, &QAction::triggered, this, [this] { emit commanded(Command::Stats); });
-    QAction *check = m_analysisMenu->addAction(QStringLiteral("当せん確認(&C)…"));
-    connect(check, &QAction::triggered, this, [this] { emit commanded(Command::Check); });
-
-    m_helpMenu = m_menuBar->addMenu(QStringLiteral("ヘルプ(&H)"));
-    QAction *help = m_helpMenu->addAction(QStringLiteral("使い方(&H)"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help, &QAction::triggered, this, [this] { emit commanded(Command::Help); });
-    QAction *about = m_helpMenu->addAction(QStringLiteral("このソフトについて(&A)"));
-    connect(about, &QAction::triggered, this, [this] { emit commanded(Command::About); });
-
-    m_analysisMenu->menuAction()->setVisible(!m_analysisMenu->isEmpty());
+    return mainform::controlTable();
 }
 
 // The form keeps the size and positions of its table; the window is the menu
 // bar and the form, one above the other, and cannot be resized.
 void MainWindow::placeFormBelowMenuBar()
 {
-    m_form->setFixedSize(layout::pixels(kClientWidth), layout::pixels(kClientHeight));
+    m_form->setFixedSize(layout::pixels(mainform::kClientWidth),
+                         layout::pixels(mainform::kClientHeight));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->setMenuBar(m_menuBar);
+    column->setMenuBar(m_menu);
     column->addWidget(m_form);
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->activate();
@@ -323,7 +217,7 @@ int MainWindow::storedDraws() const
 loto6::ReadStatus MainWindow::showHistory()
 {
     m_header->setText(headerText(storedDraws() + 1));
-    m_undoAction->setEnabled(storedDraws() > 0);
+    m_menu->setUndoEnabled(storedDraws() > 0);
     return m_session.status();
 }
 
@@ -416,8 +310,7 @@ void MainWindow::setEliminationLocked(bool locked)
         control->setEnabled(!locked);
     }
     // The method reads the table while it runs: no import may reload it.
-    m_importAction->setEnabled(!locked);
-    m_importBundledAction->setEnabled(!locked && m_bundledFound);
+    m_menu->setImportEnabled(!locked);
     m_fileDrop->setEnabled(!locked);
 }
 
@@ -436,8 +329,7 @@ void MainWindow::chooseAllLags()
 
 void MainWindow::setBundledResultsFound(bool found)
 {
-    m_bundledFound = found;
-    m_importBundledAction->setEnabled(m_bundledFound && m_importAction->isEnabled());
+    m_menu->setBundledResultsFound(found);
 }
 
 void MainWindow::endProgram()

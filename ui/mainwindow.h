@@ -20,6 +20,7 @@
 #include "predict/pool.h"
 #include "predict/randomsource.h"
 #include "ui/layouttable.h"
+#include "ui/mainmenu.h"
 
 #include <QWidget>
 #include <array>
@@ -28,11 +29,8 @@
 #include <span>
 #include <vector>
 
-class QAction;
 class QComboBox;
 class QLabel;
-class QMenu;
-class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -46,19 +44,7 @@ class MainWindow : public QWidget
 
 public:
     // What the menu and the entry button ask of the application.
-    enum class Command
-    {
-        Import,
-        ImportBundled,
-        Undo,
-        Help,
-        About,
-        Entry,
-        Check,
-        Stats,
-        Backtest,
-        Tickets
-    };
+    using Command = MainMenu::Command;
 
     // Without a random source of its own the window seeds one from the clock.
     // The session is the history shared with every window.
@@ -87,7 +73,7 @@ public:
     static std::span<const layout::Control> controlTable();
 
 signals:
-    void commanded(MainWindow::Command command);
+    void commanded(MainMenu::Command command);
     void fileDropped(const QString &path);
     // The history changed and cannot be read as it is now.
     void historyUnreadable(loto6::ReadStatus status);
@@ -100,7 +86,6 @@ private:
         Cycle
     };
     void showProposal(Proposal row, std::span<const int> numbers);
-    void createMenus();
     void placeFormBelowMenuBar();
 
     void findControls();
@@ -128,20 +113,12 @@ private:
     std::array<std::optional<loto6::Ticket>, 3> m_proposals{};
     int m_cyclePeriod = 0;
     int m_lagDepth = 1;
-    bool m_bundledFound = false;
     bool m_ending = false;
     bool m_eliminating = false;   // the method reads the table while it runs
     bool m_changeWaiting = false; // the history changed meanwhile
     QMetaObject::Connection m_optionFocusWatch;
 
-    QMenuBar *m_menuBar = nullptr;
-    QMenu *m_fileMenu = nullptr;
-    QMenu *m_predictMenu = nullptr;
-    QMenu *m_analysisMenu = nullptr;
-    QMenu *m_helpMenu = nullptr;
-    QAction *m_importAction = nullptr;
-    QAction *m_undoAction = nullptr; // enabled while the history holds a draw
-    QAction *m_importBundledAction = nullptr;
+    MainMenu *m_menu = nullptr;
     FileDropTarget *m_fileDrop = nullptr;
     QWidget *m_form = nullptr; // the area below the menu bar that holds the controls
     QLabel *m_header = nullptr;
