@@ -8,25 +8,18 @@
 #include "history/drawhistory.h"
 #include "history/history.h"
 #include "ui/backtestmodel.h"
-#include "ui/chartscale.h"
+#include "ui/balancechart.h"
 #include "ui/historysession.h"
+#include "ui/hitschart.h"
 #include "ui/layouttable.h"
 #include "ui/toolwindow.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
-#include <QDateTime>
-#include <QDateTimeAxis>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
-#include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -35,7 +28,6 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <limits>
@@ -45,12 +37,6 @@ namespace {
 
 // Ten times a second at the least, as the run's progress is polled.
 constexpr int kProgressInterval = 50; // ms
-
-// Noon of the draw's day, as the chart's time axis counts it.
-qint64 chartTime(const loto6::DrawDate &date)
-{
-    return QDateTime(QDate(date.year, date.month, date.day), QTime(12, 0)).toMSecsSinceEpoch();
-}
 
 QString askWithDialog(QWidget *parent, const QString &suggested)
 {
@@ -135,85 +121,12 @@ void BacktestWindow::createControls()
                     "zNote");
     m_zNote->setWordWrap(true);
 
-    m_methodBars = new QBarSet(QStringLiteral("この手法"), this);
-    m_chanceBars = new QBarSet(QStringLiteral("偶然の期待値"), this);
-    auto *series = new QBarSeries(this);
-    series->append(m_methodBars);
-    series->append(m_chanceBars);
-    // The method's count over each of its bars: the bars of 4 to 6 hits are
-    // too short to read on a scale of hundreds.
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    series->setLabelsPrecision(3);
-    m_chart = new QChart;
-    m_chart->addSeries(series);
-    auto *hits = new QBarCategoryAxis(m_chart);
-    for (int k = 0; k <= m_session.game().ticketNumbers(); ++k) {
-        hits->append(QString::number(k));
-    }
-    hits->setTitleText(QStringLiteral("的中数"));
-    auto *targets = new QValueAxis(m_chart);
-    targets->setLabelFormat(QStringLiteral("%d"));
-    targets->setTitleText(QStringLiteral("回数"));
-    m_chart->addAxis(hits, Qt::AlignBottom);
-    m_chart->addAxis(targets, Qt::AlignLeft);
-    series->attachAxis(hits);
-    series->attachAxis(targets);
-    m_chart->legend()->setAlignment(Qt::AlignRight);
-    m_chart->setFont(font());
-    m_chart->setTitleFont(font());
-    m_chart->legend()->setFont(font());
-    hits->setLabelsFont(font());
-    hits->setTitleFont(font());
-    targets->setLabelsFont(font());
-    targets->setTitleFont(font());
-    // The counts over the bars in the axes' colour: the theme writes them in
-    // white, for labels inside the bars.
-    m_methodBars->setLabelColor(hits->labelsColor());
-    m_chanceBars->setLabelColor(Qt::transparent); // the table has the expected counts
-    m_methodBars->setLabelFont(font());
-    m_chanceBars->setLabelFont(font());
-    m_chartView = named(new QChartView(m_chart), "chart");
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumHeight(220);
-    m_chartView->setFocusPolicy(Qt::NoFocus); // nothing to do in it with the keyboard
+    m_chartView = named(new HitsChart(m_session.game(), font(), nullptr), "chart");
 
     m_yenNote = named(new QLabel, "yenNote");
     m_yenNote->setWordWrap(true);
 
-    m_methodBalance = new QLineSeries(this);
-    m_methodBalance->setName(QStringLiteral("この手法"));
-    m_chanceBalance = new QLineSeries(this);
-    m_chanceBalance->setName(QStringLiteral("でたらめに選んだ場合"));
-    m_balanceChart = new QChart;
-    m_balanceChart->addSeries(m_methodBalance);
-    m_balanceChart->addSeries(m_chanceBalance);
-    m_balanceDates = new QDateTimeAxis(m_balanceChart);
-    m_balanceDates->setFormat(QStringLiteral("yyyy年"));
-    m_balanceDates->setTitleText(QStringLiteral("抽せん日"));
-    m_balanceYen = new QValueAxis(m_balanceChart);
-    m_balanceYen->setLabelFormat(QStringLiteral("%.0f"));
-    m_balanceYen->setTitleText(QStringLiteral("収支（円）"));
-    m_balanceChart->addAxis(m_balanceDates, Qt::AlignBottom);
-    m_balanceChart->addAxis(m_balanceYen, Qt::AlignLeft);
-    for (QLineSeries *line : {m_methodBalance, m_chanceBalance}) {
-        line->attachAxis(m_balanceDates);
-        line->attachAxis(m_balanceYen);
-    }
-    m_balanceChart->legend()->setAlignment(Qt::AlignBottom);
-    m_balanceChart->setFont(font());
-    m_balanceChart->setTitleFont(font());
-    m_balanceChart->legend()->setFont(font());
-    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_balanceDates),
-                                static_cast<QAbstractAxis *>(m_balanceYen)}) {
-        axis->setLabelsFont(font());
-        axis->setTitleFont(font());
-    }
-    m_balanceView = named(new QChartView(m_balanceChart), "balanceChart");
-    m_balanceView->setRenderHint(QPainter::Antialiasing);
-    m_balanceView->setMinimumHeight(220);
-    m_balanceView->setFocusPolicy(Qt::NoFocus);
+    m_balanceView = named(new BalanceChart(font(), nullptr), "balanceChart");
 
     m_saveButton = named(new QPushButton(QStringLiteral("CSVで保存…")), "saveCsv");
     m_saveButton->setEnabled(false);
@@ -409,9 +322,10 @@ void BacktestWindow::showResult(const loto6::BacktestResult &result)
             ? QStringLiteral(
                   "期待当せん金は、各回に公表された１口の当せん金をその回に各等級が当たる確率で"
                   "重み付けした１回あたりの平均（抽選をまねたときは実際に当たった額の平均）、"
-                  "還元率はその200円に対する割合です。その回に当せんがなく金額が公表されて"
+                  "還元率はその%1円に対する割合です。その回に当せんがなく金額が公表されて"
                   "いない等級は 0円として数えています。金額の大半は1等・2等が当たるかどうかで"
                   "決まるため、判定には使っていません。")
+                  .arg(result.game->ticketPriceYen)
             : QStringLiteral("当せん金などの詳細がない履歴のため、期待当せん金と還元率は"
                              "空欄です（公表されている過去の抽選結果を取り込むと加わります）。"));
     m_balanceView->setVisible(priced);
@@ -424,65 +338,12 @@ void BacktestWindow::showSelectedRow()
 {
     const QModelIndex current = m_sorted->mapToSource(m_table->currentIndex());
     const auto &result = m_model->result();
-    m_methodBars->remove(0, m_methodBars->count());
-    m_chanceBars->remove(0, m_chanceBars->count());
     if (!result || !current.isValid()) {
-        m_chart->setTitle(QString());
+        m_chartView->clear();
         return;
     }
-    const loto6::RowResult &row = result->rows[static_cast<std::size_t>(current.row())];
-    double highest = 1;
-    for (int k = 0; k <= m_session.game().ticketNumbers(); ++k) {
-        const double expected = row.targets * loto6::hitChance(*result->game, k);
-        m_methodBars->append(row.hitCounts[static_cast<std::size_t>(k)]);
-        m_chanceBars->append(expected);
-        highest = std::max({highest, expected, row.hitCounts[static_cast<std::size_t>(k)]});
-    }
-    // Room above the tallest bar for its count.
-    chartscale::setRoundRange(qobject_cast<QValueAxis *>(m_chart->axes(Qt::Vertical).front()),
-                              highest * 1.08);
-    m_chart->setTitle(QStringLiteral("%1：的中数ごとの回数（%2回）")
-                          .arg(QString::fromStdString(row.name))
-                          .arg(row.targets));
-    showBalance(*result, static_cast<std::size_t>(current.row()));
-}
-
-// One ticket a draw from the first target on, at the published amounts.
-void BacktestWindow::showBalance(const loto6::BacktestResult &result, std::size_t row)
-{
-    const loto6::RowResult &method = result.rows[row];
-    const loto6::DetailsByDraw &details = m_session.details();
-    double low = 0;
-    double high = 0;
-    const auto pointsOf = [&](bool chance) {
-        QList<QPointF> points;
-        for (const loto6::BalancePoint &point :
-             loto6::balanceOver(*result.game, method, result.prizes, chance)) {
-            const loto6::DrawDetails *draw = loto6::detailsOf(details, point.drawNumber);
-            if (draw == nullptr) {
-                continue; // the details changed since the run; it is run again
-            }
-            points.append(QPointF(static_cast<qreal>(chartTime(draw->date)), point.balance));
-            low = std::min(low, point.balance);
-            high = std::max(high, point.balance);
-        }
-        return points;
-    };
-    m_methodBalance->replace(pointsOf(false));
-    m_chanceBalance->replace(pointsOf(true));
-    if (m_methodBalance->count() == 0) {
-        m_balanceChart->setTitle(QString());
-        return;
-    }
-    m_balanceDates->setRange(
-        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(m_methodBalance->at(0).x())),
-        QDateTime::fromMSecsSinceEpoch(
-            static_cast<qint64>(m_methodBalance->at(m_methodBalance->count() - 1).x())));
-    m_balanceYen->setRange(low, high);
-    m_balanceYen->applyNiceNumbers();
-    m_balanceChart->setTitle(QStringLiteral("%1：毎回１口（200円）買った収支（%2回）")
-                                 .arg(QString::fromStdString(method.name))
-                                 .arg(m_methodBalance->count()));
+    m_chartView->showRow(*result, static_cast<std::size_t>(current.row()));
+    m_balanceView->showRow(*result, static_cast<std::size_t>(current.row()), m_session.details());
 }
 
 void BacktestWindow::saveCsv()

@@ -27,19 +27,15 @@ struct BacktestResult;
 
 class BacktestModel;
 class HistorySession;
-class QBarSet;
 class QCheckBox;
-class QChart;
-class QChartView;
-class QDateTimeAxis;
+class BalanceChart;
+class HitsChart;
 class QLabel;
-class QLineSeries;
 class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QSpinBox;
 class QTableView;
-class QValueAxis;
 
 class BacktestWindow : public QWidget
 {
@@ -72,7 +68,6 @@ private:
     void runFinished();
     void showResult(const loto6::BacktestResult &result);
     void showSelectedRow();
-    void showBalance(const loto6::BacktestResult &result, std::size_t row);
     void saveCsv();
 
     HistorySession &m_session;
@@ -100,17 +95,9 @@ private:
     QLabel *m_span = nullptr;
     QTableView *m_table = nullptr;
     QLabel *m_zNote = nullptr;
-    QChart *m_chart = nullptr;
-    QChartView *m_chartView = nullptr;
-    QBarSet *m_methodBars = nullptr;
-    QBarSet *m_chanceBars = nullptr;
+    HitsChart *m_chartView = nullptr;
     QLabel *m_yenNote = nullptr;
-    QChart *m_balanceChart = nullptr;
-    QChartView *m_balanceView = nullptr;
-    QLineSeries *m_methodBalance = nullptr;
-    QLineSeries *m_chanceBalance = nullptr;
-    QDateTimeAxis *m_balanceDates = nullptr;
-    QValueAxis *m_balanceYen = nullptr;
+    BalanceChart *m_balanceView = nullptr;
     QPushButton *m_saveButton = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_closeButton = nullptr;
