@@ -3,7 +3,6 @@
 #include "history/atomicfile.h"
 #include "history/detailsfile.h"
 #include "history/filewriter.h"
-#include "history/games.h"
 #include "history/historylisting.h"
 #include "history/historylock.h"
 
@@ -67,7 +66,7 @@ LastRecord findLastRecord(const std::filesystem::path &file)
 }
 
 UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord &shown,
-                             FileWriter &writer)
+                             const Game &game, FileWriter &writer)
 {
     if (shown.status != LastRecord::Status::Found) {
         return {UndoResult::NothingToUndo};
@@ -99,14 +98,15 @@ UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord
     }
     // A row left behind for the undone draw would be ignored anyway, the
     // history being the truth, so its failure does not fail the undo.
-    dropDetailsFrom(lock, static_cast<int>(listing.lineCount()), writer, loto6Game());
+    dropDetailsFrom(lock, static_cast<int>(listing.lineCount()), writer, game);
     return {UndoResult::Ok};
 }
 
-UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord &shown)
+UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord &shown,
+                             const Game &game)
 {
     SystemFileWriter writer;
-    return removeLastRecord(file, shown, writer);
+    return removeLastRecord(file, shown, game, writer);
 }
 
 } // namespace loto6

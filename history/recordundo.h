@@ -10,6 +10,7 @@
 #pragma once
 
 #include "history/drawhistory.h"
+#include "history/game.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -66,8 +67,9 @@ struct UndoOutcome
 };
 
 UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord &shown,
-                             FileWriter &writer);
-UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord &shown);
+                             const Game &game, FileWriter &writer);
+UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord &shown,
+                             const Game &game);
 
 std::filesystem::path backupFileFor(const std::filesystem::path &history);
 

@@ -136,7 +136,7 @@ HistorySession::importResults(const std::filesystem::path &resultFile,
 
 SessionOutcome HistorySession::undoLastRecord(const loto6::LastRecord &shown)
 {
-    const loto6::UndoOutcome undone = loto6::removeLastRecord(m_historyFile, shown);
+    const loto6::UndoOutcome undone = loto6::removeLastRecord(m_historyFile, shown, m_game);
     if (undone == loto6::UndoResult::Ok || undone == loto6::UndoResult::Changed) {
         refreshOwn(kHistory | kDetails);
     }

@@ -355,7 +355,8 @@ TEST_F(DetailsFixture, UndoDropsTheDetailsOfTheUndoneDraw)
     folder.writeHistory(kRecords);
     writeBytes(detailsFile(), detailsText({kRow1, kRow2, kRow3}));
     const loto6::LastRecord last = loto6::findLastRecord(folder.history());
-    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), loto6::UndoResult::Ok);
+    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()),
+              loto6::UndoResult::Ok);
     EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1, kRow2}));
 
     // A different draw 3 typed on the keypad has no details until an import.
@@ -374,7 +375,8 @@ TEST_F(DetailsFixture, UndoOfADrawWithoutDetailsLeavesTheFileAlone)
     writeBytes(detailsFile(), detailsText({kRow1}));
     const auto before = std::filesystem::last_write_time(detailsFile());
     const loto6::LastRecord last = loto6::findLastRecord(folder.history());
-    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), loto6::UndoResult::Ok);
+    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()),
+              loto6::UndoResult::Ok);
     EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1}));
     EXPECT_EQ(std::filesystem::last_write_time(detailsFile()), before);
 }

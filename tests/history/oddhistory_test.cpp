@@ -187,7 +187,8 @@ TEST(LinkedHistory, ChangesGoThroughTheLink)
     EXPECT_EQ(std::filesystem::file_size(real), 46U);
 
     const loto6::LastRecord last = loto6::findLastRecord(folder.history());
-    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), loto6::UndoResult::Ok);
+    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()),
+              loto6::UndoResult::Ok);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.history()));
     EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n");
     EXPECT_EQ(std::filesystem::file_size(real), 23U);

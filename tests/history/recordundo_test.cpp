@@ -1,3 +1,4 @@
+#include "history/games.h"
 #include "history/historylock.h"
 #include "history/recordundo.h"
 #include "support/failingwriter.h"
@@ -48,7 +49,7 @@ TEST_P(UndoTest, RemovesExactlyTheLastLineAndKeepsABackup)
     EXPECT_EQ(last.number, c.number);
     EXPECT_EQ(last.line, c.line);
 
-    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Ok);
+    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()), UndoResult::Ok);
     EXPECT_EQ(folder.readHistory(), c.after);
     EXPECT_EQ(fileBytes(loto6::backupFileFor(folder.history())), c.before);
     EXPECT_EQ(std::filesystem::status(folder.history()).permissions(),
@@ -84,7 +85,8 @@ TEST_F(UndoRefusal, FileChangedSinceItWasShown)
     const LastRecord last = loto6::findLastRecord(folder.history());
     ASSERT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"),
               loto6::WriteResult::Ok);
-    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Changed);
+    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()),
+              UndoResult::Changed);
     EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n");
     EXPECT_FALSE(std::filesystem::exists(loto6::backupFileFor(folder.history())));
 }
@@ -94,7 +96,8 @@ TEST_F(UndoRefusal, SameSizeButOtherBytes)
     folder.writeHistory("01,02,03,04,05,06,07,\r\n");
     const LastRecord last = loto6::findLastRecord(folder.history());
     folder.writeHistory("01,02,03,04,05,06,08,\r\n");
-    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Changed);
+    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()),
+              UndoResult::Changed);
     EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,08,\r\n");
 }
 
@@ -103,7 +106,8 @@ TEST_F(UndoRefusal, FileGoneSinceItWasShown)
     folder.writeHistory("01,02,03,04,05,06,07,\r\n");
     const LastRecord last = loto6::findLastRecord(folder.history());
     std::filesystem::remove(folder.history());
-    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Changed);
+    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()),
+              UndoResult::Changed);
     EXPECT_FALSE(std::filesystem::exists(folder.history()));
 }
 
@@ -117,7 +121,8 @@ TEST_F(UndoRefusal, NothingToUndoInAnEmptyOrMissingHistory)
         }
         const LastRecord last = loto6::findLastRecord(folder.history());
         EXPECT_EQ(last.status, LastRecord::Status::NothingToUndo);
-        EXPECT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::NothingToUndo);
+        EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()),
+                  UndoResult::NothingToUndo);
         EXPECT_EQ(std::filesystem::exists(folder.history()), contents.has_value());
         EXPECT_FALSE(std::filesystem::exists(loto6::backupFileFor(folder.history())));
     }
@@ -128,7 +133,8 @@ TEST_F(UndoRefusal, BusyWhileAnotherWriterHoldsTheLock)
     folder.writeHistory("01,02,03,04,05,06,07,\r\n");
     const LastRecord last = loto6::findLastRecord(folder.history());
     const loto6::HistoryLock otherCopy(folder.history());
-    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Busy);
+    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()),
+              UndoResult::Busy);
     EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n");
 }
 
@@ -151,13 +157,14 @@ TEST_P(UndoFailure, LeavesTheHistoryAsItWas)
     const LastRecord last = loto6::findLastRecord(folder.history());
     const auto [budget, failingSync] = GetParam();
     FailingWriter writer(static_cast<std::size_t>(budget), failingSync);
-    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, writer), UndoResult::Failed);
+    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game(), writer),
+              UndoResult::Failed);
     EXPECT_EQ(folder.readHistory(), before);
     for (const auto &entry : std::filesystem::directory_iterator(folder.path())) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }
     // The retry then removes the one draw.
-    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last), UndoResult::Ok);
+    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()), UndoResult::Ok);
     EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n");
 }
 
@@ -169,7 +176,8 @@ TEST_F(UndoFixture, FolderSyncFailingAfterTheRenameStillCountsAsDone)
         folder.writeHistory("01,02,03,04,05,06,07,\r\n05,32,11,40,07,23,18,\r\n");
         const LastRecord last = loto6::findLastRecord(folder.history());
         FailingWriter writer(1000, failingSync);
-        EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, writer), UndoResult::Ok);
+        EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game(), writer),
+                  UndoResult::Ok);
         EXPECT_EQ(writer.syncs(), 4);
         EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,07,\r\n");
     }
