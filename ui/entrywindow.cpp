@@ -291,8 +291,7 @@ void EntryWindow::confirmEntry()
 // away) is not silently started afresh with this one draw.
 bool EntryWindow::historyMayBeCreated()
 {
-    std::error_code error;
-    if (!m_historyWasListed || std::filesystem::exists(m_session.historyFile(), error) || error) {
+    if (!m_historyWasListed || m_session.historyExists()) {
         return true;
     }
     const bool create =

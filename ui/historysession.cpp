@@ -77,6 +77,17 @@ std::filesystem::path HistorySession::keptTicketsFile() const
     return loto6::keptTicketsPath(m_historyFile);
 }
 
+std::filesystem::path HistorySession::wheelCacheFile() const
+{
+    return m_historyFile.parent_path() / std::string(m_game.wheelCacheFileName);
+}
+
+bool HistorySession::historyExists() const
+{
+    std::error_code error;
+    return std::filesystem::exists(m_historyFile, error) || error;
+}
+
 std::shared_ptr<const loto6::History> HistorySession::sharedHistory() const
 {
     if (!m_history) {

@@ -58,6 +58,11 @@ public:
     // The path as it is shown in messages.
     QString historyFileText() const;
     std::filesystem::path keptTicketsFile() const;
+    // Where the wheels found are kept for the next search (beside the history).
+    std::filesystem::path wheelCacheFile() const;
+    // Whether the history file is there now (a save into a history that was
+    // listed and is gone asks first).
+    bool historyExists() const;
 
     // What the last reading found.
     loto6::ReadStatus status() const { return m_listing->status(); }
