@@ -170,16 +170,17 @@ QChartView *StatsWindow::createChart()
     m_expected->setPen(pen);
     m_chart->addSeries(m_expected);
 
-    // The bars stand at 0 to 42; 1, every fifth number and 43 are written
-    // under their bars, as all 43 would not fit side by side in a narrow chart.
+    // The bars stand at 0 to N - 1; 1, every fifth number and N are written
+    // under their bars, as all N would not fit side by side in a narrow chart.
     m_numbersAxis = new QCategoryAxis;
-    m_numbersAxis->setRange(-0.5, loto6::kHighestNumber - 0.5);
+    m_numbersAxis->setRange(-0.5, m_session.game().highestNumber - 0.5);
     m_numbersAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_numbersAxis->append(QStringLiteral("1"), 0);
-    for (int n = 5; n < loto6::kHighestNumber; n += 5) {
+    for (int n = 5; n < m_session.game().highestNumber; n += 5) {
         m_numbersAxis->append(QString::number(n), n - 1);
     }
-    m_numbersAxis->append(QString::number(loto6::kHighestNumber), loto6::kHighestNumber - 1);
+    m_numbersAxis->append(QString::number(m_session.game().highestNumber),
+                          m_session.game().highestNumber - 1);
     m_numbersAxis->setGridLineVisible(false);
     m_numbersAxis->setTitleText(QStringLiteral("数字"));
     m_chart->addAxis(m_numbersAxis, Qt::AlignBottom);
@@ -252,9 +253,10 @@ void StatsWindow::showChart()
         m_bandSets[b]->remove(0, m_bandSets[b]->count());
         m_bandSets[b]->append(counts);
     }
-    // Across the whole width: the categories lie at 0 to 42.
-    m_expected->replace(QList<QPointF>{{-0.5, statistics.expectedCount},
-                                       {loto6::kHighestNumber - 0.5, statistics.expectedCount}});
+    // Across the whole width: the categories lie at 0 to N - 1.
+    m_expected->replace(
+        QList<QPointF>{{-0.5, statistics.expectedCount},
+                       {m_session.game().highestNumber - 0.5, statistics.expectedCount}});
     m_expected->setName(
         QStringLiteral("期待回数 %1").arg(QString::number(statistics.expectedCount, 'f', 2)));
     const double top = std::max<double>(highest, statistics.expectedCount);
