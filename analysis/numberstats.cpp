@@ -2,7 +2,6 @@
 
 #include "analysis/chisquare.h"
 #include "history/draw.h"
-#include "history/games.h"
 #include "history/historylisting.h"
 
 #include <algorithm>
@@ -108,11 +107,11 @@ NumberStatistics numberStatistics(const std::vector<Draw> &draws, int span)
     });
 }
 
-NumberStatistics numberStatistics(const HistoryListing &history, int span)
+NumberStatistics numberStatistics(const Game &game, const HistoryListing &history, int span)
 {
-    return statisticsOver(history.lineCount(), span, [&history](std::size_t first, auto count) {
+    return statisticsOver(history.lineCount(), span, [&](std::size_t first, auto count) {
         history.forEachLineFrom(
-            first, [&count](std::string_view line) { count(drawFromLine(line, loto6Game())); });
+            first, [&count, &game](std::string_view line) { count(drawFromLine(line, game)); });
     });
 }
 

@@ -66,9 +66,10 @@ struct NumberStatistics
 // Figures over the newest span draws of draws (oldest first). Fields outside
 // 1 to 43 are not counted. An empty span gives zeros, chi-square 0 and p 1.
 NumberStatistics numberStatistics(const std::vector<Draw> &draws, int span = kWholeHistory);
-// The same, read from the history's lines as they stand: only the span's
-// lines are read, and none is kept.
-NumberStatistics numberStatistics(const HistoryListing &history, int span = kWholeHistory);
+// The same, read from the lines of the game's history as they stand: only
+// the span's lines are read, and none is kept.
+NumberStatistics numberStatistics(const Game &game, const HistoryListing &history,
+                                  int span = kWholeHistory);
 
 // "50", "100", "601" or "all".
 std::optional<int> spanFromText(std::string_view text);

@@ -400,7 +400,7 @@ int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream 
     if (!history) {
         return static_cast<int>(Status::Refused);
     }
-    const loto6::NumberStatistics statistics = loto6::numberStatistics(*history, *span);
+    const loto6::NumberStatistics statistics = loto6::numberStatistics(*m_game, *history, *span);
     out << QString::fromStdString(loto6::statisticsReport(statistics));
     return static_cast<int>(Status::Ok);
 }

@@ -229,7 +229,8 @@ void StatsWindow::chooseSpan(int span)
 void StatsWindow::showStatistics()
 {
     m_model->setStatistics(
-        loto6::numberStatistics(*m_history, m_span), drawCount(), [this](int drawNumber) {
+        loto6::numberStatistics(m_session.game(), *m_history, m_span), drawCount(),
+        [this](int drawNumber) {
             const loto6::DrawDetails *details = loto6::detailsOf(m_session.details(), drawNumber);
             return details != nullptr ? QString::fromStdString(loto6::japaneseDate(details->date))
                                       : QString();

@@ -2,6 +2,7 @@
 // line ends, each read from the file and indexed as every reader does, and
 // the statistics over every line read from that listing.
 #include "analysis/numberstats.h"
+#include "history/games.h"
 #include "history/historylisting.h"
 
 #include <benchmark/benchmark.h>
@@ -84,7 +85,7 @@ void BM_StatisticsOverEveryLine(benchmark::State &state)
 {
     const loto6::HistoryListing listing(historyFor(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loto6::numberStatistics(listing).chiSquare);
+        benchmark::DoNotOptimize(loto6::numberStatistics(loto6::loto6Game(), listing).chiSquare);
     }
 }
 BENCHMARK(BM_StatisticsOverEveryLine)

@@ -45,7 +45,7 @@ NumberStatistics statisticsOf(const std::vector<std::string> &lines, int span)
         file += line + "\r\n";
     }
     const NumberStatistics fromFile =
-        loto6::numberStatistics(loto6::HistoryListing(std::move(file)), span);
+        loto6::numberStatistics(loto6::loto6Game(), loto6::HistoryListing(std::move(file)), span);
     EXPECT_EQ(fromFile.span, fromDraws.span);
     EXPECT_EQ(fromFile.chiSquare, fromDraws.chiSquare);
     for (int n = 1; n <= loto6::kHighestNumber; ++n) {
