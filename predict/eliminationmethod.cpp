@@ -13,9 +13,11 @@ int wrapOnce(int j, int numbers)
     return j > numbers ? j - numbers : j;
 }
 
+// 1 <= v <= numbers in one comparison, numbers never being negative: the
+// window's loops ask it for every number of every draw.
 bool isNumber(int v, int numbers)
 {
-    return v >= 1 && v <= numbers;
+    return static_cast<unsigned>(v) - 1U < static_cast<unsigned>(numbers);
 }
 
 // How many shifts a in 1 to N - 1 give wrapOnce(u + a) == v, for v in 1 to
