@@ -1,7 +1,6 @@
 #include "analysis/keptticketsfile.h"
 
 #include "analysis/ticketcheck.h"
-#include "history/atomicfile.h"
 #include "history/drawhistory.h"
 #include "history/filewriter.h"
 #include "history/historylock.h"
@@ -83,7 +82,7 @@ KeptRead readKeptTickets(const std::filesystem::path &file)
     std::stringstream contents;
     contents << in.rdbuf();
     if (!in && !in.eof()) {
-        return {false, "読み込めません", {}};
+        return {false, 0, {}};
     }
     const std::vector<std::string> lines = splitLines(withoutByteOrderMark(contents.str()));
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -93,7 +92,7 @@ KeptRead readKeptTickets(const std::filesystem::path &file)
         }
         const auto kept = keptLine(line);
         if (!kept) {
-            return {false, std::to_string(i + 1) + "行目: 買い目として読めません", {}};
+            return {false, static_cast<int>(i + 1), {}};
         }
         result.sets[kept->first].push_back(kept->second);
     }
@@ -117,14 +116,14 @@ KeepOutcome keepTickets(const std::filesystem::path &historyFile, int drawNumber
 {
     const HistoryLock lock(historyFile);
     if (!lock.held()) {
-        return {lock.status() == WriteResult::Busy ? KeepResult::Busy : KeepResult::Failed,
-                writeCauseText(lock.cause(), HistoryLock::lockFileFor(historyFile), lock.error())};
+        return {lock.status() == WriteResult::Busy ? KeepResult::Busy : KeepResult::Failed, 0,
+                lock.cause(), lock.error(), HistoryLock::lockFileFor(historyFile)};
     }
     const std::filesystem::path file = keptTicketsPath(historyFile);
     removeLeftoverTemporaries(file);
     KeptRead kept = readKeptTickets(file);
     if (!kept.ok) {
-        return {KeepResult::Unreadable, kept.problem};
+        return {KeepResult::Unreadable, kept.badLine, WriteCause::None, 0, file};
     }
     std::vector<Ticket> &set = kept.sets[drawNumber];
     for (Ticket ticket : tickets) {
@@ -133,7 +132,7 @@ KeepOutcome keepTickets(const std::filesystem::path &historyFile, int drawNumber
     }
     const ReplaceResult written = replaceFile(file, keptTicketsText(kept.sets), writer);
     if (!written.ok()) {
-        return {KeepResult::Failed, writeCauseText(written.cause, file, written.error)};
+        return {KeepResult::Failed, 0, written.cause, written.error, file};
     }
     return {KeepResult::Kept, {}};
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "analysis/prize.h"
+#include "history/atomicfile.h"
 
 #include <filesystem>
 #include <map>
@@ -28,9 +29,9 @@ using KeptSets = std::map<int, std::vector<Ticket>>;
 
 struct KeptRead
 {
-    bool ok = true;      // false: the file is there but cannot be read
-    std::string problem; // "3行目: 読めません", when not ok
-    KeptSets sets;       // empty for a missing file
+    bool ok = true;  // false: the file is there but cannot be read
+    int badLine = 0; // when not ok: the first line that is no kept ticket, 0 for the whole file
+    KeptSets sets;   // empty for a missing file
 };
 
 std::filesystem::path keptTicketsPath(const std::filesystem::path &historyFile);
@@ -51,7 +52,10 @@ enum class KeepResult
 struct KeepOutcome
 {
     KeepResult status = KeepResult::Failed;
-    std::string problem; // why, when not Kept (the unreadable line, the write's cause)
+    int badLine = 0;                     // Unreadable: as KeptRead::badLine
+    WriteCause cause = WriteCause::None; // Busy, Failed: why the file or the lock was not written
+    int error = 0;                       // the errno behind the cause
+    std::filesystem::path file; // the file not written: the kept file or the history's lock
 };
 
 // Adds the tickets to draw N's set in the file kept beside the history and

@@ -9,6 +9,7 @@
 #include "fuzz/fuzzsupport.h"
 #include "fuzz/fuzzutf8.h"
 #include "history/textfile.h"
+#include "texts/tickettexts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int addedTo = 2098;
     if (!read.ok) {
         check(read.sets.empty());
-        check(!read.problem.empty() && fuzz::isUtf8(read.problem));
+        const std::string problem = loto6::keptProblemText(read);
+        check(!problem.empty() && fuzz::isUtf8(problem));
         check(loto6::keepTickets(history, addedTo, {added}).status ==
               loto6::KeepResult::Unreadable);
         check(bytesOf(file) == bytes);

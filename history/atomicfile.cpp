@@ -19,12 +19,6 @@ constexpr std::size_t kRandomChars = 6;
 constexpr int kMostLinks = 40;
 constexpr int kNameAttempts = 100;
 
-std::string displayed(const std::filesystem::path &path)
-{
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
 std::filesystem::path folderOf(const std::filesystem::path &file)
 {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -213,35 +207,6 @@ void removeLeftoverTemporaries(const std::filesystem::path &file)
             std::filesystem::remove(entry->path(), ignored);
         }
     }
-}
-
-std::string writeCauseText(WriteCause cause, const std::filesystem::path &file, int error)
-{
-    const std::string folder = displayed(std::filesystem::absolute(folderOf(file)));
-    switch (cause) {
-    case WriteCause::None:
-        return {};
-    case WriteCause::NoSpace:
-        return "ディスクの空き容量が足りません（" + folder + "）。";
-    case WriteCause::FolderNotWritable:
-        return "フォルダーに書き込む権限がありません: " + folder;
-    case WriteCause::FileNotWritable:
-        return "ファイルが読み取り専用で、書き込めません: " + displayed(file);
-    case WriteCause::ReadOnlyDisk:
-        return "ディスクが読み取り専用で、書き込めません（" + folder + "）。";
-    case WriteCause::NotAFile:
-        return "通常のファイルではありません: " + displayed(file);
-    case WriteCause::Other:
-        break;
-    }
-    if (error == EFBIG) {
-        return "ファイルの大きさの上限を超えるため、書き込めません: " + displayed(file);
-    }
-    if (error == EIO) {
-        return "ディスクの読み書きでエラーが起きました（入出力エラー）: " + displayed(file);
-    }
-    return "書き込み中にエラーが起きました（エラー番号 " + std::to_string(error) +
-           "）: " + displayed(file);
 }
 
 } // namespace loto6

@@ -20,7 +20,7 @@
 // before writing (HistoryLock does it for the history and its backup).
 //
 //   const loto6::ReplaceResult written = loto6::replaceFile(path, bytes);
-//   if (!written.ok()) { ... writeCauseText(written.cause, path) ... }
+//   if (!written.ok()) { ... texts/historytexts.h words written.cause ... }
 //
 // Every step goes through a FileWriter, so that tests can make any of them fail.
 #pragma once
@@ -67,10 +67,6 @@ std::filesystem::path linkTarget(const std::filesystem::path &file);
 // "NAME.tmp" of earlier versions. Only under the lock that guards `file`:
 // another writer's temporary file is not a leftover.
 void removeLeftoverTemporaries(const std::filesystem::path &file);
-
-// The cause in plain Japanese (UTF-8), one sentence naming the file or its
-// folder, e.g. "ディスクの空き容量が足りません。".
-std::string writeCauseText(WriteCause cause, const std::filesystem::path &file, int error = 0);
 
 // The cause of a failed open(), rename() or write() with this errno.
 WriteCause writeCauseOf(int error);

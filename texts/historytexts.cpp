@@ -2,12 +2,43 @@
 
 #include "history/historylock.h"
 
+#include <cerrno>
+
 namespace loto6 {
 
 std::string displayedPath(const std::filesystem::path &path)
 {
     const std::u8string text = path.u8string();
     return {text.begin(), text.end()};
+}
+
+std::string writeCauseText(WriteCause cause, const std::filesystem::path &file, int error)
+{
+    const std::string folder = displayedPath(std::filesystem::absolute(file.has_parent_path() ? file.parent_path() : std::filesystem::path(".")));
+    switch (cause) {
+    case WriteCause::None:
+        return {};
+    case WriteCause::NoSpace:
+        return "ディスクの空き容量が足りません（" + folder + "）。";
+    case WriteCause::FolderNotWritable:
+        return "フォルダーに書き込む権限がありません: " + folder;
+    case WriteCause::FileNotWritable:
+        return "ファイルが読み取り専用で、書き込めません: " + displayedPath(file);
+    case WriteCause::ReadOnlyDisk:
+        return "ディスクが読み取り専用で、書き込めません（" + folder + "）。";
+    case WriteCause::NotAFile:
+        return "通常のファイルではありません: " + displayedPath(file);
+    case WriteCause::Other:
+        break;
+    }
+    if (error == EFBIG) {
+        return "ファイルの大きさの上限を超えるため、書き込めません: " + displayedPath(file);
+    }
+    if (error == EIO) {
+        return "ディスクの読み書きでエラーが起きました（入出力エラー）: " + displayedPath(file);
+    }
+    return "書き込み中にエラーが起きました（エラー番号 " + std::to_string(error) +
+           "）: " + displayedPath(file);
 }
 
 std::string changedElsewhereText(int newestDraw)

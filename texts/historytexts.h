@@ -14,6 +14,10 @@ namespace loto6 {
 // A path as the texts show it.
 std::string displayedPath(const std::filesystem::path &path);
 
+// Why a write did not go through, one sentence naming the file or its
+// folder, e.g. "ディスクの空き容量が足りません（/data/loto6）。".
+std::string writeCauseText(WriteCause cause, const std::filesystem::path &file, int error = 0);
+
 // The history was changed by someone else since the user began: which draw
 // is the newest now ("履歴ファイルが、ほかで変更されていました。…第2097回です。").
 std::string changedElsewhereText(int newestDraw);

@@ -42,7 +42,7 @@ bool sameReading(const loto6::HistoryListing &a, const loto6::HistoryListing &b)
 
 bool sameKept(const loto6::KeptRead &a, const loto6::KeptRead &b)
 {
-    return a.ok == b.ok && a.problem == b.problem && a.sets == b.sets;
+    return a.ok == b.ok && a.badLine == b.badLine && a.sets == b.sets;
 }
 
 } // namespace

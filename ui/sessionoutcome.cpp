@@ -6,6 +6,7 @@
 #include "history/resultimport.h"
 #include "texts/historytexts.h"
 #include "texts/importtexts.h"
+#include "texts/tickettexts.h"
 #include "ui/historysession.h"
 
 namespace {
@@ -102,7 +103,7 @@ SessionOutcome SessionOutcome::ofUndo(const loto6::UndoOutcome &undone,
 SessionOutcome SessionOutcome::ofKeep(const loto6::KeepOutcome &kept, const HistorySession &session)
 {
     const QString file = historymessages::fileText(session.keptTicketsFile());
-    const QString problem = QString::fromStdString(kept.problem);
+    const QString problem = QString::fromStdString(loto6::keepProblemText(kept));
     switch (kept.status) {
     case loto6::KeepResult::Kept:
         return {Result::Done, {}};

@@ -3,6 +3,7 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketrules.h"
 #include "history/drawhistory.h"
+#include "texts/tickettexts.h"
 #include "ui/historysession.h"
 #include "ui/keptsetspage.h"
 #include "ui/layouttable.h"
@@ -172,7 +173,7 @@ void TicketWindow::reloadKept()
     showKeptSets();
     if (!kept.ok) {
         m_keptPage->showProblem(QStringLiteral("保存した買い目のファイルを読めません: %1")
-                                    .arg(QString::fromStdString(kept.problem)));
+                                    .arg(QString::fromStdString(loto6::keptProblemText(kept))));
     }
 }
 

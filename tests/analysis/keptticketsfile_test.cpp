@@ -6,6 +6,7 @@
 #include "history/historylock.h"
 #include "support/failingwriter.h"
 #include "support/tempfolder.h"
+#include "texts/tickettexts.h"
 
 #include <gtest/gtest.h>
 
@@ -108,11 +109,11 @@ TEST_P(UnreadableLine, IsRefusedAndTheFileLeftAlone)
     writeText(file, text);
     const loto6::KeptRead kept = loto6::readKeptTickets(file);
     EXPECT_FALSE(kept.ok);
-    EXPECT_EQ(kept.problem, "3行目: 買い目として読めません");
+    EXPECT_EQ(loto6::keptProblemText(kept), "3行目: 買い目として読めません");
     const loto6::KeepOutcome outcome =
         loto6::keepTickets(folder.history(), 2, {{1, 2, 3, 4, 5, 6}});
     EXPECT_EQ(outcome.status, loto6::KeepResult::Unreadable);
-    EXPECT_EQ(outcome.problem, "3行目: 買い目として読めません");
+    EXPECT_EQ(loto6::keepProblemText(outcome), "3行目: 買い目として読めません");
     EXPECT_EQ(contentsOf(file), text);
 }
 
@@ -145,7 +146,7 @@ TEST(KeptTicketsFile, AllOrNothing)
     const loto6::KeepOutcome failed =
         loto6::keepTickets(folder.history(), 2, {{7, 8, 9, 10, 11, 12}}, syncFails);
     EXPECT_EQ(failed.status, loto6::KeepResult::Failed);
-    EXPECT_FALSE(failed.problem.empty());
+    EXPECT_FALSE(loto6::keepProblemText(failed).empty());
     EXPECT_EQ(contentsOf(file), before);
     EXPECT_EQ(filesIn(folder.path()), kJustTheKeptFile);
     FailingWriter enough(after);

@@ -1,0 +1,20 @@
+// What the program says when tickets cannot be read, kept or made, in
+// Japanese (UTF-8), worded from the causes that analysis/ gives back: the
+// same words from the windows and from the command line.
+#pragma once
+
+#include "analysis/keptticketsfile.h"
+
+#include <string>
+
+namespace loto6 {
+
+// Why the kept tickets' file cannot be read ("3行目: 買い目として読めません",
+// "読み込めません" for the whole file).
+std::string keptProblemText(int badLine);
+std::string keptProblemText(const KeptRead &read);
+
+// Why tickets were not kept: the unreadable line, or the write's cause.
+std::string keepProblemText(const KeepOutcome &outcome);
+
+} // namespace loto6
