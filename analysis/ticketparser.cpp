@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace loto6 {
 
@@ -182,27 +183,24 @@ std::string shortened(const std::string &digits)
     return digits.size() > kQuotedLength ? digits.substr(0, kQuotedLength) + "…" : digits;
 }
 
-std::string countReason(std::size_t count)
+LineRefusal countRefusal(std::size_t count)
 {
     if (count == 0) {
-        return "数字がありません";
+        return {LineFault::NoNumbers, {}, 0, 0};
     }
-    if (count < 6) {
-        return "数字が" + std::to_string(count) + "個しかありません";
-    }
-    return "数字が" + std::to_string(count) + "個あります";
+    return {count < 6 ? LineFault::TooFew : LineFault::TooMany, {}, static_cast<int>(count), 0};
 }
 
-// The reason a line of numbers in range is no ticket, empty when it is one.
-std::string duplicateReason(const std::vector<int> &numbers)
+// Why a line of numbers in range is no ticket, nothing when it is one.
+std::optional<LineRefusal> duplicateRefusal(const std::vector<int> &numbers)
 {
     for (const int n : numbers) {
         const auto times = std::count(numbers.begin(), numbers.end(), n);
         if (times > 1) {
-            return std::to_string(n) + " が" + std::to_string(times) + "回あります";
+            return LineRefusal{LineFault::Repeated, {}, static_cast<int>(times), n};
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 bool isBlank(std::string_view line)
@@ -212,12 +210,7 @@ bool isBlank(std::string_view line)
 
 } // namespace
 
-std::string RefusedLine::message() const
-{
-    return std::to_string(lineNumber) + "行目: " + reason;
-}
-
-std::variant<Ticket, std::string> parseTicketLine(std::string_view line)
+std::variant<Ticket, LineRefusal> parseTicketLine(std::string_view line)
 {
     const std::vector<Token> tokens = tokensOf(line);
     std::vector<std::string> digits;
@@ -225,24 +218,24 @@ std::variant<Ticket, std::string> parseTicketLine(std::string_view line)
     for (const Token &token : tokens) {
         digits.push_back(digitsOf(token));
         if (digits.back().empty()) {
-            return "「" + quoted(token) + "」は数字ではありません";
+            return LineRefusal{LineFault::NotANumber, quoted(token), 0, 0};
         }
     }
     for (const std::string &number : digits) {
         if (!inRange(number)) {
-            return shortened(number) + " は範囲外です";
+            return LineRefusal{LineFault::OutOfRange, shortened(number), 0, 0};
         }
     }
     if (digits.size() != 6) {
-        return countReason(digits.size());
+        return countRefusal(digits.size());
     }
     std::vector<int> numbers;
     numbers.reserve(digits.size());
     for (const std::string &number : digits) {
         numbers.push_back(std::stoi(number));
     }
-    if (std::string reason = duplicateReason(numbers); !reason.empty()) {
-        return reason;
+    if (std::optional<LineRefusal> refusal = duplicateRefusal(numbers)) {
+        return *refusal;
     }
     Ticket ticket(kNumbersPerTicket);
     std::copy(numbers.begin(), numbers.end(), ticket.begin());
@@ -263,7 +256,7 @@ ParsedTickets parseTickets(std::string_view text)
         if (auto *ticket = std::get_if<Ticket>(&result)) {
             parsed.tickets.push_back({lineNumber, *ticket});
         } else {
-            parsed.refused.push_back({lineNumber, std::get<std::string>(std::move(result))});
+            parsed.refused.push_back({lineNumber, std::get<LineRefusal>(std::move(result))});
         }
     }
     return parsed;

@@ -20,13 +20,30 @@ struct TicketLine
     friend bool operator==(const TicketLine &, const TicketLine &) = default;
 };
 
+// Why a line is no ticket; texts/tickettexts.h words it.
+enum class LineFault
+{
+    NotANumber, // `written` is no number
+    OutOfRange, // `written` is a number outside the game's
+    NoNumbers,
+    TooFew,  // `count` numbers
+    TooMany, // `count` numbers
+    Repeated // `number` is there `count` times
+};
+
+struct LineRefusal
+{
+    LineFault fault = LineFault::NoNumbers;
+    std::string written; // the piece of the line at fault, shortened with "…" when long
+    int count = 0;
+    int number = 0;
+    friend bool operator==(const LineRefusal &, const LineRefusal &) = default;
+};
+
 struct RefusedLine
 {
     int lineNumber = 0;
-    std::string reason; // "44 は範囲外です"
-
-    // "2行目: 44 は範囲外です"
-    std::string message() const;
+    LineRefusal refusal;
     friend bool operator==(const RefusedLine &, const RefusedLine &) = default;
 };
 
@@ -38,7 +55,7 @@ struct ParsedTickets
 
 // One line: the six numbers ascending, or why it is not a ticket (six
 // different numbers from 1 to 43).
-std::variant<Ticket, std::string> parseTicketLine(std::string_view line);
+std::variant<Ticket, LineRefusal> parseTicketLine(std::string_view line);
 
 // Every line of the text; blank lines are skipped, and a refused line does not
 // stop the lines after it.

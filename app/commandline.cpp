@@ -24,6 +24,7 @@
 #include "history/resultimport.h"
 #include "texts/historytexts.h"
 #include "texts/importtexts.h"
+#include "texts/tickettexts.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -446,9 +447,9 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
     Status status = Status::Ok;
     for (const QString &numbers : m_parser.values(m_check)) {
         const auto parsed = loto6::parseTicketLine(numbers.toStdString());
-        if (const auto *reason = std::get_if<std::string>(&parsed)) {
+        if (const auto *refusal = std::get_if<loto6::LineRefusal>(&parsed)) {
             err << QStringLiteral("--check \"%1\": %2\n")
-                       .arg(numbers, QString::fromStdString(*reason));
+                       .arg(numbers, QString::fromStdString(loto6::lineRefusalText(*refusal)));
             status = Status::Refused;
             continue;
         }

@@ -7,6 +7,7 @@
 #include "fuzz/fuzzsupport.h"
 #include "fuzz/fuzzutf8.h"
 #include "history/drawhistory.h"
+#include "texts/tickettexts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -64,14 +65,14 @@ void checkRoundTrip(const loto6::Ticket &ticket)
     }
 }
 
-void checkLine(const std::variant<loto6::Ticket, std::string> &result)
+void checkLine(const std::variant<loto6::Ticket, loto6::LineRefusal> &result)
 {
     if (const auto *ticket = std::get_if<loto6::Ticket>(&result)) {
         checkTicket(*ticket);
         checkRoundTrip(*ticket);
         return;
     }
-    const auto &reason = std::get<std::string>(result);
+    const std::string reason = loto6::lineRefusalText(std::get<loto6::LineRefusal>(result));
     check(!reason.empty());
     // The reason is shown as it stands: a piece of the line quoted in it is
     // whole characters, a byte that starts none read as U+FFFD.
@@ -100,13 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         } else if (refused < parsed.refused.size() &&
                    parsed.refused[refused].lineNumber == lineNumber) {
             const loto6::RefusedLine &line = parsed.refused[refused];
-            check(std::holds_alternative<std::string>(alone) &&
-                  std::get<std::string>(alone) == line.reason);
-            check(line.message() == std::to_string(lineNumber) + "行目: " + line.reason);
+            check(std::holds_alternative<loto6::LineRefusal>(alone) &&
+                  std::get<loto6::LineRefusal>(alone) == line.refusal);
+            check(loto6::refusedLineText(line) ==
+                  std::to_string(lineNumber) + "行目: " + loto6::lineRefusalText(line.refusal));
             ++refused;
         } else {
             // Skipped as blank: nothing to read on it.
-            check(std::holds_alternative<std::string>(alone));
+            check(std::holds_alternative<loto6::LineRefusal>(alone));
             check(lines[i].find_first_of("0123456789") == std::string::npos);
             continue;
         }

@@ -25,4 +25,29 @@ std::string keepProblemText(const KeepOutcome &outcome)
     return writeCauseText(outcome.cause, outcome.file, outcome.error);
 }
 
+std::string lineRefusalText(const LineRefusal &refusal)
+{
+    const std::string count = std::to_string(refusal.count);
+    switch (refusal.fault) {
+    case LineFault::NotANumber:
+        return "「" + refusal.written + "」は数字ではありません";
+    case LineFault::OutOfRange:
+        return refusal.written + " は範囲外です";
+    case LineFault::NoNumbers:
+        break;
+    case LineFault::TooFew:
+        return "数字が" + count + "個しかありません";
+    case LineFault::TooMany:
+        return "数字が" + count + "個あります";
+    case LineFault::Repeated:
+        return std::to_string(refusal.number) + " が" + count + "回あります";
+    }
+    return "数字がありません";
+}
+
+std::string refusedLineText(const RefusedLine &refused)
+{
+    return std::to_string(refused.lineNumber) + "行目: " + lineRefusalText(refused.refusal);
+}
+
 } // namespace loto6

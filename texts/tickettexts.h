@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/keptticketsfile.h"
+#include "analysis/ticketparser.h"
 
 #include <string>
 
@@ -16,5 +17,10 @@ std::string keptProblemText(const KeptRead &read);
 
 // Why tickets were not kept: the unreadable line, or the write's cause.
 std::string keepProblemText(const KeepOutcome &outcome);
+
+// Why a typed line is no ticket ("44 は範囲外です"), and the same after its
+// line ("2行目: 44 は範囲外です").
+std::string lineRefusalText(const LineRefusal &refusal);
+std::string refusedLineText(const RefusedLine &refused);
 
 } // namespace loto6

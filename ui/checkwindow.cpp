@@ -5,6 +5,7 @@
 #include "app/historymessages.h"
 #include "history/drawhistory.h"
 #include "texts/importtexts.h"
+#include "texts/tickettexts.h"
 #include "ui/alldrawscheckmodel.h"
 #include "ui/drawcheckmodel.h"
 #include "ui/historysession.h"
@@ -359,7 +360,7 @@ void CheckWindow::showRefusedLines()
 {
     QStringList messages;
     for (const loto6::RefusedLine &refused : m_parsed.refused) {
-        messages << QString::fromStdString(refused.message());
+        messages << QString::fromStdString(loto6::refusedLineText(refused));
     }
     m_refused->setText(messages.join(QLatin1Char('\n')));
     m_refused->setVisible(!messages.isEmpty());

@@ -3,6 +3,7 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketsources.h"
 #include "history/game.h"
+#include "texts/tickettexts.h"
 #include "ui/historysession.h"
 #include "ui/ticketcontrols.h"
 #include "ui/wheelpanel.h"
@@ -190,7 +191,7 @@ StandardTicketSources::typedTickets(const loto6::TicketFilter &filter) const
         loto6::typedTickets(filter, m_typedLines->toPlainText().toStdString(), m_mostTickets);
     QStringList notes;
     for (const loto6::RefusedLine &refused : typed.refused) {
-        notes << QString::fromStdString(refused.message());
+        notes << QString::fromStdString(loto6::refusedLineText(refused));
     }
     for (const loto6::SkippedLine &skipped : typed.skipped) {
         switch (skipped.why) {

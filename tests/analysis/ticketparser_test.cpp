@@ -1,4 +1,5 @@
 #include "analysis/ticketparser.h"
+#include "texts/tickettexts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ class AcceptedLine : public testing::TestWithParam<AcceptedCase>
 TEST_P(AcceptedLine, GivesTheSixNumbersAscending)
 {
     const auto result = loto6::parseTicketLine(GetParam().line);
-    ASSERT_TRUE(std::holds_alternative<loto6::Ticket>(result)) << std::get<std::string>(result);
+    ASSERT_TRUE(std::holds_alternative<loto6::Ticket>(result))
+        << loto6::lineRefusalText(std::get<loto6::LineRefusal>(result));
     EXPECT_EQ(std::get<loto6::Ticket>(result), GetParam().ticket);
 }
 
@@ -67,8 +69,8 @@ class RefusedTicketLine : public testing::TestWithParam<RefusedCase>
 TEST_P(RefusedTicketLine, SaysWhy)
 {
     const auto result = loto6::parseTicketLine(GetParam().line);
-    ASSERT_TRUE(std::holds_alternative<std::string>(result));
-    EXPECT_EQ(std::get<std::string>(result), GetParam().reason);
+    ASSERT_TRUE(std::holds_alternative<loto6::LineRefusal>(result));
+    EXPECT_EQ(loto6::lineRefusalText(std::get<loto6::LineRefusal>(result)), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +111,7 @@ TEST(TicketText, EveryLineCheckedBlankLinesSkippedLineNumbersAsTyped)
     EXPECT_EQ(parsed.tickets, tickets);
     std::vector<std::string> messages;
     for (const loto6::RefusedLine &refused : parsed.refused) {
-        messages.push_back(refused.message());
+        messages.push_back(loto6::refusedLineText(refused));
     }
     const std::vector<std::string> expected{
         "2行目: 44 は範囲外です", "4行目: 数字が5個しかありません", "6行目: 12 が2回あります"};
