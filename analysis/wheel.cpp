@@ -14,8 +14,6 @@ namespace loto6 {
 
 namespace {
 
-constexpr int kLowestNumber = 1;
-constexpr int kDrawnNumbers = kMainNumbers;
 constexpr int kMinMatch = 2;
 
 const SubsetRank &ranks()
@@ -70,17 +68,17 @@ std::string wheelCellError(const WheelCell &cell)
     if (cell.t < kMinMatch || cell.t > kWheelTicketSize) {
         return "一致数は2から6です";
     }
-    if (cell.m < cell.t || cell.m > kDrawnNumbers) {
+    if (cell.m < cell.t || cell.m > kWheelTicketSize) {
         return "当たる個数は一致数から6です";
     }
     return {};
 }
 
-std::string chosenNumbersError(const std::vector<int> &numbers)
+std::string chosenNumbersError(const Game &game, const std::vector<int> &numbers)
 {
     for (const int number : numbers) {
-        if (number < kLowestNumber || number > kHighestNumber) {
-            return "数字は1から43です";
+        if (number < 1 || number > game.highestNumber) {
+            return "数字は1から" + std::to_string(game.highestNumber) + "です";
         }
     }
     if (std::set<int>(numbers.begin(), numbers.end()).size() != numbers.size()) {
@@ -147,14 +145,15 @@ std::vector<Ticket> wheelTickets(const std::vector<TicketMask> &tickets,
     return out;
 }
 
-Fraction guaranteeChance(const WheelCell &cell)
+Fraction guaranteeChance(const Game &game, const WheelCell &cell)
 {
-    const int pool = kHighestNumber - kLowestNumber + 1;
+    const int pool = game.highestNumber;
+    const int drawn = game.mainNumbers;
     long long favourable = 0;
-    for (int j = cell.m; j <= kDrawnNumbers; ++j) {
-        favourable += binomial(cell.v, j) * binomial(pool - cell.v, kDrawnNumbers - j);
+    for (int j = cell.m; j <= drawn; ++j) {
+        favourable += binomial(cell.v, j) * binomial(pool - cell.v, drawn - j);
     }
-    const long long all = binomial(pool, kDrawnNumbers);
+    const long long all = binomial(pool, drawn);
     const long long common = std::gcd(favourable, all);
     return {favourable / common, all / common};
 }

@@ -36,8 +36,8 @@ struct WheelCell
 std::string wheelCellError(const WheelCell &cell);
 
 // An empty string when the chosen numbers are usable (7 to 24 distinct
-// numbers from 1 to 43), else why not.
-std::string chosenNumbersError(const std::vector<int> &numbers);
+// numbers of the game's 1 to N), else why not.
+std::string chosenNumbersError(const Game &game, const std::vector<int> &numbers);
 
 // How many m-subsets of 0..v-1 meet no ticket in t or more numbers.
 long long uncoveredCount(const WheelCell &cell, const std::vector<TicketMask> &tickets);
@@ -56,14 +56,14 @@ std::vector<TicketMask> fullWheel(int v);
 std::vector<Ticket> wheelTickets(const std::vector<TicketMask> &tickets,
                                  const std::vector<int> &chosen);
 
-// The chance that at least m of the six drawn main numbers are among the v
-// chosen ones, as an exact fraction in lowest terms.
+// The chance that at least m of the game's k drawn main numbers are among
+// the v chosen ones, as an exact fraction in lowest terms.
 struct Fraction
 {
     long long numerator = 0;
     long long denominator = 1;
 };
-Fraction guaranteeChance(const WheelCell &cell);
+Fraction guaranteeChance(const Game &game, const WheelCell &cell);
 
 // "保証 4個当たれば3個一致"
 std::string guaranteeShort(const WheelCell &cell);

@@ -74,7 +74,7 @@ int runWheelCommand(const WheelCommand &command, QTextStream &out, QTextStream &
                       QStringLiteral("--wheel \"%1\": 数字は1から43です").arg(command.numbers));
     }
     const loto6::WheelCell cell{static_cast<int>(numbers->size()), *match, *ifDrawn};
-    std::string problem = loto6::chosenNumbersError(*numbers);
+    std::string problem = loto6::chosenNumbersError(*command.game, *numbers);
     if (problem.empty()) {
         problem = loto6::wheelCellError(cell);
     }

@@ -41,9 +41,9 @@ QString grouped(long long value)
     return QLocale(QLocale::Japanese, QLocale::Japan).toString(value);
 }
 
-QString chanceText(const loto6::WheelCell &cell)
+QString chanceText(const loto6::Game &game, const loto6::WheelCell &cell)
 {
-    const loto6::Fraction chance = loto6::guaranteeChance(cell);
+    const loto6::Fraction chance = loto6::guaranteeChance(game, cell);
     const double percent =
         100.0 * static_cast<double>(chance.numerator) / static_cast<double>(chance.denominator);
     return QStringLiteral("保証が働く確率（次回、選んだ%1個から本数字が%2個以上出る確率）\n"
@@ -245,7 +245,7 @@ void WheelPanel::choiceChanged()
         m_guarantee->setText(problem.empty()
                                  ? QString::fromStdString(loto6::guaranteeSentence(chosen))
                                  : QString::fromStdString(problem));
-        m_chance->setText(problem.empty() ? chanceText(chosen) : QString());
+        m_chance->setText(problem.empty() ? chanceText(m_game, chosen) : QString());
     }
 }
 
@@ -342,7 +342,7 @@ void WheelPanel::showWheel(const std::vector<loto6::TicketMask> &wheel, const QS
     m_count->setText(QStringLiteral("口数 %1　購入額 %2円")
                          .arg(grouped(count), grouped(count * m_game.ticketPriceYen)));
     m_guarantee->setText(QString::fromStdString(loto6::guaranteeSentence(shown)));
-    m_chance->setText(chanceText(shown));
+    m_chance->setText(chanceText(m_game, shown));
     m_status->setText((note + sizeNote(shown, m_tickets.size())).trimmed());
     choiceChanged();
     emit wheelChanged();

@@ -9,6 +9,7 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketdrawer.h"
 #include "analysis/ticketrules.h"
+#include "analysis/wheel.h"
 #include "history/draw.h"
 #include "history/game.h"
 #include "predict/randomsource.h"
@@ -256,6 +257,16 @@ TEST(OtherGames, AllDrawsCheckCostsTheGamesPrice)
     EXPECT_EQ(check.cost(), 600);
     const std::string line = loto6::allDrawsCheckLine(kSevenOf37, check);
     EXPECT_NE(line.find("\t6等 1\t"), std::string::npos) << line;
+}
+
+// At least 4 of the 7 drawn among 12 chosen of 37:
+// Σ C(12, j) C(25, 7 − j) for j of 4 to 7 over C(37, 7), in lowest terms.
+TEST(OtherGames, WheelGuaranteeChanceDrawsTheGamesNumbers)
+{
+    const loto6::Fraction chance = loto6::guaranteeChance(kSevenOf37, {12, 3, 4});
+    EXPECT_EQ(chance.numerator, 5303);
+    EXPECT_EQ(chance.denominator, 38998);
+    EXPECT_EQ(loto6::chosenNumbersError(kFiveOf31, {1, 2, 3, 4, 5, 6, 32}), "数字は1から31です");
 }
 
 } // namespace

@@ -181,11 +181,11 @@ TEST(WheelText, ChanceAndWords)
 {
     // 12 chosen, at least 4 of the six drawn among them:
     // C(12,4)C(31,2) + C(12,5)C(31,1) + C(12,6) = 230175 + 24552 + 924 of C(43,6) = 6096454.
-    const loto6::Fraction chance = loto6::guaranteeChance({12, 3, 4});
+    const loto6::Fraction chance = loto6::guaranteeChance(loto6::loto6Game(), {12, 3, 4});
     EXPECT_EQ(chance.numerator, 255651);
     EXPECT_EQ(chance.denominator, 6096454);
     // All six among 24: C(24,6) / C(43,6) = 134596 / 6096454, lowest terms.
-    const loto6::Fraction six = loto6::guaranteeChance({24, 6, 6});
+    const loto6::Fraction six = loto6::guaranteeChance(loto6::loto6Game(), {24, 6, 6});
     EXPECT_EQ(six.numerator * 6096454, six.denominator * 134596);
     EXPECT_EQ(std::gcd(six.numerator, six.denominator), 1);
 
@@ -197,16 +197,16 @@ TEST(WheelText, ChanceAndWords)
 
 TEST(WheelNumbers, ChosenNumbersRules)
 {
-    EXPECT_EQ(loto6::chosenNumbersError({1, 2, 3, 4, 5, 6, 7}), "");
-    EXPECT_NE(loto6::chosenNumbersError({1, 2, 3, 4, 5, 6}), "");
-    EXPECT_NE(loto6::chosenNumbersError({1, 2, 3, 4, 5, 6, 6}), "");
-    EXPECT_NE(loto6::chosenNumbersError({0, 2, 3, 4, 5, 6, 7}), "");
-    EXPECT_NE(loto6::chosenNumbersError({1, 2, 3, 4, 5, 6, 44}), "");
+    EXPECT_EQ(loto6::chosenNumbersError(loto6::loto6Game(), {1, 2, 3, 4, 5, 6, 7}), "");
+    EXPECT_NE(loto6::chosenNumbersError(loto6::loto6Game(), {1, 2, 3, 4, 5, 6}), "");
+    EXPECT_NE(loto6::chosenNumbersError(loto6::loto6Game(), {1, 2, 3, 4, 5, 6, 6}), "");
+    EXPECT_NE(loto6::chosenNumbersError(loto6::loto6Game(), {0, 2, 3, 4, 5, 6, 7}), "");
+    EXPECT_NE(loto6::chosenNumbersError(loto6::loto6Game(), {1, 2, 3, 4, 5, 6, 44}), "");
     std::vector<int> many(25);
     std::iota(many.begin(), many.end(), 1);
-    EXPECT_NE(loto6::chosenNumbersError(many), "");
+    EXPECT_NE(loto6::chosenNumbersError(loto6::loto6Game(), many), "");
     many.pop_back();
-    EXPECT_EQ(loto6::chosenNumbersError(many), "");
+    EXPECT_EQ(loto6::chosenNumbersError(loto6::loto6Game(), many), "");
 }
 
 class WheelCacheTest : public ::testing::Test
