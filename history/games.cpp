@@ -33,13 +33,78 @@ constexpr Game kLoto6{
                   .carryOverColumn = "キャリーオーバー"},
 };
 
-constexpr std::array<const Game *, 1> kGames{&kLoto6};
+constexpr Game kLoto7{
+    .key = "loto7",
+    .name = "ロト７",
+    .highestNumber = 37,
+    .mainNumbers = 7,
+    .bonusNumbers = 2,
+    .tierRules = {{{"1等", 7, BonusRule::Any},
+                   {"2等", 6, BonusRule::Needed},
+                   {"3等", 6, BonusRule::Excluded},
+                   {"4等", 5, BonusRule::Any},
+                   {"5等", 4, BonusRule::Any},
+                   {"6等", 3, BonusRule::Needed}}},
+    .tierCount = 6,
+    .ticketPriceYen = 300,
+    .firstYear = 2013,
+    .historyFileName = "loto7.dat",
+    .wheelCacheFileName = "loto7-wheels.txt",
+    .bundledResultsFileName = "loto7-results-700.csv",
+    .published = {.drawColumn = "開催回",
+                  .dateColumn = "日付",
+                  .mainColumns = {"第1数字", "第2数字", "第3数字", "第4数字", "第5数字", "第6数字",
+                                  "第7数字"},
+                  .bonusColumns = {"BONUS数字1", "BONUS数字2"},
+                  .winnersColumns = {"1等口数", "2等口数", "3等口数", "4等口数", "5等口数",
+                                     "6等口数"},
+                  .prizeColumns = {"1等賞金", "2等賞金", "3等賞金", "4等賞金", "5等賞金",
+                                   "6等賞金"},
+                  .carryOverColumn = "キャリーオーバー"},
+};
+
+constexpr Game kMiniLoto{
+    .key = "miniloto",
+    .name = "ミニロト",
+    .highestNumber = 31,
+    .mainNumbers = 5,
+    .bonusNumbers = 1,
+    .tierRules = {{{"1等", 5, BonusRule::Any},
+                   {"2等", 4, BonusRule::Needed},
+                   {"3等", 4, BonusRule::Excluded},
+                   {"4等", 3, BonusRule::Any}}},
+    .tierCount = 4,
+    .ticketPriceYen = 200,
+    .firstYear = 1999,
+    .historyFileName = "miniloto.dat",
+    .wheelCacheFileName = "miniloto-wheels.txt",
+    .bundledResultsFileName = "miniloto-results-1400.csv",
+    .published = {.drawColumn = "開催回",
+                  .dateColumn = "日付",
+                  .mainColumns = {"第1数字", "第2数字", "第3数字", "第4数字", "第5数字"},
+                  .bonusColumns = {"BONUS数字"},
+                  .winnersColumns = {"1等口数", "2等口数", "3等口数", "4等口数"},
+                  .prizeColumns = {"1等賞金", "2等賞金", "3等賞金", "4等賞金"},
+                  .carryOverColumn = ""}, // Mini Loto has no carry-over
+};
+
+constexpr std::array<const Game *, 3> kGames{&kLoto6, &kLoto7, &kMiniLoto};
 
 } // namespace
 
 const Game &loto6Game()
 {
     return kLoto6;
+}
+
+const Game &loto7Game()
+{
+    return kLoto7;
+}
+
+const Game &miniLotoGame()
+{
+    return kMiniLoto;
 }
 
 std::span<const Game *const> allGames()
