@@ -1,6 +1,7 @@
 #include "ui/historysession.h"
 
 #include "analysis/keptcheck.h"
+#include "analysis/wheelcache.h"
 #include "app/historymessages.h"
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
@@ -77,9 +78,20 @@ std::filesystem::path HistorySession::keptTicketsFile() const
     return loto6::keptTicketsPath(m_historyFile);
 }
 
-std::filesystem::path HistorySession::wheelCacheFile() const
+loto6::WheelCache HistorySession::wheelCache() const
 {
-    return m_historyFile.parent_path() / std::string(m_game.wheelCacheFileName);
+    return loto6::WheelCache(m_historyFile.parent_path() / std::string(m_game.wheelCacheFileName));
+}
+
+std::vector<loto6::TicketMask> HistorySession::cachedWheel(const loto6::WheelCell &cell) const
+{
+    return wheelCache().find(cell);
+}
+
+bool HistorySession::keepWheel(const loto6::WheelCell &cell,
+                               const std::vector<loto6::TicketMask> &wheel)
+{
+    return wheelCache().store(cell, wheel);
 }
 
 bool HistorySession::historyExists() const

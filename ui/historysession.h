@@ -1,8 +1,9 @@
 // The one history that every window shares, and the one reader and writer of
 // it and of the files beside it (the details file, history/detailsfile.h,
-// and the kept tickets, analysis/keptticketsfile.h). The application makes a
-// session for the history file and the game in use and hands it to each
-// window; no window opens those files itself. The session
+// the kept tickets, analysis/keptticketsfile.h, and the wheels found,
+// analysis/wheelcache.h). The application makes a session for the history
+// file and the game in use and hands it to each window; no window opens those
+// files itself. The session
 //   - reads the files whole and keeps what it read, for the methods' draws, the
 //     listing and the analysis windows alike;
 //   - makes every change (a saved draw, an import, the undo of the last draw,
@@ -18,6 +19,7 @@
 #pragma once
 
 #include "analysis/keptticketsfile.h"
+#include "analysis/wheel.h"
 #include "history/draw.h"
 #include "history/drawdetails.h"
 #include "history/history.h"
@@ -41,6 +43,7 @@ class QFileSystemWatcher;
 
 namespace loto6 {
 struct Game;
+class WheelCache;
 } // namespace loto6
 
 class HistorySession : public QObject
@@ -58,8 +61,6 @@ public:
     // The path as it is shown in messages.
     QString historyFileText() const;
     std::filesystem::path keptTicketsFile() const;
-    // Where the wheels found are kept for the next search (beside the history).
-    std::filesystem::path wheelCacheFile() const;
     // Whether the history file is there now (a save into a history that was
     // listed and is gone asks first).
     bool historyExists() const;
@@ -88,6 +89,11 @@ public:
     // What the tickets kept for the draws fromDraw to toDraw won; empty when
     // none of them has a kept set.
     QString keptResultsText(int fromDraw, int toDraw) const;
+    // The smallest wheel kept for the cell, or none; a search starts from it.
+    std::vector<loto6::TicketMask> cachedWheel(const loto6::WheelCell &cell) const;
+    // Keeps a wheel found when it beats the one kept; false when it could not
+    // be written.
+    bool keepWheel(const loto6::WheelCell &cell, const std::vector<loto6::TicketMask> &wheel);
     // The history's last line, for the undo to show.
     loto6::LastRecord lastRecord() const { return loto6::lastRecordOf(*m_listing); }
 
@@ -127,6 +133,8 @@ private:
         friend bool operator==(const FileStamp &, const FileStamp &) = default;
     };
     static FileStamp stampOf(const std::filesystem::path &file);
+    // The wheels found, kept beside the history.
+    loto6::WheelCache wheelCache() const;
 
     // Reads the parts given (the details are matched against the draws again
     // whenever the history changed); true (after changed() or keptChanged())

@@ -30,11 +30,11 @@ void StandardTicketSources::takeHistory(const HistorySession &session)
     m_history = session.sharedHistory();
 }
 
-void StandardTicketSources::addTo(TicketSourcePanel &panel, const std::filesystem::path &wheelCache)
+void StandardTicketSources::addTo(TicketSourcePanel &panel, HistorySession &session)
 {
     addMethods(panel);
     addTyped(panel);
-    addWheel(panel, wheelCache);
+    addWheel(panel, session);
 }
 
 void StandardTicketSources::addMethods(TicketSourcePanel &panel)
@@ -90,10 +90,9 @@ void StandardTicketSources::addTyped(TicketSourcePanel &panel)
 
 // The wheel makes its tickets itself, in the background; once it has, they
 // come into the list as a source's tickets do.
-void StandardTicketSources::addWheel(TicketSourcePanel &panel,
-                                     const std::filesystem::path &wheelCache)
+void StandardTicketSources::addWheel(TicketSourcePanel &panel, HistorySession &session)
 {
-    m_wheel = new WheelPanel(m_game, wheelCache);
+    m_wheel = new WheelPanel(session);
     const int index = panel.addSource(
         QStringLiteral("保証付き（ホイール）"), m_wheel,
         [this](int, const loto6::TicketFilter &filter) { return wheelTickets(filter); });

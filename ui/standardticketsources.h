@@ -9,7 +9,6 @@
 #include "ui/ticketsourcepanel.h"
 
 #include <QObject>
-#include <filesystem>
 #include <memory>
 
 namespace loto6 {
@@ -34,8 +33,8 @@ public:
                           int mostTickets, QObject *parent = nullptr);
 
     // Adds every source, with its page, to the panel; the wheel's searches
-    // keep their wheels in wheelCache.
-    void addTo(TicketSourcePanel &panel, const std::filesystem::path &wheelCache);
+    // keep their wheels through the session.
+    void addTo(TicketSourcePanel &panel, HistorySession &session);
 
     // The session's draws, for the methods to start from (whenever they change).
     void takeHistory(const HistorySession &session);
@@ -53,7 +52,7 @@ private:
     SourceResult wheelTickets(const loto6::TicketFilter &filter) const;
     void addMethods(TicketSourcePanel &panel);
     void addTyped(TicketSourcePanel &panel);
-    void addWheel(TicketSourcePanel &panel, const std::filesystem::path &wheelCache);
+    void addWheel(TicketSourcePanel &panel, HistorySession &session);
 
     const loto6::Game &m_game;
     std::unique_ptr<loto6::RandomSource> m_random;

@@ -65,7 +65,7 @@ TicketWindow::TicketWindow(HistorySession &session, Prompter &prompter,
                : std::make_unique<loto6::ClockSeededRandom>(loto6::ClockSeededRandom::clockSeed()),
         kMostTickets, this);
     createControls();
-    m_standardSources->addTo(*m_sources, m_session.wheelCacheFile());
+    m_standardSources->addTo(*m_sources, m_session);
     m_sources->putPagesInTabOrder();
     connectControls();
     connect(&m_session, &HistorySession::changed, this, &TicketWindow::reloadHistory);

@@ -2,9 +2,9 @@
 
 #include "analysis/payout.h"
 #include "analysis/wheelbounds.h"
-#include "analysis/wheelcache.h"
 #include "analysis/wheelsearch.h"
 #include "history/game.h"
+#include "ui/historysession.h"
 #include "ui/layouttable.h"
 
 #include <QButtonGroup>
@@ -77,8 +77,8 @@ QString sizeNote(const loto6::WheelCell &cell, std::size_t size)
 
 } // namespace
 
-WheelPanel::WheelPanel(const loto6::Game &game, std::filesystem::path cacheFile, QWidget *parent)
-    : QWidget(parent), m_game(game), m_cacheFile(std::move(cacheFile))
+WheelPanel::WheelPanel(HistorySession &session, QWidget *parent)
+    : QWidget(parent), m_session(session), m_game(session.game())
 {
     setObjectName(QStringLiteral("wheelPanel"));
     setFont(layout::defaultUiFont());
@@ -93,6 +93,7 @@ WheelPanel::~WheelPanel()
     if (m_worker) {
         m_search->stop.request_stop();
         m_worker->wait();
+        takeResult();
     }
 }
 
@@ -260,20 +261,19 @@ void WheelPanel::startSearch()
         return;
     }
     m_search = std::make_shared<Search>();
+    m_search->cell = chosen;
     loto6::WheelSearchOptions options;
     m_budgetSeconds = m_seconds->value();
     options.budget = std::chrono::seconds(m_budgetSeconds);
-    m_worker = QThread::create([chosen, options, cacheFile = m_cacheFile, search = m_search] {
-        const loto6::WheelCache cache(cacheFile);
-        const loto6::WheelSearchResult result =
-            loto6::WheelSearch(chosen, options)
-                .run(search->stop.get_token(), cache.find(chosen),
-                     [&search](int size, auto) { search->bestSize.store(size); });
-        if (!result.tickets.empty()) {
-            cache.store(chosen, result.tickets);
-        }
-        search->result = std::make_shared<loto6::WheelSearchResult>(result);
-    });
+    // The session is asked here and when the search has ended, on this
+    // thread: the worker sees only the wheel to start from and its own result.
+    m_worker = QThread::create(
+        [chosen, options, start = m_session.cachedWheel(chosen), search = m_search] {
+            search->result = std::make_shared<loto6::WheelSearchResult>(
+                loto6::WheelSearch(chosen, options)
+                    .run(search->stop.get_token(), start,
+                         [&search](int size, auto) { search->bestSize.store(size); }));
+        });
     m_worker->setParent(this);
     connect(m_worker, &QThread::finished, this, &WheelPanel::searchFinished);
     m_shownCell = chosen;
@@ -317,8 +317,7 @@ void WheelPanel::searchFinished()
     m_worker = nullptr;
     m_cancelButton->setEnabled(false);
     m_progressBar->setValue(kProgressSteps);
-    const std::shared_ptr<loto6::WheelSearchResult> result = m_search->result;
-    m_search.reset();
+    const std::shared_ptr<loto6::WheelSearchResult> result = takeResult();
     if (!result || result->tickets.empty()) {
         m_status->setText(QStringLiteral("保証を満たす買い目を作れませんでした。"));
         choiceChanged();
@@ -327,6 +326,15 @@ void WheelPanel::searchFinished()
     const QString how =
         result->stopped ? QStringLiteral("中止しました。それまでの最小です。") : QString();
     showWheel(result->tickets, how);
+}
+
+std::shared_ptr<loto6::WheelSearchResult> WheelPanel::takeResult()
+{
+    const std::shared_ptr<Search> search = std::move(m_search);
+    if (search->result && !search->result->tickets.empty()) {
+        m_session.keepWheel(search->cell, search->result->tickets);
+    }
+    return search->result;
 }
 
 void WheelPanel::showWheel(const std::vector<loto6::TicketMask> &wheel, const QString &note)

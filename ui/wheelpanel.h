@@ -4,11 +4,11 @@
 // runs the search on a worker thread (its own threads under it) while a bar
 // shows the time used and the smallest wheel so far, and 中止 stops it with
 // the best wheel found; the wheel shown is always one whose guarantee was
-// checked. Wheels found are kept in the cache file given (beside the
-// history) and reused for any numbers. The panel shows the count and cost,
-// the guarantee in words and the exact chance that it applies in the next
-// draw; the 買い目 window lists, keeps, prints and checks the tickets
-// (tickets(), wheelChanged) as those of any other source.
+// checked. The session keeps the wheels found, and a search starts from the
+// wheel it kept for the cell, whatever the numbers. The panel shows the
+// count and cost, the guarantee in words and the exact chance that it
+// applies in the next draw; the 買い目 window lists, keeps, prints and checks
+// the tickets (tickets(), wheelChanged) as those of any other source.
 #pragma once
 
 #include "analysis/prize.h"
@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -29,6 +28,7 @@ struct Game;
 struct WheelSearchResult;
 } // namespace loto6
 
+class HistorySession;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -43,7 +43,7 @@ class WheelPanel : public QWidget
     Q_OBJECT
 
 public:
-    WheelPanel(const loto6::Game &game, std::filesystem::path cacheFile, QWidget *parent = nullptr);
+    explicit WheelPanel(HistorySession &session, QWidget *parent = nullptr);
     ~WheelPanel() override;
 
     bool isSearching() const { return m_worker != nullptr; }
@@ -58,6 +58,7 @@ signals:
 private:
     struct Search
     {
+        loto6::WheelCell cell{};
         std::stop_source stop;
         std::atomic<int> bestSize{0};
         std::shared_ptr<loto6::WheelSearchResult> result;
@@ -73,11 +74,13 @@ private:
     void cancelSearch();
     void showProgress();
     void searchFinished();
+    // The search's wheel, when it found one, is kept through the session.
+    std::shared_ptr<loto6::WheelSearchResult> takeResult();
     void showWheel(const std::vector<loto6::TicketMask> &wheel, const QString &note);
     void clearWheel();
 
+    HistorySession &m_session;
     const loto6::Game &m_game;
-    std::filesystem::path m_cacheFile;
     QThread *m_worker = nullptr;
     std::shared_ptr<Search> m_search;
     QTimer m_progressTimer;

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,14 +43,23 @@ constexpr int kSearchDeadline = 60'000; // ms; the searches here end in well und
 constexpr const char *kHistory = "01,02,03,04,05,06,07,\r\n"
                                  "10,11,12,13,14,15,16,\r\n";
 
-// The window over a history of its own, the wheel chosen as the source.
+// The window over a history of its own (in the folder given within the
+// temporary one), the wheel chosen as the source.
 struct Session
 {
-    Session()
+    explicit Session(const QString &folder = QStringLiteral("."))
+        : historyFile(QDir(dir.filePath(folder)).filePath(QStringLiteral("loto.dat")))
     {
-        writeFile(dir.filePath(QStringLiteral("loto.dat")), kHistory);
-        session = std::make_unique<HistorySession>(
-            dir.filePath(QStringLiteral("loto.dat")).toStdString(), loto6::loto6Game());
+        QDir(dir.path()).mkpath(folder);
+        writeFile(historyFile, kHistory);
+        open();
+    }
+
+    // A new session and window over the same files, as at the next start.
+    void open()
+    {
+        window.reset();
+        session = std::make_unique<HistorySession>(historyFile.toStdString(), loto6::loto6Game());
         window = std::make_unique<TicketWindow>(*session, prompter,
                                                 std::make_unique<loto6::ClockSeededRandom>(3));
         showWindow(window.get());
@@ -100,11 +110,18 @@ struct Session
     QString text(const char *name) const { return control<QLabel>(name)->text(); }
 
     QTemporaryDir dir;
+    QString historyFile;
     ScriptedPrompter prompter;
     std::unique_ptr<HistorySession> session;
     std::unique_ptr<TicketWindow> window;
     WheelPanel *panel = nullptr;
 };
+
+std::vector<loto6::Ticket> sorted(std::vector<loto6::Ticket> tickets)
+{
+    std::sort(tickets.begin(), tickets.end());
+    return tickets;
+}
 
 } // namespace
 
@@ -160,6 +177,32 @@ private slots:
         QVERIFY(QFile::exists(s.dir.filePath(QStringLiteral("wheels.txt"))));
         QVERIFY(
             s.window->grab().save(QStringLiteral(LOTO6_SCREENSHOT_DIR "/ticketwindow-wheel.png")));
+    }
+
+    // The wheel made is kept by the session, beside its history, and a later
+    // session hands it to the next search of the same cell, for other numbers.
+    void theSessionKeepsTheWheelForTheNextSearch()
+    {
+        Session s(QStringLiteral("data"));
+        const std::vector<int> chosen{3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 41, 43};
+        const loto6::WheelCell cell{12, 3, 3};
+        s.choose(chosen);
+        s.click("wheelMake");
+        QVERIFY2(s.waitForSearchEnd(), "the search of 12 numbers, 3 if 3, did not end");
+        QCOMPARE(s.panel->tickets().size(), std::size_t{15});
+        const std::vector<loto6::TicketMask> kept = s.session->cachedWheel(cell);
+        QCOMPARE(sorted(loto6::wheelTickets(kept, chosen)), sorted(s.panel->tickets()));
+        QVERIFY(QFile::exists(s.dir.filePath(QStringLiteral("data/wheels.txt"))));
+        QVERIFY(!QFile::exists(s.dir.filePath(QStringLiteral("wheels.txt"))));
+
+        s.open();
+        QCOMPARE(s.session->cachedWheel(cell), kept);
+        const std::vector<int> others{1, 2, 4, 6, 9, 13, 18, 22, 28, 33, 37, 42};
+        s.choose(others);
+        s.click("wheelMake");
+        QVERIFY(s.waitForSearchEnd());
+        // The kept wheel is the best known already: the search gives it back as it is.
+        QCOMPARE(sorted(s.panel->tickets()), sorted(loto6::wheelTickets(kept, others)));
     }
 
     void aNewChoiceDropsTheWheel()
