@@ -4,6 +4,7 @@
 #include "history/detailsfile.h"
 #include "history/draw.h"
 #include "history/drawhistory.h"
+#include "history/history.h"
 #include "history/historylisting.h"
 
 #include <numeric>
@@ -16,7 +17,7 @@ int KeptSetResult::winningTickets() const
 }
 
 KeptSetResult checkKeptSet(const Game &game, int drawNumber, const std::vector<Ticket> &tickets,
-                           const std::vector<Draw> &draws, const PrizeLookup &prizes)
+                           std::span<const Draw> draws, const PrizeLookup &prizes)
 {
     KeptSetResult result;
     result.drawNumber = drawNumber;
@@ -76,9 +77,8 @@ std::string keptSetText(const Game &game, const KeptSetResult &result)
     return text;
 }
 
-std::string keptResultsMessage(const Game &game, const KeptSets &sets,
-                               const std::vector<Draw> &draws, int fromDraw, int toDraw,
-                               const PrizeLookup &prizes)
+std::string keptResultsMessage(const Game &game, const KeptSets &sets, std::span<const Draw> draws,
+                               int fromDraw, int toDraw, const PrizeLookup &prizes)
 {
     std::string message;
     for (auto it = sets.lower_bound(fromDraw); it != sets.end() && it->first <= toDraw; ++it) {
@@ -110,12 +110,13 @@ std::string keptResultsAfterSaving(const Game &game, const std::filesystem::path
     if (history.status() != ReadStatus::Ok) {
         return {};
     }
-    const std::vector<Draw> draws = drawsOf(history, game);
-    return keptResultsMessage(game, kept.sets, draws, fromDraw, toDraw,
-                              prizeLookupFrom(readDrawDetails(historyFile, draws, game).details));
+    const History draws = History::of(history, game);
+    return keptResultsMessage(
+        game, kept.sets, draws.draws(), fromDraw, toDraw,
+        prizeLookupFrom(readDrawDetails(historyFile, draws.draws(), game).details));
 }
 
-KeptTotals keptTotals(const Game &game, const KeptSets &sets, const std::vector<Draw> &draws,
+KeptTotals keptTotals(const Game &game, const KeptSets &sets, std::span<const Draw> draws,
                       const PrizeLookup &prizes)
 {
     KeptTotals totals;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ struct KeptSetResult
 
 // draws[i] is draw number i + 1.
 KeptSetResult checkKeptSet(const Game &game, int drawNumber, const std::vector<Ticket> &tickets,
-                           const std::vector<Draw> &draws, const PrizeLookup &prizes);
+                           std::span<const Draw> draws, const PrizeLookup &prizes);
 
 // "第2098回の買い目 5口: 5等 1口（1,000円）、はずれ 4口" or
 // "第2099回の買い目 3口: 未抽選"
@@ -48,9 +49,8 @@ std::string keptSetText(const Game &game, const KeptSetResult &result);
 
 // One line for each kept set of the draws fromDraw to toDraw; empty when none
 // of them has a kept set.
-std::string keptResultsMessage(const Game &game, const KeptSets &sets,
-                               const std::vector<Draw> &draws, int fromDraw, int toDraw,
-                               const PrizeLookup &prizes);
+std::string keptResultsMessage(const Game &game, const KeptSets &sets, std::span<const Draw> draws,
+                               int fromDraw, int toDraw, const PrizeLookup &prizes);
 
 // What the sets kept beside the history for the draws fromDraw to toDraw won,
 // read from the history, its details and the kept-tickets file as they are
@@ -69,7 +69,7 @@ struct KeptTotals
     long long balance() const { return won - spent; }
 };
 
-KeptTotals keptTotals(const Game &game, const KeptSets &sets, const std::vector<Draw> &draws,
+KeptTotals keptTotals(const Game &game, const KeptSets &sets, std::span<const Draw> draws,
                       const PrizeLookup &prizes);
 
 // "購入額 2,000円　当せん金 1,000円　収支 -1,000円", then what the figures leave out.

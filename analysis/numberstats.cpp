@@ -2,7 +2,6 @@
 
 #include "analysis/chisquare.h"
 #include "history/draw.h"
-#include "history/historylisting.h"
 
 #include <algorithm>
 #include <charconv>
@@ -100,18 +99,10 @@ NumberStatistics statisticsOver(std::size_t total, int span, FromDraw fromDraw)
 
 } // namespace
 
-NumberStatistics numberStatistics(const std::vector<Draw> &draws, int span)
+NumberStatistics numberStatistics(std::span<const Draw> draws, int span)
 {
     return statisticsOver(draws.size(), span, [&draws](std::size_t first, auto count) {
         std::for_each(draws.begin() + static_cast<std::ptrdiff_t>(first), draws.end(), count);
-    });
-}
-
-NumberStatistics numberStatistics(const Game &game, const HistoryListing &history, int span)
-{
-    return statisticsOver(history.lineCount(), span, [&](std::size_t first, auto count) {
-        history.forEachLineFrom(
-            first, [&count, &game](std::string_view line) { count(drawFromLine(line, game)); });
     });
 }
 

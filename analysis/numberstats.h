@@ -25,6 +25,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,6 @@
 namespace loto6 {
 
 struct Draw;
-class HistoryListing;
 
 // A span longer than the history is the whole history.
 inline constexpr int kWholeHistory = std::numeric_limits<int>::max();
@@ -65,11 +65,7 @@ struct NumberStatistics
 
 // Figures over the newest span draws of draws (oldest first). Fields outside
 // 1 to 43 are not counted. An empty span gives zeros, chi-square 0 and p 1.
-NumberStatistics numberStatistics(const std::vector<Draw> &draws, int span = kWholeHistory);
-// The same, read from the lines of the game's history as they stand: only
-// the span's lines are read, and none is kept.
-NumberStatistics numberStatistics(const Game &game, const HistoryListing &history,
-                                  int span = kWholeHistory);
+NumberStatistics numberStatistics(std::span<const Draw> draws, int span = kWholeHistory);
 
 // "50", "100", "601" or "all".
 std::optional<int> spanFromText(std::string_view text);

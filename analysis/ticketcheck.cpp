@@ -1,7 +1,6 @@
 #include "analysis/ticketcheck.h"
 
 #include "history/draw.h"
-#include "history/historylisting.h"
 
 #include <algorithm>
 #include <array>
@@ -139,22 +138,10 @@ AllDrawsCheck checkAgainstEach(const Game &game, const Ticket &ticket, EachDraw 
 } // namespace
 
 AllDrawsCheck checkAgainstAllDraws(const Game &game, const Ticket &ticket,
-                                   const std::vector<Draw> &draws, const DetailsByDraw &details)
+                                   std::span<const Draw> draws, const DetailsByDraw &details)
 {
     return checkAgainstEach(
         game, ticket, [&draws](auto count) { std::for_each(draws.begin(), draws.end(), count); },
-        details);
-}
-
-AllDrawsCheck checkAgainstAllDraws(const Game &game, const Ticket &ticket,
-                                   const HistoryListing &history, const DetailsByDraw &details)
-{
-    return checkAgainstEach(
-        game, ticket,
-        [&history, &game](auto count) {
-            history.forEachLineFrom(
-                0, [&count, &game](std::string_view line) { count(drawFromLine(line, game)); });
-        },
         details);
 }
 

@@ -12,13 +12,13 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace loto6 {
 
 struct Draw;
-class HistoryListing;
 
 struct DrawCheck
 {
@@ -55,12 +55,7 @@ DrawCheck checkAgainstDraw(const Game &game, const Ticket &ticket, const Draw &d
 // draws[i] is draw number i + 1; details as history/drawdetails.h places
 // them (shorter or empty: the later draws have none).
 AllDrawsCheck checkAgainstAllDraws(const Game &game, const Ticket &ticket,
-                                   const std::vector<Draw> &draws,
-                                   const DetailsByDraw &details = {});
-// The same, read from the history's lines as they stand, none of them kept.
-AllDrawsCheck checkAgainstAllDraws(const Game &game, const Ticket &ticket,
-                                   const HistoryListing &history,
-                                   const DetailsByDraw &details = {});
+                                   std::span<const Draw> draws, const DetailsByDraw &details = {});
 
 // "01,05,12,22,33,40"
 std::string ticketText(const Ticket &ticket);

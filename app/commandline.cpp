@@ -401,7 +401,8 @@ int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream 
     if (!history) {
         return static_cast<int>(Status::Refused);
     }
-    const loto6::NumberStatistics statistics = loto6::numberStatistics(*m_game, *history, *span);
+    const loto6::NumberStatistics statistics =
+        loto6::numberStatistics(loto6::History::of(*history, *m_game).draws(), *span);
     out << QString::fromStdString(loto6::statisticsReport(statistics));
     return static_cast<int>(Status::Ok);
 }
@@ -443,6 +444,7 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
     }
 
     const loto6::DetailsByDraw details = readDetailsFor(historyFile, *history, *m_game, err);
+    const loto6::History draws = loto6::History::of(*history, *m_game);
 
     Status status = Status::Ok;
     for (const QString &numbers : m_parser.values(m_check)) {
@@ -458,13 +460,13 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
         const std::string line =
             allDraws
                 ? loto6::allDrawsCheckLine(
-                      *m_game, loto6::checkAgainstAllDraws(*m_game, ticket, *history, details))
-                : loto6::drawCheckLine(
-                      *m_game,
-                      loto6::checkAgainstDraw(
-                          *m_game, ticket,
-                          loto6::drawFromLine(history->line(drawNumber - 1), *m_game), drawDetails),
-                      drawNumber, drawDetails);
+                      *m_game, loto6::checkAgainstAllDraws(*m_game, ticket, draws.draws(), details))
+                : loto6::drawCheckLine(*m_game,
+                                       loto6::checkAgainstDraw(
+                                           *m_game, ticket,
+                                           draws.draws()[static_cast<std::size_t>(drawNumber - 1)],
+                                           drawDetails),
+                                       drawNumber, drawDetails);
         out << QString::fromStdString(line) << '\n';
     }
     return static_cast<int>(status);

@@ -31,9 +31,9 @@ struct HistoryDraws
     std::function<Draw(std::size_t)> at;
 };
 
-HistoryDraws viewOf(const std::vector<Draw> &history)
+HistoryDraws viewOf(std::span<const Draw> history)
 {
-    return {history.size(), [&history](std::size_t i) {
+    return {history.size(), [history](std::size_t i) {
                 return history[i];
             }};
 }
@@ -201,14 +201,13 @@ DetailsRows parseDetailsFile(std::string_view bytes, const Game &game)
     return parsed;
 }
 
-DetailsRead detailsAgreeingWith(const std::vector<DrawDetails> &rows,
-                                const std::vector<Draw> &history)
+DetailsRead detailsAgreeingWith(const std::vector<DrawDetails> &rows, std::span<const Draw> history)
 {
     return agreeing(rows, viewOf(history));
 }
 
-DetailsRead readDrawDetails(const std::filesystem::path &historyFile,
-                            const std::vector<Draw> &history, const Game &game)
+DetailsRead readDrawDetails(const std::filesystem::path &historyFile, std::span<const Draw> history,
+                            const Game &game)
 {
     return readFor(historyFile, viewOf(history), game);
 }
@@ -219,7 +218,7 @@ DetailsRead readDrawDetails(const std::filesystem::path &historyFile, const Hist
     return readFor(historyFile, viewOf(history, game), game);
 }
 
-DetailsRead readDrawDetails(const HistoryLock &lock, const std::vector<Draw> &history,
+DetailsRead readDrawDetails(const HistoryLock &lock, std::span<const Draw> history,
                             const Game &game)
 {
     return readUnderLock(lock.history(), viewOf(history), lock.held(), game);

@@ -23,6 +23,7 @@
 #include "history/historylock.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,17 +90,17 @@ struct DetailsRead
 
 // The rows that agree with the history, placed by draw number.
 DetailsRead detailsAgreeingWith(const std::vector<DrawDetails> &rows,
-                                const std::vector<Draw> &history);
+                                std::span<const Draw> history);
 
 // Reads the details file of historyFile against the history's draws. A file
 // that cannot be read is set aside under the history's lock (when the lock
 // cannot be had soon, it is left for the next reading).
-DetailsRead readDrawDetails(const std::filesystem::path &historyFile,
-                            const std::vector<Draw> &history, const Game &game);
+DetailsRead readDrawDetails(const std::filesystem::path &historyFile, std::span<const Draw> history,
+                            const Game &game);
 DetailsRead readDrawDetails(const std::filesystem::path &historyFile, const HistoryListing &history,
                             const Game &game);
 // The same for a caller that holds the lock already.
-DetailsRead readDrawDetails(const HistoryLock &lock, const std::vector<Draw> &history,
+DetailsRead readDrawDetails(const HistoryLock &lock, std::span<const Draw> history,
                             const Game &game);
 
 // The whole file: the header and a row for each draw with details, CR LF.

@@ -71,7 +71,8 @@ QLabel *captionFor(const QString &text, QWidget *buddy, QWidget *parent)
 } // namespace
 
 CheckWindow::CheckWindow(HistorySession &session, ProposalSource proposals, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_session(session), m_proposals(std::move(proposals))
+    : QWidget(parent, Qt::Window), m_session(session), m_proposals(std::move(proposals)),
+      m_history(std::make_shared<const loto6::History>(session.game()))
 {
     setObjectName(QStringLiteral("CheckWindow"));
     setWindowTitle(QStringLiteral("当せん確認"));
@@ -209,7 +210,7 @@ void CheckWindow::reloadHistory()
     const int oldNewest = storedDraws();
     const bool followNewest = m_drawNumber->value() == oldNewest;
     m_historyRead = m_session.status() == loto6::ReadStatus::Ok;
-    m_draws = m_session.draws();
+    m_history = m_session.sharedHistory();
     m_details = m_session.details();
     showDetailsNote(m_session.detailsMessages());
 
@@ -307,7 +308,7 @@ void CheckWindow::showChosenDraw()
     if (!m_historyRead) {
         m_drawNumbers->setText(
             historymessages::unreadableShort(m_session.status(), m_session.historyFile()));
-    } else if (m_draws.empty()) {
+    } else if (m_history->empty()) {
         m_drawNumbers->setText(QStringLiteral("保存されている抽選結果がありません。"));
     } else {
         const int number = m_drawNumber->value();
@@ -316,7 +317,8 @@ void CheckWindow::showChosenDraw()
             details != nullptr
                 ? QString::fromStdString(loto6::japaneseDate(details->date)) + QStringLiteral("　")
                 : QString();
-        m_drawNumbers->setText(date + drawText(m_draws[static_cast<std::size_t>(number - 1)]));
+        m_drawNumbers->setText(date +
+                               drawText(m_history->draws()[static_cast<std::size_t>(number - 1)]));
     }
 }
 
@@ -324,8 +326,9 @@ void CheckWindow::checkAgainstChosenDraw()
 {
     std::vector<DrawCheckModel::Row> rows;
     const loto6::DrawDetails *details = loto6::detailsOf(m_details, m_drawNumber->value());
-    if (!m_draws.empty()) {
-        const loto6::Draw &draw = m_draws[static_cast<std::size_t>(m_drawNumber->value() - 1)];
+    if (!m_history->empty()) {
+        const loto6::Draw &draw =
+            m_history->draws()[static_cast<std::size_t>(m_drawNumber->value() - 1)];
         for (const loto6::TicketLine &line : m_parsed.tickets) {
             rows.push_back({line.lineNumber, loto6::checkAgainstDraw(m_session.game(), line.numbers,
                                                                      draw, details)});
@@ -342,8 +345,9 @@ void CheckWindow::checkAgainstAllDraws()
 {
     std::vector<AllDrawsCheckModel::Row> rows;
     for (const loto6::TicketLine &line : m_parsed.tickets) {
-        rows.push_back({line.lineNumber, loto6::checkAgainstAllDraws(m_session.game(), line.numbers,
-                                                                     m_draws, m_details)});
+        rows.push_back(
+            {line.lineNumber, loto6::checkAgainstAllDraws(m_session.game(), line.numbers,
+                                                          m_history->draws(), m_details)});
     }
     m_allDrawsModel->setRows(std::move(rows));
     m_allDrawsResults->resizeColumnsToContents();

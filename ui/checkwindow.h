@@ -11,10 +11,12 @@
 #include "analysis/ticketparser.h"
 #include "history/draw.h"
 #include "history/drawdetails.h"
+#include "history/history.h"
 
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class AllDrawsCheckModel;
@@ -39,7 +41,7 @@ public:
                          QWidget *parent = nullptr);
     ~CheckWindow() override;
 
-    int storedDraws() const { return static_cast<int>(m_draws.size()); }
+    int storedDraws() const { return m_history->drawCount(); }
 
     // Puts a kept set in place of the lines and chooses its draw when it is
     // stored (else the draw stays as it is).
@@ -66,7 +68,7 @@ private:
 
     HistorySession &m_session;
     ProposalSource m_proposals;
-    std::vector<loto6::Draw> m_draws;
+    std::shared_ptr<const loto6::History> m_history;
     loto6::DetailsByDraw m_details;
     bool m_historyRead = false;
     loto6::ParsedTickets m_parsed;

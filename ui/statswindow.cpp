@@ -50,8 +50,10 @@ QString spanCaption(int span)
 } // namespace
 
 StatsWindow::StatsWindow(HistorySession &session, QWidget *parent)
-    : QWidget(parent), m_session(session), m_span(loto6::kWholeHistory),
-      m_model(new NumberStatsModel(this)), m_sorted(new QSortFilterProxyModel(this))
+    : QWidget(parent), m_session(session),
+      m_history(std::make_shared<const loto6::History>(session.game())),
+      m_span(loto6::kWholeHistory), m_model(new NumberStatsModel(this)),
+      m_sorted(new QSortFilterProxyModel(this))
 {
     setObjectName(QStringLiteral("StatsWindow"));
     setWindowTitle(QStringLiteral("出現傾向"));
@@ -213,7 +215,7 @@ void StatsWindow::fitTableWidth()
 void StatsWindow::reloadHistory()
 {
     m_readFailed = m_session.status() != loto6::ReadStatus::Ok;
-    m_history = m_session.sharedListing();
+    m_history = m_session.sharedHistory();
     showStatistics();
 }
 
@@ -229,8 +231,7 @@ void StatsWindow::chooseSpan(int span)
 void StatsWindow::showStatistics()
 {
     m_model->setStatistics(
-        loto6::numberStatistics(m_session.game(), *m_history, m_span), drawCount(),
-        [this](int drawNumber) {
+        loto6::numberStatistics(m_history->draws(), m_span), drawCount(), [this](int drawNumber) {
             const loto6::DrawDetails *details = loto6::detailsOf(m_session.details(), drawNumber);
             return details != nullptr ? QString::fromStdString(loto6::japaneseDate(details->date))
                                       : QString();
@@ -266,8 +267,7 @@ void StatsWindow::showChart()
 
 int StatsWindow::drawCount() const
 {
-    return static_cast<int>(
-        std::min<std::size_t>(m_history->lineCount(), std::numeric_limits<int>::max()));
+    return m_history->drawCount();
 }
 
 QString StatsWindow::spanText() const

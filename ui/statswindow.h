@@ -5,7 +5,7 @@
 // descriptive: every number has the same chance in every draw.
 #pragma once
 
-#include "history/historylisting.h"
+#include "history/history.h"
 
 #include <QWidget>
 #include <array>
@@ -54,8 +54,7 @@ private:
     QString summaryText() const;
 
     HistorySession &m_session;
-    std::shared_ptr<const loto6::HistoryListing> m_history =
-        std::make_shared<const loto6::HistoryListing>();
+    std::shared_ptr<const loto6::History> m_history;
     bool m_readFailed = false;
     int m_span = 0;
 

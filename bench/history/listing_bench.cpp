@@ -3,6 +3,7 @@
 // the statistics over every line read from that listing.
 #include "analysis/numberstats.h"
 #include "history/games.h"
+#include "history/history.h"
 #include "history/historylisting.h"
 
 #include <benchmark/benchmark.h>
@@ -85,7 +86,9 @@ void BM_StatisticsOverEveryLine(benchmark::State &state)
 {
     const loto6::HistoryListing listing(historyFor(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loto6::numberStatistics(loto6::loto6Game(), listing).chiSquare);
+        benchmark::DoNotOptimize(
+            loto6::numberStatistics(loto6::History::of(listing, loto6::loto6Game()).draws())
+                .chiSquare);
     }
 }
 BENCHMARK(BM_StatisticsOverEveryLine)

@@ -4,6 +4,7 @@
 
 #include "history/draw.h"
 #include "history/games.h"
+#include "history/history.h"
 #include "history/historylisting.h"
 #include "support/records.h"
 
@@ -44,8 +45,9 @@ NumberStatistics statisticsOf(const std::vector<std::string> &lines, int span)
     for (const std::string &line : lines) {
         file += line + "\r\n";
     }
-    const NumberStatistics fromFile =
-        loto6::numberStatistics(loto6::loto6Game(), loto6::HistoryListing(std::move(file)), span);
+    const NumberStatistics fromFile = loto6::numberStatistics(
+        loto6::History::of(loto6::HistoryListing(std::move(file)), loto6::loto6Game()).draws(),
+        span);
     EXPECT_EQ(fromFile.span, fromDraws.span);
     EXPECT_EQ(fromFile.chiSquare, fromDraws.chiSquare);
     for (int n = 1; n <= loto6::kHighestNumber; ++n) {

@@ -2,6 +2,7 @@
 
 #include "history/draw.h"
 #include "history/games.h"
+#include "history/history.h"
 #include "history/historylisting.h"
 #include "support/records.h"
 
@@ -100,8 +101,10 @@ loto6::AllDrawsCheck checkAgainstHistory(const loto6::Ticket &ticket,
     }
     const loto6::AllDrawsCheck fromDraws =
         loto6::checkAgainstAllDraws(loto6::loto6Game(), ticket, kHistory, details);
-    const loto6::AllDrawsCheck fromFile = loto6::checkAgainstAllDraws(
-        loto6::loto6Game(), ticket, loto6::HistoryListing(std::move(file)), details);
+    const loto6::History history =
+        loto6::History::of(loto6::HistoryListing(std::move(file)), loto6::loto6Game());
+    const loto6::AllDrawsCheck fromFile =
+        loto6::checkAgainstAllDraws(loto6::loto6Game(), ticket, history.draws(), details);
     EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), fromFile),
               loto6::allDrawsCheckLine(loto6::loto6Game(), fromDraws));
     EXPECT_EQ(fromFile.bestTier, fromDraws.bestTier);
