@@ -102,7 +102,7 @@ PrizeLookup prizeLookupFrom(DetailsByDraw details)
 std::string keptResultsAfterSaving(const Game &game, const std::filesystem::path &historyFile,
                                    int fromDraw, int toDraw)
 {
-    const KeptRead kept = readKeptTickets(keptTicketsPath(historyFile));
+    const KeptRead kept = readKeptTickets(game, keptTicketsPath(historyFile));
     if (!kept.ok || kept.sets.lower_bound(fromDraw) == kept.sets.upper_bound(toDraw)) {
         return {};
     }

@@ -38,21 +38,22 @@ std::vector<std::string_view> fieldsOf(std::string_view line)
     }
 }
 
-// One kept line: the draw and a ticket of six different numbers 1 to 43.
-std::optional<std::pair<int, Ticket>> keptLine(std::string_view line)
+// One kept line: the draw and a ticket of the game's size, different numbers
+// of the game's range.
+std::optional<std::pair<int, Ticket>> keptLine(const Game &game, std::string_view line)
 {
     const std::vector<std::string_view> fields = fieldsOf(line);
-    if (fields.size() != 7) {
+    if (fields.size() != static_cast<std::size_t>(game.ticketNumbers()) + 1) {
         return std::nullopt;
     }
     const std::optional<int> draw = fieldNumber(fields[0]);
     if (!draw || *draw < 1) {
         return std::nullopt;
     }
-    Ticket ticket(kNumbersPerTicket);
+    Ticket ticket(static_cast<std::size_t>(game.ticketNumbers()));
     for (std::size_t i = 0; i < ticket.size(); ++i) {
         const std::optional<int> n = fieldNumber(fields[i + 1]);
-        if (!n || *n < 1 || *n > kHighestNumber) {
+        if (!n || *n < 1 || *n > game.highestNumber) {
             return std::nullopt;
         }
         ticket[i] = *n;
@@ -66,12 +67,21 @@ std::optional<std::pair<int, Ticket>> keptLine(std::string_view line)
 
 } // namespace
 
+std::string keptTicketsHeader(const Game &game)
+{
+    std::string header = "回";
+    for (int i = 1; i <= game.ticketNumbers(); ++i) {
+        header += ",数字" + std::to_string(i);
+    }
+    return header;
+}
+
 std::filesystem::path keptTicketsPath(const std::filesystem::path &historyFile)
 {
     return historyFile.parent_path() / (historyFile.stem().string() + "-tickets.csv");
 }
 
-KeptRead readKeptTickets(const std::filesystem::path &file)
+KeptRead readKeptTickets(const Game &game, const std::filesystem::path &file)
 {
     KeptRead result;
     std::error_code error;
@@ -85,12 +95,13 @@ KeptRead readKeptTickets(const std::filesystem::path &file)
         return {false, 0, {}};
     }
     const std::vector<std::string> lines = splitLines(withoutByteOrderMark(contents.str()));
+    const std::string header = keptTicketsHeader(game);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string &line = lines[i];
-        if (line.empty() || (i == 0 && line == kKeptTicketsHeader)) {
+        if (line.empty() || (i == 0 && line == header)) {
             continue;
         }
-        const auto kept = keptLine(line);
+        const auto kept = keptLine(game, line);
         if (!kept) {
             return {false, static_cast<int>(i + 1), {}};
         }
@@ -99,9 +110,9 @@ KeptRead readKeptTickets(const std::filesystem::path &file)
     return result;
 }
 
-std::string keptTicketsText(const KeptSets &sets)
+std::string keptTicketsText(const Game &game, const KeptSets &sets)
 {
-    std::string text(kKeptTicketsHeader);
+    std::string text = keptTicketsHeader(game);
     text += '\n';
     for (const auto &[draw, tickets] : sets) {
         for (const Ticket &ticket : tickets) {
@@ -111,7 +122,7 @@ std::string keptTicketsText(const KeptSets &sets)
     return text;
 }
 
-KeepOutcome keepTickets(const std::filesystem::path &historyFile, int drawNumber,
+KeepOutcome keepTickets(const Game &game, const std::filesystem::path &historyFile, int drawNumber,
                         const std::vector<Ticket> &tickets, FileWriter &writer)
 {
     const HistoryLock lock(historyFile);
@@ -121,7 +132,7 @@ KeepOutcome keepTickets(const std::filesystem::path &historyFile, int drawNumber
     }
     const std::filesystem::path file = keptTicketsPath(historyFile);
     removeLeftoverTemporaries(file);
-    KeptRead kept = readKeptTickets(file);
+    KeptRead kept = readKeptTickets(game, file);
     if (!kept.ok) {
         return {KeepResult::Unreadable, kept.badLine, WriteCause::None, 0, file};
     }
@@ -130,18 +141,18 @@ KeepOutcome keepTickets(const std::filesystem::path &historyFile, int drawNumber
         std::sort(ticket.begin(), ticket.end());
         set.push_back(ticket);
     }
-    const ReplaceResult written = replaceFile(file, keptTicketsText(kept.sets), writer);
+    const ReplaceResult written = replaceFile(file, keptTicketsText(game, kept.sets), writer);
     if (!written.ok()) {
         return {KeepResult::Failed, 0, written.cause, written.error, file};
     }
     return {KeepResult::Kept, {}};
 }
 
-KeepOutcome keepTickets(const std::filesystem::path &historyFile, int drawNumber,
+KeepOutcome keepTickets(const Game &game, const std::filesystem::path &historyFile, int drawNumber,
                         const std::vector<Ticket> &tickets)
 {
     SystemFileWriter writer;
-    return keepTickets(historyFile, drawNumber, tickets, writer);
+    return keepTickets(game, historyFile, drawNumber, tickets, writer);
 }
 
 } // namespace loto6

@@ -1,7 +1,7 @@
 // The tickets the user kept for coming draws: one file beside the history
 // ("loto.dat" keeps "loto-tickets.csv"), UTF-8 CSV, a header line, then one
-// ticket a line as the draw number and the six numbers ascending, two digits
-// each, lines ending in LF:
+// ticket a line as the draw number and the ticket's numbers ascending, two
+// digits each, lines ending in LF (for Loto 6):
 //
 //   回,数字1,数字2,数字3,数字4,数字5,数字6
 //   2098,01,05,12,22,33,40
@@ -22,7 +22,8 @@ namespace loto6 {
 
 class FileWriter;
 
-inline constexpr std::string_view kKeptTicketsHeader = "回,数字1,数字2,数字3,数字4,数字5,数字6";
+// The header line: the draw column, then one column a number of the game's ticket.
+std::string keptTicketsHeader(const Game &game);
 
 // The kept tickets by draw number, each set in the order kept.
 using KeptSets = std::map<int, std::vector<Ticket>>;
@@ -36,10 +37,10 @@ struct KeptRead
 
 std::filesystem::path keptTicketsPath(const std::filesystem::path &historyFile);
 
-KeptRead readKeptTickets(const std::filesystem::path &file);
+KeptRead readKeptTickets(const Game &game, const std::filesystem::path &file);
 
 // The file's text for these sets.
-std::string keptTicketsText(const KeptSets &sets);
+std::string keptTicketsText(const Game &game, const KeptSets &sets);
 
 enum class KeepResult
 {
@@ -62,9 +63,9 @@ struct KeepOutcome
 // writes it whole (history/atomicfile.h), all or nothing, under the history's
 // lock, so that two running copies never lose each other's tickets. The
 // folder is created when missing. The writer is for tests.
-KeepOutcome keepTickets(const std::filesystem::path &historyFile, int drawNumber,
+KeepOutcome keepTickets(const Game &game, const std::filesystem::path &historyFile, int drawNumber,
                         const std::vector<Ticket> &tickets);
-KeepOutcome keepTickets(const std::filesystem::path &historyFile, int drawNumber,
+KeepOutcome keepTickets(const Game &game, const std::filesystem::path &historyFile, int drawNumber,
                         const std::vector<Ticket> &tickets, FileWriter &writer);
 
 } // namespace loto6

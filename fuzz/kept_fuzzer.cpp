@@ -8,6 +8,7 @@
 #include "analysis/keptticketsfile.h"
 #include "fuzz/fuzzsupport.h"
 #include "fuzz/fuzzutf8.h"
+#include "history/games.h"
 #include "history/textfile.h"
 #include "texts/tickettexts.h"
 
@@ -50,31 +51,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::filesystem::path file = loto6::keptTicketsPath(history);
     fuzz::writeFile(file, bytes);
 
-    const loto6::KeptRead read = loto6::readKeptTickets(file);
+    const loto6::KeptRead read = loto6::readKeptTickets(loto6::loto6Game(), file);
     const loto6::Ticket added{1, 2, 3, 4, 5, 6};
     const int addedTo = 2098;
     if (!read.ok) {
         check(read.sets.empty());
         const std::string problem = loto6::keptProblemText(read);
         check(!problem.empty() && fuzz::isUtf8(problem));
-        check(loto6::keepTickets(history, addedTo, {added}).status ==
+        check(loto6::keepTickets(loto6::loto6Game(), history, addedTo, {added}).status ==
               loto6::KeepResult::Unreadable);
         check(bytesOf(file) == bytes);
         return 0;
     }
     checkSets(read.sets);
 
-    const std::string text = loto6::keptTicketsText(read.sets);
+    const std::string text = loto6::keptTicketsText(loto6::loto6Game(), read.sets);
     fuzz::writeFile(file, text);
-    const loto6::KeptRead again = loto6::readKeptTickets(file);
+    const loto6::KeptRead again = loto6::readKeptTickets(loto6::loto6Game(), file);
     check(again.ok && again.sets == read.sets);
 
-    check(loto6::keepTickets(history, addedTo, {{6, 5, 4, 3, 2, 1}}).status ==
+    check(loto6::keepTickets(loto6::loto6Game(), history, addedTo, {{6, 5, 4, 3, 2, 1}}).status ==
           loto6::KeepResult::Kept);
     loto6::KeptSets expected = read.sets;
     expected[addedTo].push_back(added);
-    const loto6::KeptRead kept = loto6::readKeptTickets(file);
+    const loto6::KeptRead kept = loto6::readKeptTickets(loto6::loto6Game(), file);
     check(kept.ok && kept.sets == expected);
-    check(bytesOf(file) == loto6::keptTicketsText(expected));
+    check(bytesOf(file) == loto6::keptTicketsText(loto6::loto6Game(), expected));
     return 0;
 }

@@ -169,7 +169,7 @@ SessionOutcome HistorySession::undoLastRecord(const loto6::LastRecord &shown)
 SessionOutcome HistorySession::keepTickets(int drawNumber,
                                            const std::vector<loto6::Ticket> &tickets)
 {
-    const loto6::KeepOutcome kept = loto6::keepTickets(m_historyFile, drawNumber, tickets);
+    const loto6::KeepOutcome kept = loto6::keepTickets(m_game, m_historyFile, drawNumber, tickets);
     if (kept.status == loto6::KeepResult::Kept) {
         refreshOwn(kKept);
     }
@@ -293,7 +293,7 @@ bool HistorySession::readDetails(bool historyChanged)
 bool HistorySession::readKept()
 {
     m_keptStamp = stampOf(keptTicketsFile());
-    loto6::KeptRead kept = loto6::readKeptTickets(keptTicketsFile());
+    loto6::KeptRead kept = loto6::readKeptTickets(m_game, keptTicketsFile());
     if (sameKept(kept, m_kept)) {
         return false;
     }

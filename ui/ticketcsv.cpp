@@ -8,9 +8,10 @@
 
 namespace ticketcsv {
 
-QByteArray csvBytes(int drawNumber, const std::vector<loto6::Ticket> &tickets)
+QByteArray csvBytes(const loto6::Game &game, int drawNumber,
+                    const std::vector<loto6::Ticket> &tickets)
 {
-    std::string text(loto6::kKeptTicketsHeader);
+    std::string text = loto6::keptTicketsHeader(game);
     text += "\r\n";
     for (const loto6::Ticket &ticket : tickets) {
         text += std::to_string(drawNumber) + ',' + loto6::ticketText(ticket) + "\r\n";
@@ -18,10 +19,11 @@ QByteArray csvBytes(int drawNumber, const std::vector<loto6::Ticket> &tickets)
     return QByteArray::fromStdString(text);
 }
 
-bool save(const QString &path, int drawNumber, const std::vector<loto6::Ticket> &tickets)
+bool save(const QString &path, const loto6::Game &game, int drawNumber,
+          const std::vector<loto6::Ticket> &tickets)
 {
     QSaveFile file(path);
-    const QByteArray bytes = csvBytes(drawNumber, tickets);
+    const QByteArray bytes = csvBytes(game, drawNumber, tickets);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 

@@ -11,10 +11,12 @@
 
 namespace ticketcsv {
 
-QByteArray csvBytes(int drawNumber, const std::vector<loto6::Ticket> &tickets);
+QByteArray csvBytes(const loto6::Game &game, int drawNumber,
+                    const std::vector<loto6::Ticket> &tickets);
 
 // Writes the file whole (or leaves an older one as it was); false when it
 // could not.
-bool save(const QString &path, int drawNumber, const std::vector<loto6::Ticket> &tickets);
+bool save(const QString &path, const loto6::Game &game, int drawNumber,
+          const std::vector<loto6::Ticket> &tickets);
 
 } // namespace ticketcsv

@@ -273,7 +273,7 @@ void TicketWindow::saveCsv()
     if (path.isEmpty()) {
         return;
     }
-    if (!ticketcsv::save(path, m_ticketsDraw, m_tickets)) {
+    if (!ticketcsv::save(path, m_game, m_ticketsDraw, m_tickets)) {
         m_prompter.tell(this, QStringLiteral("保存できませんでした。\n%1").arg(path));
         return;
     }

@@ -6,6 +6,7 @@
 // worded in one place.
 #include "analysis/keptticketsfile.h"
 #include "app/historymessages.h"
+#include "history/games.h"
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/records.h"
@@ -275,7 +276,7 @@ private slots:
         QCOMPARE(disguised.size(), saved.size());
         writeFile(s.history(), disguised);
         std::filesystem::last_write_time(history, time);
-        QCOMPARE(loto6::keepTickets(history, 32, {{1, 2, 3, 4, 5, 6}}).status,
+        QCOMPARE(loto6::keepTickets(loto6::loto6Game(), history, 32, {{1, 2, 3, 4, 5, 6}}).status,
                  loto6::KeepResult::Kept);
 
         QTRY_COMPARE_WITH_TIMEOUT(keptChanged.size(), 1, kDeadlineMs);

@@ -330,7 +330,7 @@ private slots:
         const std::vector<loto6::Ticket> made = s.window->tickets();
         s.click("keepTickets");
         QCOMPARE(s.prompter.asked.size(), 0);
-        const loto6::KeptRead kept = loto6::readKeptTickets(utf8(s.keptFile()));
+        const loto6::KeptRead kept = loto6::readKeptTickets(loto6::loto6Game(), utf8(s.keptFile()));
         QVERIFY(kept.ok);
         QCOMPARE(kept.sets.size(), 1U);
         QCOMPARE(kept.sets.at(4), made);
@@ -361,7 +361,8 @@ private slots:
         QTemporaryDir dir;
         const QString history = dir.filePath("loto.dat");
         writeFile(history, kHistory);
-        QCOMPARE(loto6::keepTickets(utf8(history), 4, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 10, 20, 30}})
+        QCOMPARE(loto6::keepTickets(loto6::loto6Game(), utf8(history), 4,
+                                    {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 10, 20, 30}})
                      .status,
                  loto6::KeepResult::Kept);
         ScriptedPrompter prompter;
@@ -391,10 +392,12 @@ private slots:
         const QString history = dir.filePath("loto.dat");
         writeFile(history, kHistory);
         const std::string kept = utf8(history);
-        QCOMPARE(loto6::keepTickets(kept, 4, {{20, 21, 22, 30, 31, 40}}).status,
+        QCOMPARE(loto6::keepTickets(loto6::loto6Game(), kept, 4, {{20, 21, 22, 30, 31, 40}}).status,
                  loto6::KeepResult::Kept);
-        QCOMPARE(loto6::keepTickets(kept, 5, {{1, 2, 3, 4, 5, 6}}).status, loto6::KeepResult::Kept);
-        QCOMPARE(loto6::keepTickets(kept, 6, {{1, 2, 3, 4, 5, 6}}).status, loto6::KeepResult::Kept);
+        QCOMPARE(loto6::keepTickets(loto6::loto6Game(), kept, 5, {{1, 2, 3, 4, 5, 6}}).status,
+                 loto6::KeepResult::Kept);
+        QCOMPARE(loto6::keepTickets(loto6::loto6Game(), kept, 6, {{1, 2, 3, 4, 5, 6}}).status,
+                 loto6::KeepResult::Kept);
         const QString results = dir.filePath("results.txt");
         writeFile(results, "1,1,2,3,4,5,6,7\n2,10,11,12,13,14,15,16\n3,42,5,33,12,41,40,22\n"
                            "4,20,21,22,23,24,25,26\n5,1,2,3,11,12,13,14\n");
@@ -421,7 +424,7 @@ private slots:
         const QString history = dir.filePath("loto.dat");
         writeLines(history, realLines(2096));
         QCOMPARE(
-            loto6::keepTickets(utf8(history), 2097,
+            loto6::keepTickets(loto6::loto6Game(), utf8(history), 2097,
                                {{1, 2, 3, 20, 24, 27}, {3, 5, 10, 20, 24, 41}, {1, 2, 4, 5, 6, 7}})
                 .status,
             loto6::KeepResult::Kept);
@@ -602,7 +605,7 @@ private slots:
         s.click("keepTickets");
         // A kept set of the newest draw (03 20 24 27 34 42), checked against it.
         QCOMPARE(loto6::keepTickets(
-                     utf8(s.file()), 2097,
+                     loto6::loto6Game(), utf8(s.file()), 2097,
                      {{1, 2, 3, 20, 24, 27}, {3, 5, 10, 20, 24, 41}, {1, 8, 15, 22, 29, 36}})
                      .status,
                  loto6::KeepResult::Kept);

@@ -161,7 +161,7 @@ private slots:
         s.click("keepTickets");
         QCOMPARE(s.prompter.asked.size(), 0);
         const loto6::KeptRead kept = loto6::readKeptTickets(
-            s.dir.filePath(QStringLiteral("loto-tickets.csv")).toStdString());
+            loto6::loto6Game(), s.dir.filePath(QStringLiteral("loto-tickets.csv")).toStdString());
         QVERIFY(kept.ok);
         QCOMPARE(kept.sets.at(3), s.panel->tickets());
 
