@@ -76,22 +76,21 @@ TicketRules::TicketRules(const Game &game)
 {
 }
 
-std::string rulesConflict(const Game &game, const TicketRules &rules)
+RulesConflict rulesConflict(const Game &game, const TicketRules &rules)
 {
     for (const std::vector<int> *list : {&rules.keep, &rules.exclude}) {
         for (const int n : *list) {
             if (!inRange(game, n)) {
-                return std::to_string(n) + " は1から" + std::to_string(game.highestNumber) +
-                       "の間にありません";
+                return {RulesFault::OutOfRange, n};
             }
         }
     }
     const std::uint64_t keep = maskOf(rules.keep);
     if (std::popcount(keep) > game.ticketNumbers()) {
-        return "軸の数字は" + std::to_string(game.ticketNumbers()) + "個までです";
+        return {RulesFault::TooManyKept, 0};
     }
     if (const std::uint64_t both = keep & maskOf(rules.exclude); both != 0) {
-        return std::to_string(std::countr_zero(both)) + " が軸と除外の両方にあります";
+        return {RulesFault::KeptAndExcluded, std::countr_zero(both)};
     }
     return {};
 }

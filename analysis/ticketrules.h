@@ -46,10 +46,26 @@ struct TicketRules
     friend bool operator==(const TicketRules &, const TicketRules &) = default;
 };
 
-// Why the rules cannot be applied at all (a number out of range, kept and
-// excluded at once, more than k kept), empty when they can. A rule set that
-// leaves no combination is not a conflict: its count is 0.
-std::string rulesConflict(const Game &game, const TicketRules &rules);
+enum class RulesFault
+{
+    None,
+    OutOfRange,     // `number` is no number of the game
+    TooManyKept,    // more numbers kept than a ticket holds
+    KeptAndExcluded // `number` is kept and excluded at once
+};
+
+struct RulesConflict
+{
+    RulesFault fault = RulesFault::None;
+    int number = 0;
+    bool none() const { return fault == RulesFault::None; }
+    friend bool operator==(const RulesConflict &, const RulesConflict &) = default;
+};
+
+// Why the rules cannot be applied at all (texts/tickettexts.h words it), None
+// when they can. A rule set that leaves no combination is not a conflict: its
+// count is 0.
+RulesConflict rulesConflict(const Game &game, const TicketRules &rules);
 
 std::uint64_t ticketMask(const Ticket &ticket);
 
@@ -58,7 +74,7 @@ std::uint64_t ticketMask(const Ticket &ticket);
 class TicketFilter
 {
 public:
-    // The rules must be free of conflicts (rulesConflict empty); the game
+    // The rules must be free of conflicts (rulesConflict none); the game
     // must outlive the filter.
     TicketFilter(const Game &game, const TicketRules &rules, const std::vector<Draw> &history);
 

@@ -9,6 +9,7 @@
 #include "history/drawhistory.h"
 #include "history/historylisting.h"
 #include "predict/randomsource.h"
+#include "texts/tickettexts.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -159,9 +160,10 @@ int runTicketCommand(const TicketCommand &command, QTextStream &out, QTextStream
     if (!rules) {
         return refuse(err, kUsageError, problem);
     }
-    if (const std::string conflict = loto6::rulesConflict(*command.game, *rules);
-        !conflict.empty()) {
-        return refuse(err, kRefused, QString::fromStdString(conflict));
+    if (const loto6::RulesConflict conflict = loto6::rulesConflict(*command.game, *rules);
+        !conflict.none()) {
+        return refuse(err, kRefused,
+                      QString::fromStdString(loto6::rulesConflictText(*command.game, conflict)));
     }
 
     std::vector<loto6::Draw> draws;

@@ -50,4 +50,20 @@ std::string refusedLineText(const RefusedLine &refused)
     return std::to_string(refused.lineNumber) + "行目: " + lineRefusalText(refused.refusal);
 }
 
+std::string rulesConflictText(const Game &game, const RulesConflict &conflict)
+{
+    switch (conflict.fault) {
+    case RulesFault::None:
+        break;
+    case RulesFault::OutOfRange:
+        return std::to_string(conflict.number) + " は1から" + std::to_string(game.highestNumber) +
+               "の間にありません";
+    case RulesFault::TooManyKept:
+        return "軸の数字は" + std::to_string(game.ticketNumbers()) + "個までです";
+    case RulesFault::KeptAndExcluded:
+        return std::to_string(conflict.number) + " が軸と除外の両方にあります";
+    }
+    return {};
+}
+
 } // namespace loto6

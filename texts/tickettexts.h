@@ -5,6 +5,7 @@
 
 #include "analysis/keptticketsfile.h"
 #include "analysis/ticketparser.h"
+#include "analysis/ticketrules.h"
 
 #include <string>
 
@@ -22,5 +23,9 @@ std::string keepProblemText(const KeepOutcome &outcome);
 // line ("2行目: 44 は範囲外です").
 std::string lineRefusalText(const LineRefusal &refusal);
 std::string refusedLineText(const RefusedLine &refused);
+
+// Why the ticket rules cannot be applied ("44 は1から43の間にありません"),
+// empty for no conflict.
+std::string rulesConflictText(const Game &game, const RulesConflict &conflict);
 
 } // namespace loto6

@@ -1,6 +1,7 @@
 #include "ui/ticketrulespanel.h"
 
 #include "history/game.h"
+#include "texts/tickettexts.h"
 #include "ui/ticketcontrols.h"
 
 #include <QCheckBox>
@@ -140,8 +141,9 @@ std::optional<loto6::TicketRules> TicketRulesPanel::rules(QString &problem) cons
     rules.maxRun = m_maxRun->value();
     rules.maxSameDigit = m_maxSameDigit->value();
     rules.noPastWinners = m_noPastWinners->isChecked();
-    if (const std::string conflict = loto6::rulesConflict(m_game, rules); !conflict.empty()) {
-        problem = QString::fromStdString(conflict);
+    if (const loto6::RulesConflict conflict = loto6::rulesConflict(m_game, rules);
+        !conflict.none()) {
+        problem = QString::fromStdString(loto6::rulesConflictText(m_game, conflict));
         return std::nullopt;
     }
     return rules;

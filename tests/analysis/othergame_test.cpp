@@ -13,6 +13,7 @@
 #include "history/draw.h"
 #include "history/game.h"
 #include "predict/randomsource.h"
+#include "texts/tickettexts.h"
 
 #include <gtest/gtest.h>
 
@@ -179,12 +180,13 @@ TEST(OtherGames, TicketRulesSpanTheGamesOwnRange)
     EXPECT_EQ(loto6::TicketFilter(kFiveOf31, rules, {}).count(), 169911U);
     EXPECT_EQ(loto6::TicketFilter(kSevenOf37, loto6::TicketRules(kSevenOf37), {}).count(),
               10295472U);
-    EXPECT_EQ(loto6::rulesConflict(kFiveOf31,
-                                   [] {
-                                       loto6::TicketRules r(kFiveOf31);
-                                       r.exclude = {32};
-                                       return r;
-                                   }()),
+    EXPECT_EQ(loto6::rulesConflictText(kFiveOf31, loto6::rulesConflict(kFiveOf31,
+                                                                       [] {
+                                                                           loto6::TicketRules r(
+                                                                               kFiveOf31);
+                                                                           r.exclude = {32};
+                                                                           return r;
+                                                                       }())),
               "32 は1から31の間にありません");
     EXPECT_EQ(loto6::remainingText(kFiveOf31, 169911), "169,911 / 169,911（100.00%）");
 }

@@ -7,6 +7,7 @@
 #include "history/drawhistory.h"
 #include "history/games.h"
 #include "predict/randomsource.h"
+#include "texts/tickettexts.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST_P(CountTable, EqualsDirectEnumeration)
     const std::vector<loto6::Draw> draws = realDraws();
     const std::set<Ticket> winners = winnersOf(draws);
     const TicketRules &rules = GetParam().rules;
-    ASSERT_EQ(loto6::rulesConflict(game(), rules), "");
+    ASSERT_TRUE(loto6::rulesConflict(game(), rules).none());
     const loto6::TicketFilter filter(game(), rules, draws);
     std::uint64_t expected = 0;
     std::uint64_t disagreements = 0;
@@ -231,7 +232,8 @@ class ConflictTable : public testing::TestWithParam<ConflictCase>
 
 TEST_P(ConflictTable, Reason)
 {
-    EXPECT_EQ(loto6::rulesConflict(game(), GetParam().rules), GetParam().conflict);
+    EXPECT_EQ(loto6::rulesConflictText(game(), loto6::rulesConflict(game(), GetParam().rules)),
+              GetParam().conflict);
 }
 
 INSTANTIATE_TEST_SUITE_P(
