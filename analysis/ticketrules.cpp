@@ -159,7 +159,7 @@ private:
 };
 
 TicketFilter::TicketFilter(const Game &game, const TicketRules &rules,
-                           const std::vector<Draw> &history)
+                           std::span<const Draw> history)
     : m_game(&game), m_rules(rules), m_keep(maskOf(rules.keep)), m_exclude(maskOf(rules.exclude)),
       m_limitsRuns(rules.maxRun < game.ticketNumbers())
 {

@@ -13,6 +13,7 @@
 #include "analysis/prize.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ class TicketFilter
 public:
     // The rules must be free of conflicts (rulesConflict none); the game
     // must outlive the filter.
-    TicketFilter(const Game &game, const TicketRules &rules, const std::vector<Draw> &history);
+    TicketFilter(const Game &game, const TicketRules &rules, std::span<const Draw> history);
 
     bool passes(const Ticket &ticket) const;
     bool passes(std::uint64_t mask) const;

@@ -108,12 +108,6 @@ std::shared_ptr<const loto6::History> HistorySession::sharedHistory() const
     return m_history;
 }
 
-std::vector<loto6::Draw> HistorySession::draws() const
-{
-    const std::span<const loto6::Draw> draws = history().draws();
-    return {draws.begin(), draws.end()};
-}
-
 // The reading kept, unless the file was written since.
 std::optional<loto6::HistoryFingerprint> HistorySession::fingerprint() const
 {
@@ -129,8 +123,9 @@ QString HistorySession::keptResultsText(int fromDraw, int toDraw) const
         status() != loto6::ReadStatus::Ok) {
         return {};
     }
-    return QString::fromStdString(loto6::keptResultsMessage(
-        m_game, m_kept.sets, draws(), fromDraw, toDraw, loto6::prizeLookupFrom(m_details)));
+    return QString::fromStdString(loto6::keptResultsMessage(m_game, m_kept.sets, history().draws(),
+                                                            fromDraw, toDraw,
+                                                            loto6::prizeLookupFrom(m_details)));
 }
 
 SessionOutcome HistorySession::saveRecord(std::string_view record,
@@ -230,7 +225,8 @@ bool HistorySession::refresh(unsigned parts, std::optional<loto6::FileContents> 
         changedHistory = readDetails(historyChanged) || changedHistory;
     } else if (historyChanged) {
         // The details file is as it was; its rows are matched against the new draws.
-        loto6::DetailsRead read = loto6::detailsAgreeingWith(m_detailsRows, draws());
+        loto6::DetailsRead read =
+            loto6::detailsAgreeingWith(m_detailsRows, this->history().draws());
         m_details = std::move(read.details);
         m_detailsMessages = loto6::detailsNoteTexts(read.notes);
     }
@@ -277,7 +273,7 @@ bool HistorySession::readDetails(bool historyChanged)
         readable ? loto6::parseDetailsFile(bytes.bytes, m_game) : loto6::DetailsRows{};
     loto6::DetailsRead read;
     if (readable && rows.readable) {
-        read = loto6::detailsAgreeingWith(rows.rows, draws());
+        read = loto6::detailsAgreeingWith(rows.rows, history().draws());
         m_detailsRows = std::move(rows.rows);
     } else {
         read = loto6::readDrawDetails(m_historyFile, *m_listing, m_game);

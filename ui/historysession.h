@@ -74,7 +74,6 @@ public:
     // The same reading as numbers, read from it once, on first use.
     const loto6::History &history() const { return *sharedHistory(); }
     std::shared_ptr<const loto6::History> sharedHistory() const;
-    std::vector<loto6::Draw> draws() const;
     // What the history holds now, for a change begun now (read at once, as
     // another process may have changed it a moment ago); nothing when it
     // cannot be read.

@@ -49,7 +49,7 @@ KeptSetsPage::KeptSetsPage(const loto6::Game &game, QWidget *parent) : QWidget(p
     connect(m_openButton, &QPushButton::clicked, this, &KeptSetsPage::openCurrent);
 }
 
-void KeptSetsPage::showSets(const loto6::KeptSets &kept, const std::vector<loto6::Draw> &draws,
+void KeptSetsPage::showSets(const loto6::KeptSets &kept, std::span<const loto6::Draw> draws,
                             const loto6::PrizeLookup &prizes)
 {
     m_model->removeRows(0, m_model->rowCount());

@@ -7,6 +7,7 @@
 #include "history/draw.h"
 
 #include <QWidget>
+#include <span>
 #include <vector>
 
 namespace loto6 {
@@ -26,7 +27,7 @@ public:
     explicit KeptSetsPage(const loto6::Game &game, QWidget *parent = nullptr);
 
     // Lists the sets as checked against the draws.
-    void showSets(const loto6::KeptSets &kept, const std::vector<loto6::Draw> &draws,
+    void showSets(const loto6::KeptSets &kept, std::span<const loto6::Draw> draws,
                   const loto6::PrizeLookup &prizes);
     // Says so in place of the total when the kept sets could not be read.
     void showProblem(const QString &text);

@@ -173,8 +173,10 @@ void TicketRulesPanel::startCount()
     }
     m_counting = true;
     m_remainingLabel->setText(QStringLiteral("残る組み合わせを数えています…"));
-    m_countWatcher.setFuture(QtConcurrent::run(
-        [filter = loto6::TicketFilter(m_game, *usable, *m_draws)] { return filter.count(); }));
+    m_countWatcher.setFuture(
+        QtConcurrent::run([filter = loto6::TicketFilter(m_game, *usable, m_draws->draws())] {
+            return filter.count();
+        }));
 }
 
 void TicketRulesPanel::countFinished()

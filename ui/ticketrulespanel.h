@@ -6,6 +6,7 @@
 
 #include "analysis/ticketrules.h"
 #include "history/draw.h"
+#include "history/history.h"
 
 #include <QFutureWatcher>
 #include <QGroupBox>
@@ -29,7 +30,7 @@ class TicketRulesPanel : public QGroupBox
     Q_OBJECT
 
 public:
-    using Draws = std::shared_ptr<const std::vector<loto6::Draw>>;
+    using Draws = std::shared_ptr<const loto6::History>;
 
     explicit TicketRulesPanel(const loto6::Game &game, QWidget *parent = nullptr);
     ~TicketRulesPanel() override;
@@ -57,7 +58,7 @@ private:
     void countFinished();
 
     const loto6::Game &m_game;
-    Draws m_draws = std::make_shared<const std::vector<loto6::Draw>>();
+    Draws m_draws = std::make_shared<const loto6::History>(m_game);
     std::optional<std::uint64_t> m_remaining;
     bool m_counting = false;
     bool m_recountWanted = false;

@@ -156,9 +156,9 @@ void TicketWindow::connectControls()
 
 void TicketWindow::reloadHistory()
 {
-    m_draws = std::make_shared<const std::vector<loto6::Draw>>(
-        m_session.status() == loto6::ReadStatus::Ok ? m_session.draws()
-                                                    : std::vector<loto6::Draw>{});
+    m_draws = m_session.status() == loto6::ReadStatus::Ok
+                  ? m_session.sharedHistory()
+                  : std::make_shared<const loto6::History>(m_game);
     m_standardSources->takeHistory(m_session);
     m_prizes = loto6::prizeLookupFrom(m_session.details());
     m_drawCaption->setText(QStringLiteral("第%1回の買い目").arg(nextDrawNumber()));
@@ -202,7 +202,8 @@ void TicketWindow::makeTickets()
         m_prompter.tell(this, QStringLiteral("条件を使えません: %1").arg(problem));
         return;
     }
-    const SourceResult result = m_sources->make(loto6::TicketFilter(m_game, *rules, *m_draws));
+    const SourceResult result =
+        m_sources->make(loto6::TicketFilter(m_game, *rules, m_draws->draws()));
     m_tickets = result.tickets;
     m_ticketsDraw = nextDrawNumber();
     m_note->setText(result.note);
@@ -310,7 +311,7 @@ void TicketWindow::savePdf()
 
 void TicketWindow::showKeptSets()
 {
-    m_keptPage->showSets(m_kept, *m_draws, m_prizes);
+    m_keptPage->showSets(m_kept, m_draws->draws(), m_prizes);
 }
 
 void TicketWindow::openKeptInCheck(int drawNumber)

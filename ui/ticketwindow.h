@@ -12,6 +12,7 @@
 
 #include "analysis/keptcheck.h"
 #include "history/draw.h"
+#include "history/history.h"
 #include "predict/randomsource.h"
 #include "ui/ticketsourcepanel.h"
 
@@ -74,7 +75,7 @@ public:
     void reloadKept();
 
     const std::vector<loto6::Ticket> &tickets() const { return m_tickets; }
-    int nextDrawNumber() const { return static_cast<int>(m_draws->size()) + 1; }
+    int nextDrawNumber() const { return m_draws->nextDrawNumber(); }
     // The last count shown; none while the rules conflict or a count runs.
     std::optional<std::uint64_t> remaining() const;
     bool isCounting() const;
@@ -106,8 +107,7 @@ private:
     HistorySession &m_session;
     const loto6::Game &m_game;
     Prompter &m_prompter;
-    std::shared_ptr<const std::vector<loto6::Draw>> m_draws =
-        std::make_shared<const std::vector<loto6::Draw>>();
+    std::shared_ptr<const loto6::History> m_draws = std::make_shared<const loto6::History>(m_game);
     loto6::KeptSets m_kept;
     loto6::PrizeLookup m_prizes; // what a tier paid, where known
     std::vector<loto6::Ticket> m_tickets;
