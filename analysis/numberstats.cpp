@@ -21,23 +21,23 @@ std::string fixed(double value, int decimals)
     return {text.data(), end};
 }
 
-bool isNumber(int value)
+bool isNumber(const NumberStatistics &statistics, int value)
 {
-    return value >= 1 && value <= kHighestNumber;
+    return value >= 1 && value <= static_cast<int>(statistics.numbers.size());
 }
 
 // The index, within the span, of each number's latest main appearance so far
 // (−1 before the first), kept while the draws are walked oldest first.
 struct Walk
 {
-    std::array<int, kHighestNumber> lastSeen{};
-    Walk() { lastSeen.fill(-1); }
+    std::vector<int> lastSeen;
+    explicit Walk(std::size_t numbers) : lastSeen(numbers, -1) {}
 };
 
 void countDraw(const Draw &draw, int index, NumberStatistics &statistics, Walk &walk)
 {
     for (const int value : draw.main) {
-        if (!isNumber(value) || walk.lastSeen[value - 1] == index) {
+        if (!isNumber(statistics, value) || walk.lastSeen[value - 1] == index) {
             continue;
         }
         NumberFigures &figures = statistics.numbers[value - 1];
@@ -46,7 +46,7 @@ void countDraw(const Draw &draw, int index, NumberStatistics &statistics, Walk &
         walk.lastSeen[value - 1] = index;
     }
     for (const int bonus : draw.bonus) {
-        if (isNumber(bonus)) {
+        if (isNumber(statistics, bonus)) {
             ++statistics.numbers[bonus - 1].bonusCount;
         }
     }
@@ -54,14 +54,14 @@ void countDraw(const Draw &draw, int index, NumberStatistics &statistics, Walk &
 
 void closeGaps(NumberStatistics &statistics, const Walk &walk)
 {
-    for (int n = 0; n < kHighestNumber; ++n) {
+    for (std::size_t n = 0; n < statistics.numbers.size(); ++n) {
         NumberFigures &figures = statistics.numbers[n];
         figures.drawsSinceLast = statistics.span - 1 - walk.lastSeen[n];
         figures.longestGap = std::max(figures.longestGap, figures.drawsSinceLast);
     }
 }
 
-void testUniformity(NumberStatistics &statistics)
+void testUniformity(const Game &game, NumberStatistics &statistics)
 {
     if (statistics.span == 0) {
         return;
@@ -72,36 +72,39 @@ void testUniformity(NumberStatistics &statistics)
         sum += deviation * deviation / statistics.expectedCount;
     }
     statistics.pearson = sum;
-    statistics.chiSquare = sum * kChiSquareScale;
-    statistics.pValue = chiSquarePValue(statistics.chiSquare, kChiSquareDegreesOfFreedom);
+    statistics.chiSquare = sum * (game.highestNumber - 1) / (game.highestNumber - game.mainNumbers);
+    statistics.pValue = chiSquarePValue(statistics.chiSquare, statistics.degreesOfFreedom);
 }
 
 // Figures over the newest `span` of `total` draws; fromDraw(first, count)
 // calls count(draw) for draw first (from 0) and each one after it, in order.
 template<typename FromDraw>
-NumberStatistics statisticsOver(std::size_t total, int span, FromDraw fromDraw)
+NumberStatistics statisticsOver(const Game &game, std::size_t total, int span, FromDraw fromDraw)
 {
     NumberStatistics statistics;
     statistics.span = static_cast<int>(std::min<std::size_t>(total, std::max(span, 0)));
-    statistics.expectedCount = static_cast<double>(statistics.span) * kMainNumbers / kHighestNumber;
-    for (int n = 0; n < kHighestNumber; ++n) {
-        statistics.numbers[n].number = n + 1;
+    statistics.expectedCount =
+        static_cast<double>(statistics.span) * game.mainNumbers / game.highestNumber;
+    statistics.degreesOfFreedom = game.highestNumber - 1;
+    statistics.numbers.resize(static_cast<std::size_t>(game.highestNumber));
+    for (std::size_t n = 0; n < statistics.numbers.size(); ++n) {
+        statistics.numbers[n].number = static_cast<int>(n) + 1;
     }
 
-    Walk walk;
+    Walk walk(statistics.numbers.size());
     int index = 0;
     fromDraw(total - statistics.span,
              [&](const Draw &draw) { countDraw(draw, index++, statistics, walk); });
     closeGaps(statistics, walk);
-    testUniformity(statistics);
+    testUniformity(game, statistics);
     return statistics;
 }
 
 } // namespace
 
-NumberStatistics numberStatistics(std::span<const Draw> draws, int span)
+NumberStatistics numberStatistics(const Game &game, std::span<const Draw> draws, int span)
 {
-    return statisticsOver(draws.size(), span, [&draws](std::size_t first, auto count) {
+    return statisticsOver(game, draws.size(), span, [&draws](std::size_t first, auto count) {
         std::for_each(draws.begin() + static_cast<std::ptrdiff_t>(first), draws.end(), count);
     });
 }
@@ -119,20 +122,19 @@ std::optional<int> spanFromText(std::string_view text)
     return std::nullopt;
 }
 
-std::array<FrequencyBand, kHighestNumber> frequencyBands(const NumberStatistics &statistics,
-                                                         int bandSize)
+std::vector<FrequencyBand> frequencyBands(const NumberStatistics &statistics, int bandSize)
 {
-    std::array<int, kHighestNumber> ranked{};
+    const int count = static_cast<int>(statistics.numbers.size());
+    std::vector<int> ranked(statistics.numbers.size());
     std::iota(ranked.begin(), ranked.end(), 0);
     std::stable_sort(ranked.begin(), ranked.end(), [&statistics](int left, int right) {
         return statistics.numbers[left].mainCount > statistics.numbers[right].mainCount;
     });
-    std::array<FrequencyBand, kHighestNumber> bands{};
-    bands.fill(FrequencyBand::Middle);
-    const int size = std::clamp(bandSize, 0, kHighestNumber / 2);
+    std::vector<FrequencyBand> bands(statistics.numbers.size(), FrequencyBand::Middle);
+    const int size = std::clamp(bandSize, 0, count / 2);
     for (int r = 0; r < size; ++r) {
         bands[ranked[r]] = FrequencyBand::Most;
-        bands[ranked[kHighestNumber - 1 - r]] = FrequencyBand::Least;
+        bands[ranked[count - 1 - r]] = FrequencyBand::Least;
     }
     return bands;
 }
@@ -148,7 +150,7 @@ std::string statisticsReport(const NumberStatistics &statistics)
                   std::to_string(figures.longestGap) + '\n';
     }
     report += "カイ二乗\t" + fixed(statistics.chiSquare, 2) + "\t自由度 " +
-              std::to_string(kChiSquareDegreesOfFreedom) + "\tp\t" + fixed(statistics.pValue, 4) +
+              std::to_string(statistics.degreesOfFreedom) + "\tp\t" + fixed(statistics.pValue, 4) +
               '\n';
     return report;
 }

@@ -38,9 +38,6 @@ struct Draw;
 inline constexpr int kWholeHistory = std::numeric_limits<int>::max();
 // The spans offered to the user, shortest first.
 inline constexpr std::array<int, 4> kOfferedSpans{50, 100, 601, kWholeHistory};
-inline constexpr int kChiSquareDegreesOfFreedom = kHighestNumber - 1;
-// X² × 42/37 has the chi-square's mean when every number is equally likely.
-inline constexpr double kChiSquareScale = 42.0 / 37.0;
 
 struct NumberFigures
 {
@@ -55,17 +52,22 @@ struct NumberStatistics
 {
     int span = 0; // draws counted: the requested span or the whole history, if shorter
     double expectedCount = 0.0;
-    std::array<NumberFigures, kHighestNumber> numbers{};
-    double pearson = 0.0;   // X²
-    double chiSquare = 0.0; // X² × 42/37, the statistic tested
+    std::vector<NumberFigures> numbers; // one for each number 1 to N of the game
+    int degreesOfFreedom = 0;           // N − 1
+    double pearson = 0.0;               // X²
+    // X² × (N − 1)/(N − k): a draw's k main numbers differ, and so scaled X²
+    // has the chi-square's mean when every number is equally likely.
+    double chiSquare = 0.0;
     double pValue = 1.0;
 
     const NumberFigures &of(int number) const { return numbers.at(number - 1); }
 };
 
-// Figures over the newest span draws of draws (oldest first). Fields outside
-// 1 to 43 are not counted. An empty span gives zeros, chi-square 0 and p 1.
-NumberStatistics numberStatistics(std::span<const Draw> draws, int span = kWholeHistory);
+// Figures over the newest span draws of draws (oldest first). Numbers outside
+// the game's 1 to N are not counted. An empty span gives zeros, chi-square 0
+// and p 1.
+NumberStatistics numberStatistics(const Game &game, std::span<const Draw> draws,
+                                  int span = kWholeHistory);
 
 // "50", "100", "601" or "all".
 std::optional<int> spanFromText(std::string_view text);
@@ -80,11 +82,10 @@ enum class FrequencyBand
 // By main count: the bandSize numbers drawn most often and the bandSize drawn
 // least often; among equal counts the smaller number ranks as the more
 // frequent. Indexed by number − 1.
-std::array<FrequencyBand, kHighestNumber> frequencyBands(const NumberStatistics &statistics,
-                                                         int bandSize = 10);
+std::vector<FrequencyBand> frequencyBands(const NumberStatistics &statistics, int bandSize = 10);
 
 // Tab-separated: the header line 数字 本数字 ボーナス 期待回数 前回から 最長間隔,
-// one line for each number 1 to 43, then カイ二乗 value 自由度 42 p value.
+// one line for each number 1 to N, then カイ二乗 value 自由度 N − 1 p value.
 // Lines end in "\n".
 std::string statisticsReport(const NumberStatistics &statistics);
 

@@ -402,7 +402,7 @@ int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream 
         return static_cast<int>(Status::Refused);
     }
     const loto6::NumberStatistics statistics =
-        loto6::numberStatistics(loto6::History::of(*history, *m_game).draws(), *span);
+        loto6::numberStatistics(*m_game, loto6::History::of(*history, *m_game).draws(), *span);
     out << QString::fromStdString(loto6::statisticsReport(statistics));
     return static_cast<int>(Status::Ok);
 }

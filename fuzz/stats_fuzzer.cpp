@@ -157,7 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const std::vector<loto6::Draw> draws = loto6::drawsFromLines(lines, loto6::loto6Game());
 
-    const loto6::NumberStatistics statistics = loto6::numberStatistics(draws, span);
+    const loto6::NumberStatistics statistics =
+        loto6::numberStatistics(loto6::loto6Game(), draws, span);
     checkFigures(draws, span, statistics);
     checkPresentation(statistics);
     checkGamma(input);

@@ -56,7 +56,7 @@ void NumberStatsModel::setStatistics(const loto6::NumberStatistics &statistics, 
 
 int NumberStatsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : loto6::kHighestNumber;
+    return parent.isValid() ? 0 : static_cast<int>(m_statistics.numbers.size());
 }
 
 int NumberStatsModel::columnCount(const QModelIndex &parent) const
@@ -66,7 +66,7 @@ int NumberStatsModel::columnCount(const QModelIndex &parent) const
 
 QVariant NumberStatsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= loto6::kHighestNumber) {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
     const loto6::NumberFigures &figures = m_statistics.numbers.at(index.row());

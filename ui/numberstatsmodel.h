@@ -33,7 +33,7 @@ public:
     void setStatistics(const loto6::NumberStatistics &statistics, int newestDraw = 0,
                        std::function<QString(int drawNumber)> dateOf = {});
     const loto6::NumberStatistics &statistics() const { return m_statistics; }
-    const std::array<loto6::FrequencyBand, loto6::kHighestNumber> &bands() const { return m_bands; }
+    const std::vector<loto6::FrequencyBand> &bands() const { return m_bands; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -48,5 +48,5 @@ private:
     loto6::NumberStatistics m_statistics;
     int m_newestDraw = 0;
     std::function<QString(int)> m_dateOf;
-    std::array<loto6::FrequencyBand, loto6::kHighestNumber> m_bands{};
+    std::vector<loto6::FrequencyBand> m_bands;
 };

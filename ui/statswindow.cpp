@@ -231,7 +231,8 @@ void StatsWindow::chooseSpan(int span)
 void StatsWindow::showStatistics()
 {
     m_model->setStatistics(
-        loto6::numberStatistics(m_history->draws(), m_span), drawCount(), [this](int drawNumber) {
+        loto6::numberStatistics(m_history->game(), m_history->draws(), m_span), drawCount(),
+        [this](int drawNumber) {
             const loto6::DrawDetails *details = loto6::detailsOf(m_session.details(), drawNumber);
             return details != nullptr ? QString::fromStdString(loto6::japaneseDate(details->date))
                                       : QString();
@@ -289,19 +290,26 @@ QString StatsWindow::summaryText() const
     if (m_readFailed) {
         return historymessages::unreadableLine(m_session.status(), m_session.historyFile());
     }
+    const loto6::Game &game = m_session.game();
+    const QString chance = QStringLiteral("%1/%2").arg(game.mainNumbers).arg(game.highestNumber);
     if (statistics.span == 0) {
         return QStringLiteral("抽選結果がまだないため数えられませんが、"
-                              "どの数字も毎回同じ 6/43 の確率で選ばれます。");
+                              "どの数字も毎回同じ %1 の確率で選ばれます。")
+            .arg(chance);
     }
     const QString span = statistics.span == drawCount()
                              ? QStringLiteral("全%1回").arg(statistics.span)
                              : QStringLiteral("最新%1回").arg(statistics.span);
     return QStringLiteral("%1の本数字の出方をカイ二乗検定（自由度%2）で調べるとカイ二乗値は%3"
-                          "（1回の本数字6個が互いに違うため、ピアソンの値に 42/37 を掛けたもの）、"
-                          "p値は%4で、これらは過去の結果を数えただけの記述的な数字であり、"
-                          "どの数字も毎回同じ 6/43 の確率で選ばれます。")
+                          "（1回の本数字%4個が互いに違うため、ピアソンの値に %5/%6 を掛けたもの）、"
+                          "p値は%7で、これらは過去の結果を数えただけの記述的な数字であり、"
+                          "どの数字も毎回同じ %8 の確率で選ばれます。")
         .arg(span)
-        .arg(loto6::kChiSquareDegreesOfFreedom)
-        .arg(QString::number(statistics.chiSquare, 'f', 2),
-             QString::number(statistics.pValue, 'f', 4));
+        .arg(statistics.degreesOfFreedom)
+        .arg(QString::number(statistics.chiSquare, 'f', 2))
+        .arg(game.mainNumbers)
+        .arg(game.highestNumber - 1)
+        .arg(game.highestNumber - game.mainNumbers)
+        .arg(QString::number(statistics.pValue, 'f', 4))
+        .arg(chance);
 }

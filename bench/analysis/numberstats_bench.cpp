@@ -33,7 +33,7 @@ void figures(benchmark::State &state, int span)
 {
     const std::vector<loto6::Draw> &draws = realDraws();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loto6::numberStatistics(draws, span));
+        benchmark::DoNotOptimize(loto6::numberStatistics(loto6::loto6Game(), draws, span));
     }
 }
 BENCHMARK_CAPTURE(figures, newest_50, 50)->Unit(benchmark::kMicrosecond);
@@ -46,8 +46,8 @@ void wholeReportFromFile(benchmark::State &state)
     realDraws();
     for (auto _ : state) {
         const loto6::HistoryLines history = loto6::readHistoryLines(kRealDraws);
-        benchmark::DoNotOptimize(loto6::statisticsReport(
-            loto6::numberStatistics(loto6::drawsFromLines(history.lines, loto6::loto6Game()))));
+        benchmark::DoNotOptimize(loto6::statisticsReport(loto6::numberStatistics(
+            loto6::loto6Game(), loto6::drawsFromLines(history.lines, loto6::loto6Game()))));
     }
 }
 BENCHMARK(wholeReportFromFile)->Unit(benchmark::kMicrosecond);

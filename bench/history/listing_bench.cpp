@@ -87,7 +87,8 @@ void BM_StatisticsOverEveryLine(benchmark::State &state)
     const loto6::HistoryListing listing(historyFor(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            loto6::numberStatistics(loto6::History::of(listing, loto6::loto6Game()).draws())
+            loto6::numberStatistics(loto6::loto6Game(),
+                                    loto6::History::of(listing, loto6::loto6Game()).draws())
                 .chiSquare);
     }
 }

@@ -39,13 +39,14 @@ const std::vector<std::string> kFiveDraws = {
 // they stand in the file give the very same.
 NumberStatistics statisticsOf(const std::vector<std::string> &lines, int span)
 {
-    const NumberStatistics fromDraws =
-        loto6::numberStatistics(loto6::drawsFromLines(lines, loto6::loto6Game()), span);
+    const NumberStatistics fromDraws = loto6::numberStatistics(
+        loto6::loto6Game(), loto6::drawsFromLines(lines, loto6::loto6Game()), span);
     std::string file;
     for (const std::string &line : lines) {
         file += line + "\r\n";
     }
     const NumberStatistics fromFile = loto6::numberStatistics(
+        loto6::loto6Game(),
         loto6::History::of(loto6::HistoryListing(std::move(file)), loto6::loto6Game()).draws(),
         span);
     EXPECT_EQ(fromFile.span, fromDraws.span);
@@ -159,7 +160,8 @@ TEST_P(FairDrawsPValues, AreUniform)
     int below5 = 0;
     int uncorrectedBelow5 = 0;
     for (int h = 0; h < kHistories; ++h) {
-        const NumberStatistics s = loto6::numberStatistics(fairDraws(engine, drawsPerHistory));
+        const NumberStatistics s =
+            loto6::numberStatistics(loto6::loto6Game(), fairDraws(engine, drawsPerHistory));
         ++tenths[static_cast<std::size_t>(std::min(9, static_cast<int>(s.pValue * 10)))];
         below5 += s.pValue < 0.05 ? 1 : 0;
         uncorrectedBelow5 += loto6::chiSquarePValue(s.pearson, 42) < 0.05 ? 1 : 0;
@@ -182,6 +184,23 @@ TEST_P(FairDrawsPValues, AreUniform)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spans, FairDrawsPValues, testing::Values(50, 601));
+
+// Mini Loto: 31 numbers, five a draw. Two draws of 1 to 5 and 6 to 10: 21 numbers
+// never came; each is expected 2 × 5/31 times.
+TEST(NumberStatistics, SizedAndScaledByTheGame)
+{
+    const loto6::Game &mini = loto6::miniLotoGame();
+    const std::vector<loto6::Draw> draws{{{1, 2, 3, 4, 5}, {6}}, {{6, 7, 8, 9, 10}, {31}}};
+    const NumberStatistics s = loto6::numberStatistics(mini, draws);
+    ASSERT_EQ(s.numbers.size(), 31U);
+    EXPECT_EQ(s.of(31).bonusCount, 1);
+    EXPECT_EQ(s.degreesOfFreedom, 30);
+    const double expected = 2.0 * 5.0 / 31.0;
+    const double pearson = 10 * (1 - expected) * (1 - expected) / expected + 21 * expected;
+    EXPECT_NEAR(s.pearson, pearson, 1e-9);
+    EXPECT_NEAR(s.chiSquare, pearson * 30.0 / 26.0, 1e-9);
+    EXPECT_EQ(loto6::frequencyBands(s).size(), 31U);
+}
 
 TEST(NumberStatistics, EmptyHistoryHasNothingToTest)
 {

@@ -166,7 +166,8 @@ private slots:
         QTest::mouseClick(s.control(option), Qt::LeftButton);
         QCOMPARE(s.window->span(), span);
         QCOMPARE(s.control<QLabel>(QStringLiteral("range"))->text(), range);
-        const loto6::NumberStatistics expected = loto6::numberStatistics(draws, span);
+        const loto6::NumberStatistics expected =
+            loto6::numberStatistics(loto6::loto6Game(), draws, span);
         for (int c = 0; c < NumberStatsModel::ColumnCount; ++c) {
             QCOMPARE(s.column(c), expectedColumn(expected, c));
         }
@@ -183,7 +184,8 @@ private slots:
 
         QTest::mouseClick(s.control(QStringLiteral("spanAll")), Qt::LeftButton);
         QCOMPARE(s.column(NumberStatsModel::MainColumn),
-                 expectedColumn(loto6::numberStatistics(draws), NumberStatsModel::MainColumn));
+                 expectedColumn(loto6::numberStatistics(loto6::loto6Game(), draws),
+                                NumberStatsModel::MainColumn));
     }
 
     void spanLongerThanTheHistoryIsTheWholeHistory()
@@ -202,8 +204,8 @@ private slots:
     void barsToldApartByColour()
     {
         Session s(wellFormedLines(300, 5));
-        const auto bands = loto6::frequencyBands(
-            loto6::numberStatistics(loto6::drawsFromLines(s.lines, loto6::loto6Game())));
+        const auto bands = loto6::frequencyBands(loto6::numberStatistics(
+            loto6::loto6Game(), loto6::drawsFromLines(s.lines, loto6::loto6Game())));
         const QChart *chart = s.control<QChartView>(QStringLiteral("chart"))->chart();
         QStringList legend;
         for (const QLegendMarker *marker : chart->legend()->markers()) {
@@ -263,8 +265,8 @@ private slots:
         QVERIFY(s.column(column) != once);
 
         // Each row still holds one number's figures.
-        const loto6::NumberStatistics expected =
-            loto6::numberStatistics(loto6::drawsFromLines(s.lines, loto6::loto6Game()));
+        const loto6::NumberStatistics expected = loto6::numberStatistics(
+            loto6::loto6Game(), loto6::drawsFromLines(s.lines, loto6::loto6Game()));
         const QStringList numbers = s.column(NumberStatsModel::NumberColumn);
         const QStringList values = s.column(column);
         for (int r = 0; r < numbers.size(); ++r) {
@@ -306,6 +308,7 @@ private slots:
         QCOMPARE(stats->model().statistics().of(1).drawsSinceLast, 0);
         QCOMPARE(stats->model().statistics().of(7).bonusCount,
                  loto6::numberStatistics(
+                     loto6::loto6Game(),
                      loto6::drawsFromLines(wellFormedLines(125, 3), loto6::loto6Game()))
                          .of(7)
                          .bonusCount +
