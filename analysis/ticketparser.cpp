@@ -169,13 +169,13 @@ std::string digitsOf(const Token &token)
     return digits.empty() ? "0" : digits;
 }
 
-bool inRange(const std::string &digits)
+bool inRange(const Game &game, const std::string &digits)
 {
     if (digits.size() > 2) {
         return false;
     }
     const int value = std::stoi(digits);
-    return value >= 1 && value <= kHighestNumber;
+    return value >= 1 && value <= game.highestNumber;
 }
 
 std::string shortened(const std::string &digits)
@@ -183,12 +183,16 @@ std::string shortened(const std::string &digits)
     return digits.size() > kQuotedLength ? digits.substr(0, kQuotedLength) + "…" : digits;
 }
 
-LineRefusal countRefusal(std::size_t count)
+LineRefusal countRefusal(const Game &game, std::size_t count)
 {
     if (count == 0) {
         return {LineFault::NoNumbers, {}, 0, 0};
     }
-    return {count < 6 ? LineFault::TooFew : LineFault::TooMany, {}, static_cast<int>(count), 0};
+    return {count < static_cast<std::size_t>(game.ticketNumbers()) ? LineFault::TooFew
+                                                                   : LineFault::TooMany,
+            {},
+            static_cast<int>(count),
+            0};
 }
 
 // Why a line of numbers in range is no ticket, nothing when it is one.
@@ -210,7 +214,7 @@ bool isBlank(std::string_view line)
 
 } // namespace
 
-std::variant<Ticket, LineRefusal> parseTicketLine(std::string_view line)
+std::variant<Ticket, LineRefusal> parseTicketLine(const Game &game, std::string_view line)
 {
     const std::vector<Token> tokens = tokensOf(line);
     std::vector<std::string> digits;
@@ -222,12 +226,12 @@ std::variant<Ticket, LineRefusal> parseTicketLine(std::string_view line)
         }
     }
     for (const std::string &number : digits) {
-        if (!inRange(number)) {
+        if (!inRange(game, number)) {
             return LineRefusal{LineFault::OutOfRange, shortened(number), 0, 0};
         }
     }
-    if (digits.size() != 6) {
-        return countRefusal(digits.size());
+    if (digits.size() != static_cast<std::size_t>(game.ticketNumbers())) {
+        return countRefusal(game, digits.size());
     }
     std::vector<int> numbers;
     numbers.reserve(digits.size());
@@ -237,13 +241,13 @@ std::variant<Ticket, LineRefusal> parseTicketLine(std::string_view line)
     if (std::optional<LineRefusal> refusal = duplicateRefusal(numbers)) {
         return *refusal;
     }
-    Ticket ticket(kNumbersPerTicket);
+    Ticket ticket(numbers.size());
     std::copy(numbers.begin(), numbers.end(), ticket.begin());
     std::sort(ticket.begin(), ticket.end());
     return ticket;
 }
 
-ParsedTickets parseTickets(std::string_view text)
+ParsedTickets parseTickets(const Game &game, std::string_view text)
 {
     ParsedTickets parsed;
     const std::vector<std::string> lines = splitLines(text);
@@ -252,7 +256,7 @@ ParsedTickets parseTickets(std::string_view text)
             continue;
         }
         const int lineNumber = static_cast<int>(i) + 1;
-        auto result = parseTicketLine(lines[i]);
+        auto result = parseTicketLine(game, lines[i]);
         if (auto *ticket = std::get_if<Ticket>(&result)) {
             parsed.tickets.push_back({lineNumber, *ticket});
         } else {

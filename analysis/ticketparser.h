@@ -53,12 +53,12 @@ struct ParsedTickets
     std::vector<RefusedLine> refused;
 };
 
-// One line: the six numbers ascending, or why it is not a ticket (six
-// different numbers from 1 to 43).
-std::variant<Ticket, LineRefusal> parseTicketLine(std::string_view line);
+// One line: the ticket's numbers ascending, or why it is not a ticket (as
+// many different numbers of 1 to N as the game's ticket has).
+std::variant<Ticket, LineRefusal> parseTicketLine(const Game &game, std::string_view line);
 
 // Every line of the text; blank lines are skipped, and a refused line does not
 // stop the lines after it.
-ParsedTickets parseTickets(std::string_view text);
+ParsedTickets parseTickets(const Game &game, std::string_view text);
 
 } // namespace loto6

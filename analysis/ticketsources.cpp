@@ -75,7 +75,7 @@ SourceTickets wheelTickets(const TicketFilter &filter, const std::vector<Ticket>
 
 TypedTickets typedTickets(const TicketFilter &filter, std::string_view text, int mostTickets)
 {
-    ParsedTickets parsed = parseTickets(text);
+    ParsedTickets parsed = parseTickets(filter.game(), text);
     TypedTickets typed;
     typed.refused = std::move(parsed.refused);
     for (const TicketLine &line : parsed.tickets) {

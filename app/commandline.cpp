@@ -448,7 +448,7 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
 
     Status status = Status::Ok;
     for (const QString &numbers : m_parser.values(m_check)) {
-        const auto parsed = loto6::parseTicketLine(numbers.toStdString());
+        const auto parsed = loto6::parseTicketLine(*m_game, numbers.toStdString());
         if (const auto *refusal = std::get_if<loto6::LineRefusal>(&parsed)) {
             err << QStringLiteral("--check \"%1\": %2\n")
                        .arg(numbers, QString::fromStdString(loto6::lineRefusalText(*refusal)));

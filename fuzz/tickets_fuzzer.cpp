@@ -7,6 +7,7 @@
 #include "fuzz/fuzzsupport.h"
 #include "fuzz/fuzzutf8.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "texts/tickettexts.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ void checkRoundTrip(const loto6::Ticket &ticket)
         wide += (i > 0 ? "\xE3\x80\x80" : "") + fullWidth(ticket[i]);
     }
     for (const std::string &text : {ascii, reversed, wide}) {
-        const auto again = loto6::parseTicketLine(text);
+        const auto again = loto6::parseTicketLine(loto6::loto6Game(), text);
         check(std::holds_alternative<loto6::Ticket>(again) &&
               std::get<loto6::Ticket>(again) == ticket);
     }
@@ -84,7 +85,7 @@ void checkLine(const std::variant<loto6::Ticket, loto6::LineRefusal> &result)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const loto6::ParsedTickets parsed = loto6::parseTickets(text);
+    const loto6::ParsedTickets parsed = loto6::parseTickets(loto6::loto6Game(), text);
     const std::vector<std::string> lines = loto6::splitLines(text);
 
     // Each line that is not blank gives one ticket or one refusal, the same
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::size_t refused = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
-        const auto alone = loto6::parseTicketLine(lines[i]);
+        const auto alone = loto6::parseTicketLine(loto6::loto6Game(), lines[i]);
         if (ticket < parsed.tickets.size() && parsed.tickets[ticket].lineNumber == lineNumber) {
             check(std::holds_alternative<loto6::Ticket>(alone) &&
                   std::get<loto6::Ticket>(alone) == parsed.tickets[ticket].numbers);

@@ -295,7 +295,7 @@ void CheckWindow::openKeptSet()
 
 void CheckWindow::linesChanged()
 {
-    m_parsed = loto6::parseTickets(m_lines->toPlainText().toStdString());
+    m_parsed = loto6::parseTickets(m_session.game(), m_lines->toPlainText().toStdString());
     showRefusedLines();
     checkAgainstChosenDraw();
     // Results of every draw belong to the lines they were asked for.

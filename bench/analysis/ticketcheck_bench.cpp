@@ -42,7 +42,7 @@ void BM_CheckTenLinesAgainstAllDraws(benchmark::State &state)
 {
     const std::vector<loto6::Draw> &draws = realDraws();
     for (auto _ : state) {
-        const loto6::ParsedTickets parsed = loto6::parseTickets(kTenLines);
+        const loto6::ParsedTickets parsed = loto6::parseTickets(loto6::loto6Game(), kTenLines);
         for (const loto6::TicketLine &line : parsed.tickets) {
             benchmark::DoNotOptimize(
                 loto6::checkAgainstAllDraws(loto6::loto6Game(), line.numbers, draws));

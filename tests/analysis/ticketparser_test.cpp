@@ -1,4 +1,5 @@
 #include "analysis/ticketparser.h"
+#include "history/games.h"
 #include "texts/tickettexts.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ class AcceptedLine : public testing::TestWithParam<AcceptedCase>
 
 TEST_P(AcceptedLine, GivesTheSixNumbersAscending)
 {
-    const auto result = loto6::parseTicketLine(GetParam().line);
+    const auto result = loto6::parseTicketLine(loto6::loto6Game(), GetParam().line);
     ASSERT_TRUE(std::holds_alternative<loto6::Ticket>(result))
         << loto6::lineRefusalText(std::get<loto6::LineRefusal>(result));
     EXPECT_EQ(std::get<loto6::Ticket>(result), GetParam().ticket);
@@ -68,7 +69,7 @@ class RefusedTicketLine : public testing::TestWithParam<RefusedCase>
 
 TEST_P(RefusedTicketLine, SaysWhy)
 {
-    const auto result = loto6::parseTicketLine(GetParam().line);
+    const auto result = loto6::parseTicketLine(loto6::loto6Game(), GetParam().line);
     ASSERT_TRUE(std::holds_alternative<loto6::LineRefusal>(result));
     EXPECT_EQ(loto6::lineRefusalText(std::get<loto6::LineRefusal>(result)), GetParam().reason);
 }
@@ -100,13 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TicketText, EveryLineCheckedBlankLinesSkippedLineNumbersAsTyped)
 {
-    const loto6::ParsedTickets parsed = loto6::parseTickets("1 5 12 22 33 40\r\n"
-                                                            "1 5 12 22 33 44\r\n"
-                                                            "\r\n"
-                                                            "1 5 12 22 33\n"
-                                                            " \u3000 \n"
-                                                            "1 12 5 12 33 40\r"
-                                                            "０１，０２，０３，０４，０５，０６");
+    const loto6::ParsedTickets parsed =
+        loto6::parseTickets(loto6::loto6Game(), "1 5 12 22 33 40\r\n"
+                                                "1 5 12 22 33 44\r\n"
+                                                "\r\n"
+                                                "1 5 12 22 33\n"
+                                                " \u3000 \n"
+                                                "1 12 5 12 33 40\r"
+                                                "０１，０２，０３，０４，０５，０６");
     const std::vector<loto6::TicketLine> tickets{{1, kSample}, {7, {1, 2, 3, 4, 5, 6}}};
     EXPECT_EQ(parsed.tickets, tickets);
     std::vector<std::string> messages;
@@ -116,6 +118,21 @@ TEST(TicketText, EveryLineCheckedBlankLinesSkippedLineNumbersAsTyped)
     const std::vector<std::string> expected{
         "2行目: 44 は範囲外です", "4行目: 数字が5個しかありません", "6行目: 12 が2回あります"};
     EXPECT_EQ(messages, expected);
+}
+
+// Mini Loto's tickets: five numbers of 1 to 31.
+TEST(ParseTicketLine, CountAndRangeFollowTheGame)
+{
+    const loto6::Game &mini = loto6::miniLotoGame();
+    const auto five = loto6::parseTicketLine(mini, "31 1 5 12 22");
+    ASSERT_TRUE(std::holds_alternative<loto6::Ticket>(five));
+    EXPECT_EQ(std::get<loto6::Ticket>(five), (loto6::Ticket{1, 5, 12, 22, 31}));
+    const auto six = loto6::parseTicketLine(mini, "1 5 12 22 30 31");
+    ASSERT_TRUE(std::holds_alternative<loto6::LineRefusal>(six));
+    EXPECT_EQ(std::get<loto6::LineRefusal>(six).fault, loto6::LineFault::TooMany);
+    const auto high = loto6::parseTicketLine(mini, "1 5 12 22 32");
+    ASSERT_TRUE(std::holds_alternative<loto6::LineRefusal>(high));
+    EXPECT_EQ(std::get<loto6::LineRefusal>(high).fault, loto6::LineFault::OutOfRange);
 }
 
 } // namespace
