@@ -21,7 +21,7 @@ qint64 chartTime(const loto6::DrawDate &date)
 } // namespace
 
 BalanceChart::BalanceChart(const QFont &font, QWidget *parent)
-    : QChartView(parent), m_chart(new QChart), m_method(new QLineSeries(this)),
+    : QChartView(new QChart, parent), m_chart(chart()), m_method(new QLineSeries(this)),
       m_chance(new QLineSeries(this))
 {
     m_method->setName(QStringLiteral("この手法"));
@@ -49,7 +49,6 @@ BalanceChart::BalanceChart(const QFont &font, QWidget *parent)
         axis->setLabelsFont(font);
         axis->setTitleFont(font);
     }
-    setChart(m_chart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(220);
     setFocusPolicy(Qt::NoFocus);

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 HitsChart::HitsChart(const loto6::Game &game, const QFont &font, QWidget *parent)
-    : QChartView(parent), m_chart(new QChart),
+    : QChartView(new QChart, parent), m_chart(chart()),
       m_methodBars(new QBarSet(QStringLiteral("この手法"), this)),
       m_chanceBars(new QBarSet(QStringLiteral("偶然の期待値"), this))
 {
@@ -52,7 +52,6 @@ HitsChart::HitsChart(const loto6::Game &game, const QFont &font, QWidget *parent
     m_chanceBars->setLabelColor(Qt::transparent); // the table has the expected counts
     m_methodBars->setLabelFont(font);
     m_chanceBars->setLabelFont(font);
-    setChart(m_chart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(220);
     setFocusPolicy(Qt::NoFocus); // nothing to do in it with the keyboard
