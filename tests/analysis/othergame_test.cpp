@@ -1,6 +1,6 @@
 // The prize tiers, the chances of chance alone, the ticket rules and the
-// checks run on games described here and nowhere else: nothing in analysis/
-// may take Loto 6's figures for granted.
+// checks run on the other games' descriptions: nothing in analysis/ may take
+// Loto 6's figures for granted.
 #include "analysis/baseline.h"
 #include "analysis/prize.h"
 #include "analysis/seededrandom.h"
@@ -12,6 +12,7 @@
 #include "analysis/wheel.h"
 #include "history/draw.h"
 #include "history/game.h"
+#include "history/games.h"
 #include "predict/randomsource.h"
 #include "texts/tickettexts.h"
 
@@ -29,38 +30,10 @@ namespace {
 using loto6::BonusRule;
 using loto6::Tier;
 
-// 7 of 1 to 37 and two bonus numbers, six tiers, the last one asking for a
-// bonus number.
-constexpr loto6::Game kSevenOf37{
-    .key = "seven",
-    .name = "七つ",
-    .highestNumber = 37,
-    .mainNumbers = 7,
-    .bonusNumbers = 2,
-    .tierRules = {{{"1等", 7, BonusRule::Any},
-                   {"2等", 6, BonusRule::Needed},
-                   {"3等", 6, BonusRule::Excluded},
-                   {"4等", 5, BonusRule::Any},
-                   {"5等", 4, BonusRule::Any},
-                   {"6等", 3, BonusRule::Needed}}},
-    .tierCount = 6,
-    .ticketPriceYen = 300,
-};
-
-// 5 of 1 to 31 and one bonus number, four tiers.
-constexpr loto6::Game kFiveOf31{
-    .key = "five",
-    .name = "五つ",
-    .highestNumber = 31,
-    .mainNumbers = 5,
-    .bonusNumbers = 1,
-    .tierRules = {{{"1等", 5, BonusRule::Any},
-                   {"2等", 4, BonusRule::Needed},
-                   {"3等", 4, BonusRule::Excluded},
-                   {"4等", 3, BonusRule::Any}}},
-    .tierCount = 4,
-    .ticketPriceYen = 200,
-};
+// Loto 7: 7 of 1 to 37 and two bonus numbers, six tiers, the last one asking
+// for a bonus number. Mini Loto: 5 of 1 to 31 and one bonus number, four tiers.
+const loto6::Game &kSevenOf37 = loto6::loto7Game();
+const loto6::Game &kFiveOf31 = loto6::miniLotoGame();
 
 // Main numbers 1 to 7, bonus numbers 8 and 9.
 const loto6::Draw kSevenDraw{{5, 1, 7, 2, 6, 3, 4}, {8, 9}};
