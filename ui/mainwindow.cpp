@@ -68,7 +68,7 @@ MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
     connectControls();
     setTabOrder();
     describeForScreenReaders();
-    keepOptionTabStopOnTheSelected();
+    m_lagTabStop.keepOn({m_oneLag, m_fiveLags, m_allLags});
     m_randomButton->setFocus();
     m_fileDrop = new FileDropTarget(this);
     connect(m_fileDrop, &FileDropTarget::fileDropped, this, &MainWindow::fileDropped);
@@ -76,12 +76,7 @@ MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
     connect(&m_session, &HistorySession::changed, this, &MainWindow::onHistoryChanged);
 }
 
-// Closing windows changes the focus: this window stops listening before its
-// own members go.
-MainWindow::~MainWindow()
-{
-    disconnect(m_optionFocusWatch);
-}
+MainWindow::~MainWindow() = default;
 
 std::span<const layout::Control> MainWindow::controlTable()
 {
@@ -176,30 +171,6 @@ void MainWindow::describeForScreenReaders()
     describeRow(m_randomRow, QStringLiteral("神頼み"), 3);
     describeRow(m_eliminationRow, QStringLiteral("消去法"), 9);
     describeRow(m_cycleRow, QStringLiteral("周期法"), 18);
-}
-
-// Tab reaches the option group on its selected option only; the arrow keys
-// still move between the options.
-void MainWindow::keepOptionTabStopOnTheSelected()
-{
-    const auto update = [this] {
-        for (QRadioButton *option : {m_oneLag, m_fiveLags, m_allLags}) {
-            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-        }
-    };
-    for (QRadioButton *option : {m_oneLag, m_fiveLags, m_allLags}) {
-        connect(option, &QRadioButton::toggled, this, update);
-    }
-    // The toolkit hands the tab stop to whichever option gains the focus,
-    // also to 全て when the focus comes back to it after its box was answered
-    // with キャンセル; the selected option takes it back.
-    m_optionFocusWatch =
-        connect(qApp, &QApplication::focusChanged, this, [this, update](QWidget *, QWidget *now) {
-            if (now == m_oneLag || now == m_fiveLags || now == m_allLags) {
-                update();
-            }
-        });
-    update();
 }
 
 std::span<const loto6::Draw> MainWindow::methodWindow() const

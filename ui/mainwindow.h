@@ -21,6 +21,7 @@
 #include "predict/randomsource.h"
 #include "ui/layouttable.h"
 #include "ui/mainmenu.h"
+#include "ui/optiontabstop.h"
 
 #include <QWidget>
 #include <array>
@@ -92,7 +93,6 @@ private:
     void connectControls();
     void setTabOrder();
     void describeForScreenReaders();
-    void keepOptionTabStopOnTheSelected();
     // Whoever changed the history: the table and the header follow, and the
     // proposals made for the previous next draw are cleared.
     void onHistoryChanged();
@@ -116,7 +116,7 @@ private:
     bool m_ending = false;
     bool m_eliminating = false;   // the method reads the table while it runs
     bool m_changeWaiting = false; // the history changed meanwhile
-    QMetaObject::Connection m_optionFocusWatch;
+    OptionTabStop m_lagTabStop;
 
     MainMenu *m_menu = nullptr;
     FileDropTarget *m_fileDrop = nullptr;
