@@ -68,7 +68,7 @@ ReportColumn hitColumn(const Game &game, int k)
 ReportColumn tierColumn(const Game &game, std::size_t index)
 {
     const Tier tier = tierAt(index);
-    return {std::string(tierName(game, tier)),
+    return {std::string(tierRule(game, tier).name),
             [index](const BacktestResult &result, const RowResult &row) {
                 return countText(result, row.tierCounts[index]);
             },

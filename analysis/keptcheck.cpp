@@ -43,49 +43,15 @@ KeptSetResult checkKeptSet(const Game &game, int drawNumber, const std::vector<T
     return result;
 }
 
-std::string keptSetText(const Game &game, const KeptSetResult &result)
+std::vector<KeptSetResult> keptResults(const Game &game, const KeptSets &sets,
+                                       std::span<const Draw> draws, int fromDraw, int toDraw,
+                                       const PrizeLookup &prizes)
 {
-    std::string text = "第" + std::to_string(result.drawNumber) + "回の買い目 " +
-                       std::to_string(result.tickets) + "口: ";
-    if (!result.drawn) {
-        return text + "未抽選";
-    }
-    std::string parts;
-    for (const Tier tier : prizeTiers(game)) {
-        if (const int wins = result.wins[tierIndex(tier)]; wins > 0) {
-            parts += (parts.empty() ? "" : "、") + std::string(tierName(game, tier)) + " " +
-                     std::to_string(wins) + "口";
-        }
-    }
-    const int losing = result.tickets - result.winningTickets();
-    if (losing > 0) {
-        parts +=
-            (parts.empty() ? "" : "、") + std::string("はずれ ") + std::to_string(losing) + "口";
-    }
-    text += parts;
-    if (result.winningTickets() == 0) {
-        return text;
-    }
-    if (result.winsWithoutYen == result.winningTickets()) {
-        return text + "（当せん金は分かりません）";
-    }
-    text += "（当せん金 " + yenText(result.knownYen);
-    if (result.winsWithoutYen > 0) {
-        text += "、ほかに金額の分からない当せん " + std::to_string(result.winsWithoutYen) + "口";
-    }
-    text += "）";
-    return text;
-}
-
-std::string keptResultsMessage(const Game &game, const KeptSets &sets, std::span<const Draw> draws,
-                               int fromDraw, int toDraw, const PrizeLookup &prizes)
-{
-    std::string message;
+    std::vector<KeptSetResult> results;
     for (auto it = sets.lower_bound(fromDraw); it != sets.end() && it->first <= toDraw; ++it) {
-        message += (message.empty() ? "" : "\n") +
-                   keptSetText(game, checkKeptSet(game, it->first, it->second, draws, prizes));
+        results.push_back(checkKeptSet(game, it->first, it->second, draws, prizes));
     }
-    return message;
+    return results;
 }
 
 PrizeLookup prizeLookupFrom(DetailsByDraw details)
@@ -99,8 +65,9 @@ PrizeLookup prizeLookupFrom(DetailsByDraw details)
     };
 }
 
-std::string keptResultsAfterSaving(const Game &game, const std::filesystem::path &historyFile,
-                                   int fromDraw, int toDraw)
+std::vector<KeptSetResult> keptResultsAfterSaving(const Game &game,
+                                                  const std::filesystem::path &historyFile,
+                                                  int fromDraw, int toDraw)
 {
     const KeptRead kept = readKeptTickets(game, keptTicketsPath(historyFile));
     if (!kept.ok || kept.sets.lower_bound(fromDraw) == kept.sets.upper_bound(toDraw)) {
@@ -111,9 +78,8 @@ std::string keptResultsAfterSaving(const Game &game, const std::filesystem::path
         return {};
     }
     const History draws = History::of(history, game);
-    return keptResultsMessage(
-        game, kept.sets, draws.draws(), fromDraw, toDraw,
-        prizeLookupFrom(readDrawDetails(historyFile, draws.draws(), game).details));
+    return keptResults(game, kept.sets, draws.draws(), fromDraw, toDraw,
+                       prizeLookupFrom(readDrawDetails(historyFile, draws.draws(), game).details));
 }
 
 KeptTotals keptTotals(const Game &game, const KeptSets &sets, std::span<const Draw> draws,
@@ -129,20 +95,6 @@ KeptTotals keptTotals(const Game &game, const KeptSets &sets, std::span<const Dr
         totals.winsWithoutYen += result.winsWithoutYen;
     }
     return totals;
-}
-
-std::string keptTotalsText(const KeptTotals &totals)
-{
-    std::string text = "購入額 " + yenText(totals.spent) + "　当せん金 " + yenText(totals.won) +
-                       "　収支 " + yenText(totals.balance());
-    if (totals.pendingTickets > 0) {
-        text += "（未抽選 " + std::to_string(totals.pendingTickets) + "口を含む）";
-    }
-    if (totals.winsWithoutYen > 0) {
-        text += "（金額の分からない当せん " + std::to_string(totals.winsWithoutYen) +
-                "口は当せん金に入っていません）";
-    }
-    return text;
 }
 
 } // namespace loto6

@@ -1,11 +1,10 @@
 // The kept tickets against the draws: what each draw's set won (tiers, and
 // yen where the prize of a tier is known) and the running total over every
 // kept ticket: spent, won and the balance. Sets for draws not stored yet are
-// still to be drawn and count as spent only.
+// still to be drawn and count as spent only. texts/keptchecktexts.h words them.
 #pragma once
 
 #include "analysis/keptticketsfile.h"
-#include "analysis/payout.h"
 #include "analysis/prize.h"
 #include "history/drawdetails.h"
 
@@ -14,7 +13,6 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace loto6 {
@@ -43,21 +41,18 @@ struct KeptSetResult
 KeptSetResult checkKeptSet(const Game &game, int drawNumber, const std::vector<Ticket> &tickets,
                            std::span<const Draw> draws, const PrizeLookup &prizes);
 
-// "第2098回の買い目 5口: 5等 1口（1,000円）、はずれ 4口" or
-// "第2099回の買い目 3口: 未抽選"
-std::string keptSetText(const Game &game, const KeptSetResult &result);
-
-// One line for each kept set of the draws fromDraw to toDraw; empty when none
-// of them has a kept set.
-std::string keptResultsMessage(const Game &game, const KeptSets &sets, std::span<const Draw> draws,
-                               int fromDraw, int toDraw, const PrizeLookup &prizes);
+// The result of each kept set of the draws fromDraw to toDraw, by draw.
+std::vector<KeptSetResult> keptResults(const Game &game, const KeptSets &sets,
+                                       std::span<const Draw> draws, int fromDraw, int toDraw,
+                                       const PrizeLookup &prizes);
 
 // What the sets kept beside the history for the draws fromDraw to toDraw won,
 // read from the history, its details and the kept-tickets file as they are
 // now; empty when none of those draws has a kept set (or the files cannot be
-// read). The message after a draw is saved or imported.
-std::string keptResultsAfterSaving(const Game &game, const std::filesystem::path &historyFile,
-                                   int fromDraw, int toDraw);
+// read). What is told after a draw is saved or imported.
+std::vector<KeptSetResult> keptResultsAfterSaving(const Game &game,
+                                                  const std::filesystem::path &historyFile,
+                                                  int fromDraw, int toDraw);
 
 struct KeptTotals
 {
@@ -71,8 +66,5 @@ struct KeptTotals
 
 KeptTotals keptTotals(const Game &game, const KeptSets &sets, std::span<const Draw> draws,
                       const PrizeLookup &prizes);
-
-// "購入額 2,000円　当せん金 1,000円　収支 -1,000円", then what the figures leave out.
-std::string keptTotalsText(const KeptTotals &totals);
 
 } // namespace loto6

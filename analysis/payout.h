@@ -1,5 +1,5 @@
 // What a ticket is paid in one draw, at the amounts published for that draw
-// (history/drawdetails.h), and how amounts of yen are written. A tier that
+// (history/drawdetails.h); texts/prizetexts.h writes it. A tier that
 // nobody won in a draw had no amount published, so a ticket that would have
 // won it has an unknown payout, never a made-up one; so has any win in a
 // draw without details (one typed on the keypad).
@@ -8,7 +8,6 @@
 #include "analysis/prize.h"
 
 #include <cstdint>
-#include <string>
 
 namespace loto6 {
 
@@ -31,13 +30,5 @@ struct Payout
 
 // `details` may be nullptr: the draw has none.
 Payout payoutOf(Tier tier, const DrawDetails *details);
-
-// "8,100円", "-1,200円".
-std::string yenText(long long yen);
-// "8100円", "-1200円": plain digits, for the command line.
-std::string plainYenText(long long yen);
-
-// "8,100円", "賞金不明", or "" for no prize.
-std::string payoutText(const Payout &payout);
 
 } // namespace loto6

@@ -64,9 +64,4 @@ Tier tierOf(const Game &game, const Ticket &numbers, const Draw &draw)
     return tierFor(game, countHits(numbers, draw), holdsBonus(numbers, draw));
 }
 
-std::string_view tierName(const Game &game, Tier tier)
-{
-    return tier == Tier::None ? "はずれ" : tierRule(game, tier).name;
-}
-
 } // namespace loto6

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <span>
-#include <string_view>
 #include <vector>
 
 namespace loto6 {
@@ -59,8 +58,5 @@ bool holdsBonus(const Ticket &numbers, const Draw &draw);
 
 // The first of the game's tiers whose rule the ticket meets, else None.
 Tier tierOf(const Game &game, const Ticket &numbers, const Draw &draw);
-
-// The tier's name ("1等"), "はずれ" for no prize.
-std::string_view tierName(const Game &game, Tier tier);
 
 } // namespace loto6

@@ -19,18 +19,6 @@ std::string twoDigits(int number)
     return text.data();
 }
 
-template<typename Numbers> std::string joinedTwoDigits(const Numbers &numbers)
-{
-    std::string text;
-    for (const int n : numbers) {
-        if (!text.empty()) {
-            text += ',';
-        }
-        text += twoDigits(n);
-    }
-    return text;
-}
-
 // Bit n set for each number n of the ticket.
 std::uint64_t maskOf(const Ticket &ticket)
 {
@@ -145,35 +133,21 @@ AllDrawsCheck checkAgainstAllDraws(const Game &game, const Ticket &ticket,
         details);
 }
 
+std::string twoDigitText(std::span<const int> numbers)
+{
+    std::string text;
+    for (const int n : numbers) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += twoDigits(n);
+    }
+    return text;
+}
+
 std::string ticketText(const Ticket &ticket)
 {
-    return joinedTwoDigits(ticket);
-}
-
-std::string drawCheckLine(const Game &game, const DrawCheck &check, int drawNumber,
-                          const DrawDetails *details)
-{
-    std::string prize = "賞金不明";
-    if (check.payout.kind != Payout::Kind::Unknown) {
-        prize = plainYenText(check.payout.yen);
-    }
-    return ticketText(check.numbers) + "\t第" + std::to_string(drawNumber) + "回\t一致 " +
-           std::to_string(check.hits()) + '\t' + std::string(tierName(game, check.tier)) + '\t' +
-           joinedTwoDigits(check.matched) + '\t' + prize + '\t' +
-           (details != nullptr ? isoDate(details->date) : std::string());
-}
-
-std::string allDrawsCheckLine(const Game &game, const AllDrawsCheck &check)
-{
-    std::string line = ticketText(check.numbers);
-    for (const Tier tier : prizeTiers(game)) {
-        line += '\t' + std::string(tierName(game, tier)) + ' ' + std::to_string(check.winsOf(tier));
-    }
-    line += "\t当せん金 " + plainYenText(check.won) + "\t購入額 " + plainYenText(check.cost());
-    if (check.unknownPrizes > 0) {
-        line += "\t賞金不明 " + std::to_string(check.unknownPrizes) + "回";
-    }
-    return line;
+    return twoDigitText(ticket);
 }
 
 } // namespace loto6

@@ -1,9 +1,10 @@
 // A ticket against the stored draws: against one draw (the numbers it
 // matched, its prize tier and what that paid in that draw) or against every
 // draw (how often it would have won each tier, what it would have won in yen
-// and what the tickets would have cost), and both as the command line prints
-// them. The amounts are those published for each draw (analysis/payout.h);
-// wins whose amount is unknown are counted apart and left out of the sums.
+// and what the tickets would have cost); texts/ticketchecktexts.h writes them
+// as the command line prints them. The amounts are those published for each
+// draw (analysis/payout.h); wins whose amount is unknown are counted apart and
+// left out of the sums.
 #pragma once
 
 #include "analysis/payout.h"
@@ -57,18 +58,9 @@ DrawCheck checkAgainstDraw(const Game &game, const Ticket &ticket, const Draw &d
 AllDrawsCheck checkAgainstAllDraws(const Game &game, const Ticket &ticket,
                                    std::span<const Draw> draws, const DetailsByDraw &details = {});
 
-// "01,05,12,22,33,40"
+// "01,05,12,22,33,40": two digits each, between commas, as the files and
+// the command line give a ticket.
+std::string twoDigitText(std::span<const int> numbers);
 std::string ticketText(const Ticket &ticket);
-
-// "01,05,12,22,33,40\t第N回\t一致 3\t5等\t05,12,33\t1000円\t2026-04-27": the
-// payout ("0円" for no prize, "賞金不明" when unknown), then the draw's date
-// (empty when the draw has no details).
-std::string drawCheckLine(const Game &game, const DrawCheck &check, int drawNumber,
-                          const DrawDetails *details);
-
-// "01,05,12,22,33,40\t1等 0\t2等 0\t3等 1\t4等 9\t5等 47\t当せん金 N円\t購入額 N円"
-// (one field for each of the game's tiers), then "\t賞金不明 k回" when k wins
-// had no known amount.
-std::string allDrawsCheckLine(const Game &game, const AllDrawsCheck &check);
 
 } // namespace loto6

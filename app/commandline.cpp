@@ -24,6 +24,8 @@
 #include "history/resultimport.h"
 #include "texts/historytexts.h"
 #include "texts/importtexts.h"
+#include "texts/keptchecktexts.h"
+#include "texts/ticketchecktexts.h"
 #include "texts/tickettexts.h"
 
 #include <QCoreApplication>
@@ -94,8 +96,9 @@ int importFile(const std::filesystem::path &resultFile, const std::filesystem::p
     case loto6::ImportStatus::Imported:
         out << message << '\n';
         // What the tickets kept for the new draws won, as the window tells it.
-        if (const std::string kept =
-                loto6::keptResultsAfterSaving(game, historyFile, result.firstNew, result.lastNew);
+        if (const std::string kept = loto6::keptResultsText(
+                game,
+                loto6::keptResultsAfterSaving(game, historyFile, result.firstNew, result.lastNew));
             !kept.empty()) {
             out << '\n' << QString::fromStdString(kept) << '\n';
         }

@@ -1,5 +1,7 @@
 #include "ui/alldrawscheckmodel.h"
 
+#include "texts/prizetexts.h"
+
 #include <QStringList>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "ui/drawcheckmodel.h"
 
+#include "texts/prizetexts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QStringList>

@@ -9,6 +9,7 @@
 #include "history/resultimport.h"
 #include "history/textfile.h"
 #include "texts/importtexts.h"
+#include "texts/keptchecktexts.h"
 
 #include <QFileSystemWatcher>
 

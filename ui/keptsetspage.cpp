@@ -1,5 +1,6 @@
 #include "ui/keptsetspage.h"
 
+#include "texts/keptchecktexts.h"
 #include "ui/ticketcontrols.h"
 
 #include <QHBoxLayout>
@@ -11,17 +12,6 @@
 #include <QVBoxLayout>
 
 using ticketcontrols::named;
-
-namespace {
-
-QString tierSummary(const loto6::Game &game, const loto6::KeptSetResult &result)
-{
-    const std::string text = loto6::keptSetText(game, result);
-    const std::size_t colon = text.find(": ");
-    return QString::fromStdString(colon == std::string::npos ? text : text.substr(colon + 2));
-}
-
-} // namespace
 
 KeptSetsPage::KeptSetsPage(const loto6::Game &game, QWidget *parent) : QWidget(parent), m_game(game)
 {
@@ -57,9 +47,10 @@ void KeptSetsPage::showSets(const loto6::KeptSets &kept, std::span<const loto6::
     for (const auto &[drawNumber, tickets] : kept) {
         const loto6::KeptSetResult result =
             loto6::checkKeptSet(m_game, drawNumber, tickets, draws, prizes);
-        QList<QStandardItem *> row{new QStandardItem(QStringLiteral("第%1回").arg(drawNumber)),
-                                   new QStandardItem(QStringLiteral("%1口").arg(result.tickets)),
-                                   new QStandardItem(tierSummary(m_game, result))};
+        QList<QStandardItem *> row{
+            new QStandardItem(QStringLiteral("第%1回").arg(drawNumber)),
+            new QStandardItem(QStringLiteral("%1口").arg(result.tickets)),
+            new QStandardItem(QString::fromStdString(loto6::keptWinsText(m_game, result)))};
         row.front()->setData(drawNumber);
         m_model->insertRow(0, row);
     }

@@ -3,6 +3,7 @@
 #include "analysis/keptcheck.h"
 #include "analysis/ticketrules.h"
 #include "history/game.h"
+#include "texts/prizetexts.h"
 #include "ui/layouttable.h"
 
 #include <QFont>

@@ -3,6 +3,7 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketrules.h"
 #include "history/drawhistory.h"
+#include "texts/prizetexts.h"
 #include "texts/tickettexts.h"
 #include "ui/historysession.h"
 #include "ui/keptsetspage.h"

@@ -14,6 +14,8 @@
 #include "history/game.h"
 #include "history/games.h"
 #include "predict/randomsource.h"
+#include "texts/prizetexts.h"
+#include "texts/ticketchecktexts.h"
 #include "texts/tickettexts.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "history/history.h"
 #include "history/historylisting.h"
 #include "support/records.h"
+#include "texts/ticketchecktexts.h"
 
 #include <gtest/gtest.h>
 
@@ -257,19 +258,5 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  "01,02,03,04,05,06\t第6回\t一致 0\tはずれ\t\t0円\t"}),
     [](const auto &info) { return std::string(info.param.name); });
-
-TEST(Yen, GroupsThousandsForTheWindowsAndNotForTheCommandLine)
-{
-    EXPECT_EQ(loto6::yenText(0), "0円");
-    EXPECT_EQ(loto6::yenText(999), "999円");
-    EXPECT_EQ(loto6::yenText(8100), "8,100円");
-    EXPECT_EQ(loto6::yenText(600000000), "600,000,000円");
-    EXPECT_EQ(loto6::yenText(-1200), "-1,200円");
-    EXPECT_EQ(loto6::plainYenText(600000000), "600000000円");
-    EXPECT_EQ(loto6::plainYenText(-1200), "-1200円");
-    EXPECT_EQ(loto6::payoutText({loto6::Payout::Kind::Paid, 8100}), "8,100円");
-    EXPECT_EQ(loto6::payoutText({loto6::Payout::Kind::Unknown, 0}), "賞金不明");
-    EXPECT_EQ(loto6::payoutText({}), "");
-}
 
 } // namespace
