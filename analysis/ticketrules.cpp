@@ -1,12 +1,10 @@
 #include "analysis/ticketrules.h"
 
-#include "analysis/baseline.h"
 #include "history/draw.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdio>
 
 namespace loto6 {
 
@@ -56,15 +54,6 @@ bool runTooLong(std::uint64_t mask, int maxRun)
         run &= run >> 1;
     }
     return run != 0;
-}
-
-std::string groupedNumber(std::uint64_t value)
-{
-    std::string digits = std::to_string(value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ",");
-    }
-    return digits;
 }
 
 } // namespace
@@ -314,17 +303,6 @@ std::vector<std::uint64_t> TicketFilter::passing(std::size_t limit) const
     });
     std::sort(found.begin(), found.end());
     return found;
-}
-
-std::string remainingText(const Game &game, std::uint64_t count)
-{
-    const auto all = static_cast<std::uint64_t>(ticketCount(game));
-    const double percent = 100.0 * static_cast<double>(count) / static_cast<double>(all);
-    // Two decimals, or two significant digits for a share below 0.01%.
-    std::array<char, 32> share{};
-    std::snprintf(share.data(), share.size(), percent >= 0.01 || count == 0 ? "%.2f%%" : "%.2g%%",
-                  percent);
-    return groupedNumber(count) + " / " + groupedNumber(all) + "（" + share.data() + "）";
 }
 
 } // namespace loto6

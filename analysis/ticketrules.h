@@ -9,12 +9,10 @@
 // that pass the other rules off at the end.
 #pragma once
 
-#include "analysis/payout.h"
 #include "analysis/prize.h"
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace loto6 {
@@ -109,9 +107,5 @@ private:
     std::uint64_t m_digitLimit = 0;           // added to the packed digit counts, see passesShape
     std::vector<std::uint64_t> m_pastWinners; // sorted, distinct
 };
-
-// 口数 over every combination of the game, and the share:
-// "1,234,567 / 6,096,454（20.25%）"
-std::string remainingText(const Game &game, std::uint64_t count);
 
 } // namespace loto6

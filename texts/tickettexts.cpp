@@ -1,6 +1,11 @@
 #include "texts/tickettexts.h"
 
+#include "analysis/baseline.h"
 #include "texts/historytexts.h"
+#include "texts/prizetexts.h"
+
+#include <array>
+#include <cstdio>
 
 namespace loto6 {
 
@@ -64,6 +69,17 @@ std::string rulesConflictText(const Game &game, const RulesConflict &conflict)
         return std::to_string(conflict.number) + " が軸と除外の両方にあります";
     }
     return {};
+}
+
+std::string remainingText(const Game &game, std::uint64_t count)
+{
+    const auto all = static_cast<std::uint64_t>(ticketCount(game));
+    const double percent = 100.0 * static_cast<double>(count) / static_cast<double>(all);
+    // Two decimals, or two significant digits for a share below 0.01%.
+    std::array<char, 32> share{};
+    std::snprintf(share.data(), share.size(), percent >= 0.01 || count == 0 ? "%.2f%%" : "%.2g%%",
+                  percent);
+    return groupedNumber(count) + " / " + groupedNumber(all) + "（" + share.data() + "）";
 }
 
 } // namespace loto6

@@ -1,12 +1,14 @@
-// What the program says when tickets cannot be read, kept or made, in
-// Japanese (UTF-8), worded from the causes that analysis/ gives back: the
-// same words from the windows and from the command line.
+// What the program says when tickets cannot be read, kept or made, and how
+// many combinations the ticket rules leave, in Japanese (UTF-8), worded from
+// the causes and figures that analysis/ gives back: the same words from the
+// windows and from the command line.
 #pragma once
 
 #include "analysis/keptticketsfile.h"
 #include "analysis/ticketparser.h"
 #include "analysis/ticketrules.h"
 
+#include <cstdint>
 #include <string>
 
 namespace loto6 {
@@ -27,5 +29,9 @@ std::string refusedLineText(const RefusedLine &refused);
 // Why the ticket rules cannot be applied ("44 は1から43の間にありません"),
 // empty for no conflict.
 std::string rulesConflictText(const Game &game, const RulesConflict &conflict);
+
+// How many of the game's combinations the rules leave, of all of them, and
+// the share: "1,234,567 / 6,096,454（20.25%）".
+std::string remainingText(const Game &game, std::uint64_t count);
 
 } // namespace loto6

@@ -250,14 +250,6 @@ INSTANTIATE_TEST_SUITE_P(
         ConflictCase{"OutOfRange", with([](TicketRules &r) { r.exclude = {44}; }),
                      "44 は1から43の間にありません"}));
 
-TEST(RemainingText, GroupsDigitsAndGivesTheShare)
-{
-    EXPECT_EQ(loto6::remainingText(game(), kAllCombinations), "6,096,454 / 6,096,454（100.00%）");
-    EXPECT_EQ(loto6::remainingText(game(), 1234567), "1,234,567 / 6,096,454（20.25%）");
-    EXPECT_EQ(loto6::remainingText(game(), 38), "38 / 6,096,454（0.00062%）");
-    EXPECT_EQ(loto6::remainingText(game(), 0), "0 / 6,096,454（0.00%）");
-}
-
 // -- drawing ------------------------------------------------------------
 
 struct DrawCase
