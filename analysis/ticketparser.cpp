@@ -140,16 +140,14 @@ std::vector<Token> tokensOf(std::string_view line)
     return tokens;
 }
 
-std::string quoted(const Token &token)
+// A piece of the line at fault: at most kQuotedLength characters of it.
+LineRefusal refusalQuoting(LineFault fault, const Token &token)
 {
     std::string text;
     for (std::size_t k = 0; k < std::min(token.size(), kQuotedLength); ++k) {
         appendUtf8(text, token[k]);
     }
-    if (token.size() > kQuotedLength) {
-        text += "…";
-    }
-    return text;
+    return {fault, text, 0, 0, token.size() > kQuotedLength};
 }
 
 // A token of digits only, as ASCII digits without leading zeros ("0" for
@@ -178,9 +176,9 @@ bool inRange(const Game &game, const std::string &digits)
     return value >= 1 && value <= game.highestNumber;
 }
 
-std::string shortened(const std::string &digits)
+LineRefusal refusalQuoting(LineFault fault, const std::string &digits)
 {
-    return digits.size() > kQuotedLength ? digits.substr(0, kQuotedLength) + "…" : digits;
+    return {fault, digits.substr(0, kQuotedLength), 0, 0, digits.size() > kQuotedLength};
 }
 
 LineRefusal countRefusal(const Game &game, std::size_t count)
@@ -222,12 +220,12 @@ std::variant<Ticket, LineRefusal> parseTicketLine(const Game &game, std::string_
     for (const Token &token : tokens) {
         digits.push_back(digitsOf(token));
         if (digits.back().empty()) {
-            return LineRefusal{LineFault::NotANumber, quoted(token), 0, 0};
+            return refusalQuoting(LineFault::NotANumber, token);
         }
     }
     for (const std::string &number : digits) {
         if (!inRange(game, number)) {
-            return LineRefusal{LineFault::OutOfRange, shortened(number), 0, 0};
+            return refusalQuoting(LineFault::OutOfRange, number);
         }
     }
     if (digits.size() != static_cast<std::size_t>(game.ticketNumbers())) {

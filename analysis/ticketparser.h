@@ -34,9 +34,10 @@ enum class LineFault
 struct LineRefusal
 {
     LineFault fault = LineFault::NoNumbers;
-    std::string written; // the piece of the line at fault, shortened with "…" when long
+    std::string written; // the piece of the line at fault, or its start when long
     int count = 0;
     int number = 0;
+    bool cut = false; // `written` is only the start of the piece
     friend bool operator==(const LineRefusal &, const LineRefusal &) = default;
 };
 

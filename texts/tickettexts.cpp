@@ -33,11 +33,12 @@ std::string keepProblemText(const KeepOutcome &outcome)
 std::string lineRefusalText(const LineRefusal &refusal)
 {
     const std::string count = std::to_string(refusal.count);
+    const std::string written = refusal.written + (refusal.cut ? "…" : "");
     switch (refusal.fault) {
     case LineFault::NotANumber:
-        return "「" + refusal.written + "」は数字ではありません";
+        return "「" + written + "」は数字ではありません";
     case LineFault::OutOfRange:
-        return refusal.written + " は範囲外です";
+        return written + " は範囲外です";
     case LineFault::NoNumbers:
         break;
     case LineFault::TooFew:

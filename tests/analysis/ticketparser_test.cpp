@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -118,6 +119,24 @@ TEST(TicketText, EveryLineCheckedBlankLinesSkippedLineNumbersAsTyped)
     const std::vector<std::string> expected{
         "2行目: 44 は範囲外です", "4行目: 数字が5個しかありません", "6行目: 12 が2回あります"};
     EXPECT_EQ(messages, expected);
+}
+
+// A piece at fault longer than 16 characters is given by its first 16.
+TEST(ParseTicketLine, ALongPieceIsGivenByItsStart)
+{
+    const auto refusalOf = [](std::string_view line) {
+        return std::get<loto6::LineRefusal>(loto6::parseTicketLine(loto6::loto6Game(), line));
+    };
+    const loto6::LineRefusal longWord = refusalOf("1 5 12 22 33 abcdefghijklmnopq");
+    EXPECT_EQ(longWord.written, "abcdefghijklmnop");
+    EXPECT_TRUE(longWord.cut);
+    const loto6::LineRefusal word = refusalOf("1 5 12 22 33 ａbcdefghijklmnop");
+    EXPECT_EQ(word.written, "ａbcdefghijklmnop");
+    EXPECT_FALSE(word.cut);
+    const loto6::LineRefusal huge = refusalOf("1 5 12 22 33 12345678901234567");
+    EXPECT_EQ(huge.written, "1234567890123456");
+    EXPECT_TRUE(huge.cut);
+    EXPECT_FALSE(refusalOf("1 5 12 22 33 1234567890123456").cut);
 }
 
 // Mini Loto's tickets: five numbers of 1 to 31.
