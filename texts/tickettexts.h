@@ -31,7 +31,7 @@ std::string refusedLineText(const RefusedLine &refused);
 std::string rulesConflictText(const Game &game, const RulesConflict &conflict);
 
 // How many of the game's combinations the rules leave, of all of them, and
-// the share: "1,234,567 / 6,096,454（20.25%）".
+// the share: "1,234,567 / 6,096,454（20.25%）" for Loto 6.
 std::string remainingText(const Game &game, std::uint64_t count);
 
 } // namespace loto6
