@@ -10,10 +10,16 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace loto6 {
 
 namespace {
+
+// The header's column names are part of the file's layout, not wording: files
+// written before must still be read, whatever the texts say.
+constexpr std::string_view kDrawColumn = "回";
+constexpr std::string_view kNumberColumn = "数字"; // then the number's place, from 1
 
 std::optional<int> fieldNumber(std::string_view field)
 {
@@ -69,9 +75,9 @@ std::optional<std::pair<int, Ticket>> keptLine(const Game &game, std::string_vie
 
 std::string keptTicketsHeader(const Game &game)
 {
-    std::string header = "回";
+    std::string header(kDrawColumn);
     for (int i = 1; i <= game.ticketNumbers(); ++i) {
-        header += ",数字" + std::to_string(i);
+        header += ',' + std::string(kNumberColumn) + std::to_string(i);
     }
     return header;
 }
