@@ -214,7 +214,7 @@ std::optional<BacktestResult> runBacktest(const History &history, const Backtest
     result.prizes = options.prizes;
     for (const auto &method : methods) {
         RowResult row;
-        row.name = method->name();
+        row.method = method->id();
         result.rows.push_back(std::move(row));
     }
     for (const Worker &worker : workers) {

@@ -20,7 +20,6 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace loto6 {
@@ -35,7 +34,7 @@ enum class BacktestMode
 
 struct RowResult
 {
-    std::string name;
+    MethodId method;
     int targets = 0; // targets the method proposed for
     // Targets with 0 to k hits and with each of the game's tiers (the rest
     // 0): expected counts when exact, whole counts when sampled.

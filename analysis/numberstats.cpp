@@ -4,22 +4,11 @@
 #include "history/draw.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
 
 namespace loto6 {
 
 namespace {
-
-// Decimal text with that many decimals and a point whatever the locale.
-std::string fixed(double value, int decimals)
-{
-    std::array<char, 64> text{};
-    char *const end = std::to_chars(text.data(), text.data() + text.size(), value,
-                                    std::chars_format::fixed, decimals)
-                          .ptr;
-    return {text.data(), end};
-}
 
 bool isNumber(const NumberStatistics &statistics, int value)
 {
@@ -137,22 +126,6 @@ std::vector<FrequencyBand> frequencyBands(const NumberStatistics &statistics, in
         bands[ranked[count - 1 - r]] = FrequencyBand::Least;
     }
     return bands;
-}
-
-std::string statisticsReport(const NumberStatistics &statistics)
-{
-    const std::string expected = fixed(statistics.expectedCount, 2);
-    std::string report = "数字\t本数字\tボーナス\t期待回数\t前回から\t最長間隔\n";
-    for (const NumberFigures &figures : statistics.numbers) {
-        report += std::to_string(figures.number) + '\t' + std::to_string(figures.mainCount) + '\t' +
-                  std::to_string(figures.bonusCount) + '\t' + expected + '\t' +
-                  std::to_string(figures.drawsSinceLast) + '\t' +
-                  std::to_string(figures.longestGap) + '\n';
-    }
-    report += "カイ二乗\t" + fixed(statistics.chiSquare, 2) + "\t自由度 " +
-              std::to_string(statistics.degreesOfFreedom) + "\tp\t" + fixed(statistics.pValue, 4) +
-              '\n';
-    return report;
 }
 
 } // namespace loto6

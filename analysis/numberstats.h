@@ -1,11 +1,11 @@
-// How often and how recently each number 1 to 43 was drawn over a span of the
-// newest draws. These are descriptive figures only: every number has the same
-// chance, 6/43, in every draw.
+// How often and how recently each of the game's numbers 1 to N was drawn
+// over a span of the newest draws. These are descriptive figures only: every
+// number has the same chance, k/N, in every draw.
 //
 // Within a span of n draws, numbered 1 (oldest) to n (newest):
-//   mainCount       draws in which the number is one of the six main numbers
+//   mainCount       draws in which the number is one of the k main numbers
 //                   (a number stored twice in one hand-edited line counts once)
-//   bonusCount      draws in which it is the bonus number
+//   bonusCount      draws in which it is a bonus number
 //   drawsSinceLast  draws after the newest one that has it as a main number:
 //                   0 when the newest draw has it, n when no draw of the span has it
 //   longestGap      the longest run of consecutive draws of the span without it
@@ -13,11 +13,12 @@
 //                   appearance included: 0 when every draw has it, n when none has.
 //                   So longestGap >= drawsSinceLast always.
 // The chi-square test starts from Pearson's X² = Σ (mainCount − expected)² /
-// expected over the 43 numbers with expected = n × 6/43. The six numbers of
-// one draw are distinct, so each count varies with 6/43 × 37/43 per draw
-// rather than 6/43, and under uniformity X² averages 37, not 42. The
-// statistic reported is therefore X² × 42/37, read against 42 degrees of
-// freedom: its mean and variance are then those of that chi-square.
+// expected over the N numbers with expected = n × k/N. The k numbers of one
+// draw are distinct, so each count varies with k/N × (N − k)/N per draw
+// rather than k/N, and under uniformity X² averages N − k, not N − 1. The
+// statistic reported is therefore X² × (N − 1)/(N − k), read against N − 1
+// degrees of freedom: its mean and variance are then those of that
+// chi-square.
 #pragma once
 
 #include "history/drawhistory.h"
@@ -83,10 +84,5 @@ enum class FrequencyBand
 // least often; among equal counts the smaller number ranks as the more
 // frequent. Indexed by number − 1.
 std::vector<FrequencyBand> frequencyBands(const NumberStatistics &statistics, int bandSize = 10);
-
-// Tab-separated: the header line 数字 本数字 ボーナス 期待回数 前回から 最長間隔,
-// one line for each number 1 to N, then カイ二乗 value 自由度 N − 1 p value.
-// Lines end in "\n".
-std::string statisticsReport(const NumberStatistics &statistics);
 
 } // namespace loto6

@@ -11,13 +11,37 @@
 
 #include <optional>
 #include <span>
-#include <string>
 
 namespace loto6 {
 
 class RandomSource;
 class ReferenceCache;
 class TargetDraw;
+
+// Which of the program's methods a row is; texts/ gives its caption.
+enum class MethodKind
+{
+    RandomPick,
+    Elimination,
+    Cycle
+};
+
+// The elimination method's lag depth, as the main window's options set it.
+enum class LagOption
+{
+    One,
+    Five,
+    All // drawCount - 1, as the option "全て" sets it
+};
+
+struct MethodId
+{
+    MethodKind kind = MethodKind::RandomPick;
+    LagOption lags = LagOption::One; // for the elimination method
+    int period = 0;                  // for the cycle method
+
+    bool operator==(const MethodId &) const = default;
+};
 
 // The main window as it would have been with draw number drawsBefore + 1 to
 // come: its methods see the draws before that one, the newest
@@ -37,8 +61,8 @@ class ProposalMethod
 public:
     virtual ~ProposalMethod() = default;
 
-    // The row's caption, such as "消去法 全て".
-    virtual std::string name() const = 0;
+    // Which method the row is, such as the elimination method with all lags.
+    virtual MethodId id() const = 0;
 
     // A ticket's numbers, or nothing when the method cannot propose at this moment
     // (a history shorter than the period); such a target is not counted.

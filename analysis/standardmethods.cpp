@@ -12,11 +12,6 @@
 
 namespace loto6 {
 
-std::string RandomPickRow::name() const
-{
-    return "神頼み";
-}
-
 namespace {
 
 // The first of these numbers, as many as a ticket has.
@@ -40,19 +35,6 @@ std::optional<TargetChances> RandomPickRow::chances(const Moment & /*moment*/,
     return randomPickChances(target);
 }
 
-std::string EliminationRow::name() const
-{
-    switch (m_lags) {
-    case Lags::One:
-        return "消去法 １回差前";
-    case Lags::Five:
-        return "消去法 ５回差前";
-    case Lags::All:
-        break;
-    }
-    return "消去法 全て";
-}
-
 std::optional<Ticket> EliminationRow::propose(const Moment &moment, RandomSource & /*random*/) const
 {
     const int lagDepth = m_lags == Lags::One    ? 1
@@ -60,11 +42,6 @@ std::optional<Ticket> EliminationRow::propose(const Moment &moment, RandomSource
                                                 : static_cast<int>(moment.window.size()) - 1;
     std::optional<Tally> tally = fastTally(moment.window, moment.game, lagDepth);
     return eliminationPicks(rankByTally(std::move(*tally)), moment.game);
-}
-
-std::string CycleRow::name() const
-{
-    return "周期法 " + std::to_string(m_period);
 }
 
 std::optional<Ticket> CycleRow::propose(const Moment &moment, RandomSource &random) const

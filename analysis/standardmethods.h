@@ -18,7 +18,7 @@ using MethodList = std::vector<std::shared_ptr<const ProposalMethod>>;
 class RandomPickRow final : public ProposalMethod
 {
 public:
-    std::string name() const override;
+    MethodId id() const override { return {.kind = MethodKind::RandomPick}; }
     std::optional<Ticket> propose(const Moment &moment, RandomSource &random) const override;
     std::optional<TargetChances> chances(const Moment &moment,
                                          const TargetDraw &target) const override;
@@ -28,20 +28,15 @@ public:
 class EliminationRow final : public ProposalMethod
 {
 public:
-    enum class Lags
-    {
-        One,
-        Five,
-        All // drawCount - 1, as the option "全て" sets it
-    };
+    using Lags = LagOption;
 
     explicit EliminationRow(Lags lags) : m_lags(lags) {}
 
-    std::string name() const override;
+    MethodId id() const override { return {.kind = MethodKind::Elimination, .lags = m_lags}; }
     std::optional<Ticket> propose(const Moment &moment, RandomSource &random) const override;
 
 private:
-    Lags m_lags;
+    Lags m_lags = Lags::One;
 };
 
 // 周期法 with a period of 2 to 20.
@@ -50,13 +45,13 @@ class CycleRow final : public ProposalMethod
 public:
     explicit CycleRow(int period) : m_period(period) {}
 
-    std::string name() const override;
+    MethodId id() const override { return {.kind = MethodKind::Cycle, .period = m_period}; }
     std::optional<Ticket> propose(const Moment &moment, RandomSource &random) const override;
     std::optional<TargetChances> chances(const Moment &moment,
                                          const TargetDraw &target) const override;
 
 private:
-    int m_period;
+    int m_period = 0;
 };
 
 // The 23 rows in the order they are reported: 神頼み, 消去法 １回差前, ５回差前,

@@ -8,7 +8,6 @@
 
 #include "analysis/backtest.h"
 #include "analysis/backtestprizes.h"
-#include "analysis/backtestreport.h"
 #include "analysis/keptcheck.h"
 #include "analysis/numberstats.h"
 #include "analysis/ticketcheck.h"
@@ -22,9 +21,11 @@
 #include "history/history.h"
 #include "history/historylisting.h"
 #include "history/resultimport.h"
+#include "texts/backtesttexts.h"
 #include "texts/historytexts.h"
 #include "texts/importtexts.h"
 #include "texts/keptchecktexts.h"
+#include "texts/statstexts.h"
 #include "texts/ticketchecktexts.h"
 #include "texts/tickettexts.h"
 

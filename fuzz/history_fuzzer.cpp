@@ -13,6 +13,7 @@
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 #include "predict/randomsource.h"
+#include "texts/methodtexts.h"
 
 #include <algorithm>
 #include <array>
@@ -293,7 +294,8 @@ void checkElimination(std::span<const loto6::Draw> window, int lagDepth)
         check(pick >= 1 && pick <= numbers && !picked[pick]);
         picked[pick] = true;
     }
-    check(std::count(result->list.begin(), result->list.end(), '\n') == numbers);
+    const std::string list = loto6::eliminationListText(result->rankOrder);
+    check(std::count(list.begin(), list.end(), '\n') == numbers);
 }
 
 // With the costly checks, the elimination at one of the window's lag depths

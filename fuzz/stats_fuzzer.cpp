@@ -11,6 +11,7 @@
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "history/games.h"
+#include "texts/statstexts.h"
 
 #include <algorithm>
 #include <array>

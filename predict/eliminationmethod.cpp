@@ -189,16 +189,6 @@ RankOrder rankByTally(Tally tally)
     return rankOrder;
 }
 
-std::string eliminationList(const RankOrder &rankOrder)
-{
-    std::string list;
-    for (int r = 0; r < static_cast<int>(rankOrder.size()); ++r) {
-        list +=
-            "第" + std::to_string(r + 1) + "消去数字　" + std::to_string(rankOrder[r] + 1) + "\r\n";
-    }
-    return list;
-}
-
 Ticket eliminationPicks(const RankOrder &rankOrder, const Game &game)
 {
     const int numbers = static_cast<int>(rankOrder.size());
@@ -217,9 +207,8 @@ std::optional<EliminationResult> runElimination(std::span<const Draw> window, co
         return std::nullopt;
     }
     RankOrder rankOrder = rankByTally(std::move(*tally));
-    std::string list = eliminationList(rankOrder);
     Ticket picks = eliminationPicks(rankOrder, game);
-    return EliminationResult{std::move(rankOrder), std::move(list), picks};
+    return EliminationResult{std::move(rankOrder), picks};
 }
 
 } // namespace loto6

@@ -13,7 +13,6 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace loto6 {
@@ -46,16 +45,12 @@ std::optional<Tally> fastTally(std::span<const Draw> draws, const Game &game, in
 // which puts the higher number first among them.
 RankOrder rankByTally(Tally tally);
 
-// "第1消去数字　17" and so on, one line per rank, each ending in CR LF.
-std::string eliminationList(const RankOrder &rankOrder);
-
 // The k highest tallies (a ticket's numbers), highest first.
 Ticket eliminationPicks(const RankOrder &rankOrder, const Game &game);
 
 struct EliminationResult
 {
     RankOrder rankOrder;
-    std::string list;
     Ticket picks;
 };
 

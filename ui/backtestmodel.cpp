@@ -1,7 +1,7 @@
 #include "ui/backtestmodel.h"
 
-#include "analysis/backtestreport.h"
 #include "analysis/baseline.h"
+#include "texts/backtesttexts.h"
 
 namespace {
 

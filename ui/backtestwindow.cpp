@@ -2,11 +2,11 @@
 
 #include "analysis/backtest.h"
 #include "analysis/backtestprizes.h"
-#include "analysis/backtestreport.h"
 #include "analysis/baseline.h"
 #include "app/historymessages.h"
 #include "history/drawhistory.h"
 #include "history/history.h"
+#include "texts/backtesttexts.h"
 #include "ui/backtestmodel.h"
 #include "ui/balancechart.h"
 #include "ui/historysession.h"

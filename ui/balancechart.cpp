@@ -2,6 +2,7 @@
 
 #include "analysis/backtestprizes.h"
 #include "history/game.h"
+#include "texts/methodtexts.h"
 
 #include <QChart>
 #include <QDateTime>
@@ -87,7 +88,7 @@ void BalanceChart::showRow(const loto6::BacktestResult &result, std::size_t row,
     m_yen->setRange(low, high);
     m_yen->applyNiceNumbers();
     m_chart->setTitle(QStringLiteral("%1：毎回１口（%2円）買った収支（%3回）")
-                          .arg(QString::fromStdString(method.name))
+                          .arg(QString::fromStdString(loto6::rowName(method.method)))
                           .arg(result.game->ticketPriceYen)
                           .arg(m_method->count()));
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/baseline.h"
 #include "history/game.h"
+#include "texts/methodtexts.h"
 #include "ui/chartscale.h"
 
 #include <QBarCategoryAxis>
@@ -79,6 +80,6 @@ void HitsChart::showRow(const loto6::BacktestResult &result, std::size_t row)
     chartscale::setRoundRange(qobject_cast<QValueAxis *>(m_chart->axes(Qt::Vertical).front()),
                               highest * 1.08);
     m_chart->setTitle(QStringLiteral("%1：的中数ごとの回数（%2回）")
-                          .arg(QString::fromStdString(method.name))
+                          .arg(QString::fromStdString(loto6::rowName(method.method)))
                           .arg(method.targets));
 }

@@ -4,6 +4,7 @@
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
 #include "predict/randomsource.h"
+#include "texts/methodtexts.h"
 #include "ui/controlnames.h"
 #include "ui/filedroptarget.h"
 #include "ui/historysession.h"
@@ -266,7 +267,8 @@ void MainWindow::pickByElimination()
         return; // the program is ending
     }
     m_eliminationList->setPlainText(QString());
-    m_eliminationList->setPlainText(QString::fromStdString(result->list));
+    m_eliminationList->setPlainText(
+        QString::fromStdString(loto6::eliminationListText(result->rankOrder)));
     showProposal(Proposal::Elimination, result->picks);
     setEliminationLocked(false);
     if (m_changeWaiting) {

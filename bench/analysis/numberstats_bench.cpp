@@ -5,6 +5,7 @@
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "history/games.h"
+#include "texts/statstexts.h"
 
 #include <benchmark/benchmark.h>
 

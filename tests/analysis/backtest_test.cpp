@@ -1,6 +1,6 @@
 #include "analysis/backtest.h"
 
-#include "analysis/backtestreport.h"
+#include "analysis/backtestverdict.h"
 #include "analysis/baseline.h"
 #include "analysis/seededrandom.h"
 #include "analysis/significance.h"
@@ -9,6 +9,7 @@
 #include "history/games.h"
 #include "predict/eliminationmethod.h"
 #include "support/records.h"
+#include "texts/backtesttexts.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ class KnowsTheAnswer final : public loto6::ProposalMethod
 {
 public:
     explicit KnowsTheAnswer(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
-    std::string name() const override { return "答え"; }
+    loto6::MethodId id() const override { return {}; } // never reported
     std::optional<loto6::Ticket> propose(const loto6::Moment &moment,
                                          loto6::RandomSource &) const override
     {
@@ -101,7 +102,7 @@ class ChecksItsTable final : public loto6::ProposalMethod
 {
 public:
     explicit ChecksItsTable(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
-    std::string name() const override { return "表"; }
+    loto6::MethodId id() const override { return {}; } // never reported
     std::optional<loto6::Ticket> propose(const loto6::Moment &moment,
                                          loto6::RandomSource &) const override
     {
@@ -163,7 +164,7 @@ TEST(Backtest, EliminationRowsEqualTheMethodRunOnEachTargetsTable)
         ASSERT_TRUE(result);
         for (std::size_t row = 0; row < hits.size(); ++row) {
             const loto6::RowResult &r = result->rows[row];
-            SCOPED_TRACE(r.name);
+            SCOPED_TRACE(row);
             EXPECT_EQ(r.targets, 44);
             double sum = 0;
             for (std::size_t k = 0; k < 7; ++k) {
@@ -211,7 +212,7 @@ TEST(Backtest, ExactRandomPickIsTheHypergeometricWithZZero)
         for (const double count : cycle.hitCounts) {
             total += count;
         }
-        EXPECT_NEAR(total, cycle.targets, 1e-9) << cycle.name;
+        EXPECT_NEAR(total, cycle.targets, 1e-9) << "row " << row;
     }
 }
 
@@ -233,7 +234,8 @@ TEST(Backtest, SampledMeanOverManySeedsAgreesWithTheExactTable)
     options.methods = {all[0], all[4], all[5], all[8]};
     const auto exact = loto6::runBacktest(historyOf(lines), options);
     ASSERT_TRUE(exact);
-    ASSERT_EQ(exact->rows[2].name, "周期法 3");
+    ASSERT_TRUE(exact->rows[2].method ==
+                (loto6::MethodId{.kind = loto6::MethodKind::Cycle, .period = 3}));
     constexpr int kSeeds = 1500;
     std::vector<std::array<double, 7>> hitSums(exact->rows.size());
     std::vector<double> deviationSums(exact->rows.size());
@@ -262,7 +264,7 @@ TEST(Backtest, SampledMeanOverManySeedsAgreesWithTheExactTable)
             const double error = std::sqrt(variance / kSeeds);
             const double mean = hitSums[row][k] / kSeeds;
             EXPECT_LE(std::fabs(mean - e.hitCounts[k]), 4.5 * error + 1e-9)
-                << e.name << ", " << k << " hits: sampled mean " << mean << ", exact "
+                << "row " << row << ", " << k << " hits: sampled mean " << mean << ", exact "
                 << e.hitCounts[k];
             if (error > 0) {
                 worst = std::max(worst, std::fabs(mean - e.hitCounts[k]) / error);
@@ -283,7 +285,7 @@ TEST(Backtest, SampledMeanOverManySeedsAgreesWithTheExactTable)
         }
         EXPECT_NEAR(deviationSums[row] / kSeeds, e.deviationSum,
                     4.5 * std::sqrt(variance / kSeeds) + 1e-9)
-            << e.name;
+            << "row " << row;
     }
     std::printf("sampled mean of %d seeds against the exact table: largest gap %.2f standard "
                 "errors over %zu cells\n",
@@ -355,18 +357,42 @@ TEST(SeededRandom, FillGivesTheSequenceOfNext)
     EXPECT_NE(otherSeed.next(), expected[0]);
 }
 
-TEST(BacktestReport, VerdictsOnlyWhereTheAdjustedPIsBelowFivePercent)
+struct VerdictCase
 {
-    EXPECT_EQ(loto6::verdictText(3.1, 0.05), "偶然と区別できません");
-    EXPECT_EQ(loto6::verdictText(3.1, 0.3), "偶然と区別できません");
-    EXPECT_EQ(loto6::verdictText(3.1, 0.012), "偶然より良い (補正後 p = 0.012)");
-    EXPECT_EQ(loto6::verdictText(-3.1, 0.012), "偶然より悪い (補正後 p = 0.012)");
-    EXPECT_EQ(loto6::verdictText(-4.4, 0.04996), "偶然より悪い (補正後 p = 0.05)");
-    EXPECT_EQ(loto6::verdictText(9.0, 1e-9), "偶然より良い (補正後 p < 0.0001)");
-    EXPECT_EQ(loto6::expectedCountText(0.0), "0.00");
-    EXPECT_EQ(loto6::expectedCountText(53.4321), "53.43");
-    EXPECT_EQ(loto6::expectedCountText(0.0762), "0.08");
-    EXPECT_EQ(loto6::expectedCountText(0.000343), "0.00034");
+    double z;
+    double adjustedP;
+    loto6::Verdict verdict;
+};
+
+class BacktestVerdict : public testing::TestWithParam<VerdictCase>
+{
+};
+
+TEST_P(BacktestVerdict, OnlyWhereTheAdjustedPIsBelowFivePercent)
+{
+    EXPECT_EQ(loto6::verdictOf(GetParam().z, GetParam().adjustedP), GetParam().verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BacktestVerdict,
+                         testing::Values(VerdictCase{3.1, 0.05, loto6::Verdict::Indistinguishable},
+                                         VerdictCase{3.1, 0.3, loto6::Verdict::Indistinguishable},
+                                         VerdictCase{3.1, 0.012, loto6::Verdict::Better},
+                                         VerdictCase{-3.1, 0.012, loto6::Verdict::Worse},
+                                         VerdictCase{0.0, 0.012, loto6::Verdict::Worse},
+                                         VerdictCase{-4.4, 0.04996, loto6::Verdict::Worse},
+                                         VerdictCase{9.0, 1e-9, loto6::Verdict::Better}));
+
+TEST(BacktestVerdict, ARowWithoutTargetsHasNone)
+{
+    loto6::RowResult row;
+    row.adjustedP = 0.001;
+    EXPECT_EQ(loto6::verdictOf(row), loto6::Verdict::NoTargets);
+    row.targets = 10;
+    row.deviationSum = 3.0;
+    row.varianceSum = 1.0;
+    EXPECT_EQ(loto6::verdictOf(row), loto6::Verdict::Better);
+    row.deviationSum = -3.0;
+    EXPECT_EQ(loto6::verdictOf(row), loto6::Verdict::Worse);
 }
 
 // Holm's method by hand: p sorted 0.01 < 0.02 < 0.03 < 0.5 of four rows give
@@ -401,7 +427,7 @@ TEST(Backtest, AdjustedPIsHolmOverAllRows)
     }
     const std::vector<double> adjusted = loto6::holmAdjusted(pValues);
     for (std::size_t row = 0; row < adjusted.size(); ++row) {
-        EXPECT_EQ(result->rows[row].adjustedP, adjusted[row]) << result->rows[row].name;
+        EXPECT_EQ(result->rows[row].adjustedP, adjusted[row]) << "row " << row;
     }
 }
 

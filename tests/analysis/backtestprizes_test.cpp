@@ -1,7 +1,6 @@
 // The back-test in yen on made-up chances and amounts, worked out by hand.
 #include "analysis/backtestprizes.h"
 
-#include "analysis/backtestreport.h"
 #include "history/games.h"
 
 #include <gtest/gtest.h>
@@ -74,25 +73,6 @@ TEST(BacktestPrizes, NoDetailsNoFigures)
 {
     EXPECT_FALSE(loto6::rowPrizes(loto6::loto6Game(), row(), {}).known());
     EXPECT_TRUE(loto6::balanceOver(loto6::loto6Game(), row(), {}, true).empty());
-    loto6::BacktestResult result;
-    result.game = &loto6::loto6Game();
-    result.drawCount = 4;
-    result.rows = {row()};
-    result.rows[0].name = "x";
-    const std::vector<std::string> cells = loto6::reportCells(result, result.rows[0]);
-    EXPECT_EQ(cells[loto6::expectedPrizeColumn(loto6::loto6Game())], "");
-    EXPECT_EQ(cells[loto6::returnRateColumn(loto6::loto6Game())], "");
-    result.prizes = table();
-    const std::vector<std::string> priced = loto6::reportCells(result, result.rows[0]);
-    EXPECT_EQ(priced[loto6::expectedPrizeColumn(loto6::loto6Game())], "1750.00");
-    EXPECT_EQ(priced[loto6::returnRateColumn(loto6::loto6Game())], "875.0%");
-}
-
-TEST(BacktestPrizes, TextOfTheFigures)
-{
-    EXPECT_EQ(loto6::prizeText(97.594), "97.59");
-    EXPECT_EQ(loto6::returnRateText(0.48797), "48.8%");
-    EXPECT_EQ(loto6::returnRateText(0), "0.0%");
 }
 
 TEST(BacktestPrizes, TableFromTheDetailsCountsNoWinnerAsZero)

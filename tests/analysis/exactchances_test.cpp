@@ -252,7 +252,8 @@ TEST(CycleChances, BacktestRowsAreTheReferencesChances)
     ASSERT_TRUE(result);
     for (int period = 2; period <= 20; period += 6) {
         const loto6::RowResult &row = result->rows[static_cast<std::size_t>(period) + 2];
-        ASSERT_EQ(row.name, "周期法 " + std::to_string(period));
+        ASSERT_TRUE(row.method ==
+                    (loto6::MethodId{.kind = loto6::MethodKind::Cycle, .period = period}));
         for (const loto6::TargetChances &kept : row.perTarget) {
             const int line = kept.drawNumber - 1 - period;
             const loto6::Draw reference = loto6::drawFromLine(lines[line], loto6::loto6Game());

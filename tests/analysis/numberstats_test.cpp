@@ -16,7 +16,6 @@
 #include <numeric>
 #include <random>
 #include <span>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -253,24 +252,6 @@ TEST(FrequencyBands, TenMostAndTenLeastTiesToTheSmallerNumber)
     EXPECT_EQ(most, (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11}));
     // Never drawn as main numbers: 7, 13 and 27 to 43; the largest ten of them.
     EXPECT_EQ(least, (std::vector<int>{34, 35, 36, 37, 38, 39, 40, 41, 42, 43}));
-}
-
-TEST(StatisticsReport, TabSeparatedLines)
-{
-    const std::string report =
-        loto6::statisticsReport(statisticsOf(kFiveDraws, loto6::kWholeHistory));
-    std::vector<std::string> lines;
-    std::istringstream in(report);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    ASSERT_EQ(lines.size(), 45U);
-    EXPECT_EQ(lines[0], "数字\t本数字\tボーナス\t期待回数\t前回から\t最長間隔");
-    EXPECT_EQ(lines[1], "1\t3\t1\t0.70\t1\t1");
-    EXPECT_EQ(lines[8], "8\t3\t0\t0.70\t0\t1");
-    EXPECT_EQ(lines[43], "43\t0\t1\t0.70\t5\t5");
-    EXPECT_EQ(lines[44], "カイ二乗\t40.79\t自由度 42\tp\t0.5241");
-    EXPECT_EQ(report.back(), '\n');
 }
 
 } // namespace

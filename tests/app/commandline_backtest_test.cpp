@@ -1,10 +1,10 @@
 // loto6 --backtest run as a user runs it: the built program, no display.
 #include "analysis/backtest.h"
-#include "analysis/backtestreport.h"
 #include "history/drawhistory.h"
 #include "history/games.h"
 #include "support/files.h"
 #include "support/runprogram.h"
+#include "texts/backtesttexts.h"
 
 #include <QTemporaryDir>
 

@@ -206,42 +206,30 @@ TEST(EliminationRanking, AscendingByTallyWithTheHigherNumberFirstAmongEquals)
     }
 }
 
-TEST(EliminationRun, EmptyHistoryListsFromFortyThreeDown)
+TEST(EliminationRun, EmptyHistoryRanksFromFortyThreeDown)
 {
     for (const int depth : {-1, 0, 1, 5}) {
         const auto result = loto6::runElimination({}, game(), depth);
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(result->picks, (loto6::Ticket{1, 2, 3, 4, 5, 6}));
-        EXPECT_EQ(result->list.substr(0, result->list.find("\r\n")), "第1消去数字　43");
-        EXPECT_TRUE(result->list.ends_with("第43消去数字　1\r\n"));
+        ASSERT_EQ(result->rankOrder.size(), 43u);
+        EXPECT_EQ(result->rankOrder.front(), 42);
+        EXPECT_EQ(result->rankOrder.back(), 0);
     }
 }
 
-TEST(EliminationRun, ListNamesEveryNumberOnceAndThePicksAreItsLastSixLines)
+TEST(EliminationRun, RanksEveryNumberOnceAndThePicksAreItsLastSix)
 {
     const auto history = historyOf(wellFormedLines(120, 11));
     const auto result = loto6::runElimination(history.window(), game(), 5);
     ASSERT_TRUE(result.has_value());
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = result->list.find("\r\n", start)) != std::string::npos;
-         start = end + 2) {
-        lines.push_back(result->list.substr(start, end - start));
-    }
-    EXPECT_EQ(start, result->list.size()) << "every line ends in CR LF";
-    ASSERT_EQ(lines.size(), 43u);
-    std::set<int> named;
-    for (int r = 0; r < 43; ++r) {
-        const std::string prefix = "第" + std::to_string(r + 1) + "消去数字　";
-        ASSERT_TRUE(lines[r].starts_with(prefix)) << lines[r];
-        named.insert(std::stoi(lines[r].substr(prefix.size())));
-    }
-    EXPECT_EQ(named.size(), 43u);
-    EXPECT_EQ(*named.begin(), 1);
-    EXPECT_EQ(*named.rbegin(), 43);
+    ASSERT_EQ(result->rankOrder.size(), 43u);
+    const std::set<int> ranked(result->rankOrder.begin(), result->rankOrder.end());
+    EXPECT_EQ(ranked.size(), 43u);
+    EXPECT_EQ(*ranked.begin(), 0);
+    EXPECT_EQ(*ranked.rbegin(), 42);
     for (int m = 0; m < 6; ++m) {
-        EXPECT_EQ(lines[42 - m].substr(lines[42 - m].rfind("　") + 3),
-                  std::to_string(result->picks[m]));
+        EXPECT_EQ(result->rankOrder[42 - m] + 1, result->picks[m]);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "analysis/backtest.h"
 #include "analysis/backtestprizes.h"
-#include "analysis/backtestreport.h"
 #include "analysis/baseline.h"
 #include "history/drawhistory.h"
 #include "history/games.h"
@@ -10,6 +9,8 @@
 #include "support/records.h"
 #include "support/scriptedprompter.h"
 #include "support/windowchecks.h"
+#include "texts/backtesttexts.h"
+#include "texts/methodtexts.h"
 #include "ui/application.h"
 #include "ui/backtestwindow.h"
 #include "ui/controlnames.h"
@@ -311,7 +312,7 @@ private slots:
         clickHeader(0);
         QStringList names;
         for (const loto6::RowResult &row : expected.rows) {
-            names << QString::fromStdString(row.name);
+            names << QString::fromStdString(loto6::rowName(row.method));
         }
         QCOMPARE(s.shownColumn(0), names);
     }
@@ -336,8 +337,9 @@ private slots:
             s.clickRow(shownRow);
             const QString name = s.table()->model()->index(shownRow, 0).data().toString();
             const auto at =
-                std::find_if(expected.rows.begin(), expected.rows.end(),
-                             [&](const auto &r) { return r.name == name.toStdString(); });
+                std::find_if(expected.rows.begin(), expected.rows.end(), [&](const auto &r) {
+                    return loto6::rowName(r.method) == name.toStdString();
+                });
             QVERIFY(at != expected.rows.end());
             QVERIFY2(chartOf(s)->title().startsWith(name + QStringLiteral("：")),
                      qPrintable(chartOf(s)->title()));
@@ -424,7 +426,8 @@ private slots:
         const QStringList prizes = s.shownColumn(loto6::expectedPrizeColumn(loto6::loto6Game()));
         const QStringList rates = s.shownColumn(loto6::returnRateColumn(loto6::loto6Game()));
         for (const loto6::RowResult &row : expected.rows) {
-            const qsizetype shown = names.indexOf(QString::fromStdString(row.name));
+            const qsizetype shown =
+                names.indexOf(QString::fromStdString(loto6::rowName(row.method)));
             QVERIFY(shown >= 0);
             const std::vector<std::string> cells = loto6::reportCells(expected, row);
             QCOMPARE(prizes[shown].toStdString(),

@@ -6,6 +6,7 @@
 #include "support/scriptedrandom.h"
 #include "support/tempsettings.h"
 #include "support/windowchecks.h"
+#include "texts/methodtexts.h"
 #include "ui/application.h"
 #include "ui/controlnames.h"
 #include "ui/entrywindow.h"
@@ -383,9 +384,10 @@ private slots:
         const loto6::Game &game = loto6::loto6Game();
         const auto depth5 = loto6::runElimination(s.window->methodWindow(), game, 5);
         const auto depth1 = loto6::runElimination(s.window->methodWindow(), game, 1);
-        QVERIFY(depth5 && depth1 && depth5->list != depth1->list);
+        QVERIFY(depth5 && depth1 && depth5->rankOrder != depth1->rankOrder);
         QPlainTextEdit expected;
-        expected.setPlainText(QString::fromStdString(depth5->list));
+        expected.setPlainText(
+            QString::fromStdString(loto6::eliminationListText(depth5->rankOrder)));
         QCOMPARE(s.control<QPlainTextEdit>(mainform::kEliminationList)->toPlainText(),
                  expected.toPlainText());
         QCOMPARE(s.row(mainform::kEliminationRow),

@@ -1,30 +1,17 @@
-#include "analysis/backtestreport.h"
+#include "texts/backtesttexts.h"
 
 #include "analysis/backtest.h"
 #include "analysis/backtestprizes.h"
 #include "analysis/baseline.h"
 #include "history/textfile.h"
+#include "texts/decimaltext.h"
+#include "texts/methodtexts.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace loto6 {
 
 namespace {
-
-// Fixed decimals without the locale's decimal comma, and never "-0.00".
-std::string fixed(double value, int decimals)
-{
-    std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed, decimals);
-    std::string text(buffer.data(), error == std::errc{} ? end : buffer.data());
-    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) {
-        text.erase(0, 1);
-    }
-    return text;
-}
 
 std::string joined(const std::vector<std::string> &cells, const std::string &separator,
                    const std::string &lineEnd)
@@ -115,7 +102,7 @@ std::vector<ReportColumn> makeColumns(const Game &game)
         return std::string();
     };
     std::vector<ReportColumn> columns{
-        {"手法", [](const BacktestResult &, const RowResult &row) { return row.name; },
+        {"手法", [](const BacktestResult &, const RowResult &row) { return rowName(row.method); },
          [](const BacktestResult &, int) {
              return std::string("期待値");
          }},
@@ -125,17 +112,17 @@ std::vector<ReportColumn> makeColumns(const Game &game)
              return std::to_string(targets);
          }},
         {"平均的中数",
-         [](const BacktestResult &, const RowResult &row) { return fixed(row.meanHits(), 4); },
+         [](const BacktestResult &, const RowResult &row) { return decimalText(row.meanHits(), 4); },
          [&game](const BacktestResult &, int) {
-             return fixed(meanHits(game), 4);
+             return decimalText(meanHits(game), 4);
          }},
-        {"z", [](const BacktestResult &, const RowResult &row) { return fixed(row.z(), 2); },
+        {"z", [](const BacktestResult &, const RowResult &row) { return decimalText(row.z(), 2); },
          [](const BacktestResult &, int) {
-             return fixed(0.0, 2);
+             return decimalText(0.0, 2);
          }},
-        {"p", [](const BacktestResult &, const RowResult &row) { return fixed(row.p(), 4); }, none},
+        {"p", [](const BacktestResult &, const RowResult &row) { return decimalText(row.p(), 4); }, none},
         {"補正後p",
-         [](const BacktestResult &, const RowResult &row) { return fixed(row.adjustedP, 4); },
+         [](const BacktestResult &, const RowResult &row) { return decimalText(row.adjustedP, 4); },
          none},
     };
     for (int k = 0; k <= game.ticketNumbers(); ++k) {
@@ -149,8 +136,7 @@ std::vector<ReportColumn> makeColumns(const Game &game)
     }
     columns.push_back({"判定",
                        [](const BacktestResult &, const RowResult &row) {
-                           return row.targets > 0 ? verdictText(row.z(), row.adjustedP)
-                                                  : std::string("検証できる回がありません");
+                           return verdictText(verdictOf(row), row.adjustedP);
                        },
                        none});
     return columns;
@@ -212,7 +198,7 @@ std::string pValueText(double p)
     if (p < 0.00005) {
         return "< 0.0001";
     }
-    std::string text = fixed(p, 4);
+    std::string text = decimalText(p, 4);
     while (text.ends_with('0')) {
         text.pop_back();
     }
@@ -222,14 +208,21 @@ std::string pValueText(double p)
     return text;
 }
 
-std::string verdictText(double z, double adjustedP)
+std::string verdictText(Verdict verdict, double adjustedP)
 {
-    if (!(adjustedP < 0.05)) {
-        return "偶然と区別できません";
-    }
     const std::string p = adjustedP < 0.00005 ? "補正後 p " + pValueText(adjustedP)
                                               : "補正後 p = " + pValueText(adjustedP);
-    return z > 0 ? "偶然より良い (" + p + ")" : "偶然より悪い (" + p + ")";
+    switch (verdict) {
+    case Verdict::NoTargets:
+        return "検証できる回がありません";
+    case Verdict::Better:
+        return "偶然より良い (" + p + ")";
+    case Verdict::Worse:
+        return "偶然より悪い (" + p + ")";
+    case Verdict::Indistinguishable:
+        break;
+    }
+    return "偶然と区別できません";
 }
 
 std::string spanText(const BacktestResult &result)
@@ -261,21 +254,21 @@ std::vector<std::string> expectedCells(const BacktestResult &result, int targets
 
 std::string prizeText(double yen)
 {
-    return fixed(yen, 2);
+    return decimalText(yen, 2);
 }
 
 std::string returnRateText(double rate)
 {
-    return fixed(rate * 100.0, 1) + "%";
+    return decimalText(rate * 100.0, 1) + "%";
 }
 
 std::string expectedCountText(double count)
 {
     if (count >= 0.01 || count <= 0.0) {
-        return fixed(count, 2);
+        return decimalText(count, 2);
     }
     const int decimals = 1 - static_cast<int>(std::floor(std::log10(count)));
-    return fixed(count, decimals);
+    return decimalText(count, decimals);
 }
 
 std::string reportText(const BacktestResult &result)

@@ -1,10 +1,11 @@
-// The back-test's results as text: the verdict of a row, the span of the
-// history, and the whole table as tab-separated lines (the command line) or
-// CSV (saved from the window). The columns are a list: each gives its
+// The back-test's results as text, in Japanese (UTF-8): the verdict of a
+// row, the span of the history, and the whole table as tab-separated lines
+// (the command line) or CSV (saved from the window). The columns are a list: each gives its
 // caption, a row's cell and the cell of the 期待値 line, so that a column can
 // be added before 判定 without touching the others.
 #pragma once
 
+#include "analysis/backtestverdict.h"
 #include "history/game.h"
 
 #include <functional>
@@ -44,9 +45,9 @@ int tierEndColumn(const Game &game);   // one past the last tier
 int expectedPrizeColumn(const Game &game);
 int returnRateColumn(const Game &game);
 
-// Holm's adjusted p below 0.05: "偶然より良い (補正後 p = 0.012)" when z > 0,
-// "偶然より悪い (補正後 p = 0.012)" otherwise; else "偶然と区別できません".
-std::string verdictText(double z, double adjustedP);
+// "偶然より良い (補正後 p = 0.012)", "偶然より悪い (補正後 p = 0.012)",
+// "偶然と区別できません" or "検証できる回がありません".
+std::string verdictText(Verdict verdict, double adjustedP);
 
 // A p-value as the verdict gives it: four decimals without trailing zeros,
 // "< 0.0001" below.
