@@ -163,8 +163,9 @@ CommandLine::CommandLine()
                          "いるCSVファイルを --import（画面では ファイル > 過去の"
                          "抽選結果を取り込む…）で取り込むか、抽選結果入力の"
                          "キーパッドで入力します。")
-              .arg(loto6::kBundledLastDraw)
-              .arg(QLatin1String(loto6::kBundledLastDate.data(), loto6::kBundledLastDate.size()))),
+              .arg(m_game->bundledLastDraw)
+              .arg(QLatin1String(m_game->bundledLastDate.data(),
+                                 static_cast<qsizetype>(m_game->bundledLastDate.size())))),
       m_wheel(
           QStringLiteral("wheel"),
           QStringLiteral("選んだ7個から24個の数字 NUMBERS（例 \"1 2 3 4 5 6 7 8 9 10 11 12\"）で、"

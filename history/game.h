@@ -68,8 +68,11 @@ struct Game
     // its stem ("loto.dat" has "loto-details.csv" and "loto-tickets.csv").
     std::string_view historyFileName;
     std::string_view wheelCacheFileName;
-    // The results that come with the program, as installed.
+    // The results that come with the program, as installed: draws 1 to
+    // bundledLastDraw, the last of them held on bundledLastDate (YYYY-MM-DD).
     std::string_view bundledResultsFileName;
+    int bundledLastDraw = 0;
+    std::string_view bundledLastDate;
     PublishedLayout published{};
 
     int ticketNumbers() const { return mainNumbers; }

@@ -23,12 +23,13 @@
 
 namespace {
 
-// "第1回から第2097回（2026-04-27）まで": what the bundled results hold.
-QString bundledRangeText()
+// "第1回から第2097回（2026-04-27）まで": what the game's bundled results hold.
+QString bundledRangeText(const loto6::Game &game)
 {
     return QStringLiteral("第1回から第%1回（%2）まで")
-        .arg(loto6::kBundledLastDraw)
-        .arg(QLatin1String(loto6::kBundledLastDate.data(), loto6::kBundledLastDate.size()));
+        .arg(game.bundledLastDraw)
+        .arg(QLatin1String(game.bundledLastDate.data(),
+                           static_cast<qsizetype>(game.bundledLastDate.size())));
 }
 
 // Where the draws after the bundled ones come from.
@@ -171,7 +172,8 @@ void Application::showHelp()
             "（コマンドラインでは loto6 --import-bundled）で取り込めます。%3\n"
             "\n"
             "抽選結果を保存している履歴ファイル:\n%1")
-            .arg(m_session->historyFileText(), bundledRangeText(), newerResultsText()));
+            .arg(m_session->historyFileText(), bundledRangeText(m_session->game()),
+                 newerResultsText()));
 }
 
 void Application::showAbout()
@@ -186,7 +188,7 @@ void Application::showAbout()
                                      "\n"
                                      "履歴ファイル:\n%2")
                           .arg(QCoreApplication::applicationVersion(), m_session->historyFileText(),
-                               bundledRangeText(), newerResultsText()));
+                               bundledRangeText(m_session->game()), newerResultsText()));
 }
 
 // Once a run: coming back from the entry window without a save does not say it again.
@@ -202,14 +204,15 @@ void Application::tellUnreadableOnce(loto6::ReadStatus status)
     }
     // No history yet: a first start. The box offers the results that come along.
     Prompter::whenOnScreen(m_main.get(), [this] {
-        const Prompter::Answer answer = m_prompter.ask(
-            m_main.get(),
-            QStringLiteral("抽選結果はまだ保存されていません。\n"
-                           "このソフトに同梱の%1の抽選結果を取り込めます。\n%2\n"
-                           "\n"
-                           "履歴ファイル:\n%3")
-                .arg(bundledRangeText(), newerResultsText(), m_session->historyFileText()),
-            Prompter::Icon::Information, Prompter::Buttons::ImportOrLater);
+        const Prompter::Answer answer =
+            m_prompter.ask(m_main.get(),
+                           QStringLiteral("抽選結果はまだ保存されていません。\n"
+                                          "このソフトに同梱の%1の抽選結果を取り込めます。\n%2\n"
+                                          "\n"
+                                          "履歴ファイル:\n%3")
+                               .arg(bundledRangeText(m_session->game()), newerResultsText(),
+                                    m_session->historyFileText()),
+                           Prompter::Icon::Information, Prompter::Buttons::ImportOrLater);
         if (answer == Prompter::Answer::ImportBundled) {
             importBundled();
         } else if (answer == Prompter::Answer::Import) {

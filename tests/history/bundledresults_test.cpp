@@ -78,12 +78,18 @@ TEST(BundledResults, AreNeverTakenForTheHistory)
     }
 }
 
-std::string realCsv()
+// The file in data/ that is installed as the game's bundled results.
+struct BundledCase
 {
-    std::ifstream in(std::filesystem::path(LOTO6_DATA_DIR) / "loto6-real-2097.csv",
-                     std::ios::binary);
+    const loto6::Game *game;
+    const char *dataFile;
+};
+
+std::string dataCsv(const char *name)
+{
+    std::ifstream in(std::filesystem::path(LOTO6_DATA_DIR) / name, std::ios::binary);
     if (!in) {
-        throw std::runtime_error("real draw data missing from " LOTO6_DATA_DIR);
+        throw std::runtime_error(std::string(name) + " missing from " LOTO6_DATA_DIR);
     }
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -102,15 +108,20 @@ std::string isoDate(const std::string &date)
     return text;
 }
 
-TEST(BundledResults, TheShippedFileRunsFromDrawOneToTheLastDrawAndDate)
+class BundledFile : public testing::TestWithParam<BundledCase>
 {
-    const std::string bytes = realCsv();
-    const loto6::ResultFile file = loto6::parseResultFile(bytes, loto6::loto6Game());
+};
+
+TEST_P(BundledFile, RunsFromDrawOneToTheGamesLastDrawAndDate)
+{
+    const loto6::Game &game = *GetParam().game;
+    const std::string bytes = dataCsv(GetParam().dataFile);
+    const loto6::ResultFile file = loto6::parseResultFile(bytes, game);
     ASSERT_TRUE(file.readable()) << loto6::refusalText(file.refusal);
     EXPECT_EQ(file.kind, loto6::ResultFileKind::PublishedCsv);
-    ASSERT_EQ(file.rows.size(), static_cast<std::size_t>(loto6::kBundledLastDraw));
+    ASSERT_EQ(file.rows.size(), static_cast<std::size_t>(game.bundledLastDraw));
     EXPECT_EQ(file.rows.front().drawNumber, 1);
-    EXPECT_EQ(file.rows.back().drawNumber, loto6::kBundledLastDraw);
+    EXPECT_EQ(file.rows.back().drawNumber, game.bundledLastDraw);
 
     // The last row's date: the second field of the last line.
     const std::size_t end = bytes.find_last_not_of("\r\n");
@@ -118,8 +129,17 @@ TEST(BundledResults, TheShippedFileRunsFromDrawOneToTheLastDrawAndDate)
     const std::string last = bytes.substr(start, end + 1 - start);
     const std::size_t comma = last.find(',');
     const std::string date = last.substr(comma + 1, last.find(',', comma + 1) - comma - 1);
-    EXPECT_EQ(last.substr(0, comma), std::to_string(loto6::kBundledLastDraw));
-    EXPECT_EQ(isoDate(date), loto6::kBundledLastDate);
+    EXPECT_EQ(last.substr(0, comma), std::to_string(game.bundledLastDraw));
+    EXPECT_EQ(isoDate(date), game.bundledLastDate);
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, BundledFile,
+                         testing::Values(BundledCase{&loto6::loto6Game(), "loto6-real-2097.csv"},
+                                         BundledCase{&loto6::loto7Game(), "loto7-results-700.csv"},
+                                         BundledCase{&loto6::miniLotoGame(),
+                                                     "miniloto-results-1400.csv"}),
+                         [](const testing::TestParamInfo<BundledCase> &info) {
+                             return std::string(info.param.game->key);
+                         });
 
 } // namespace
