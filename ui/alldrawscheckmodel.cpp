@@ -9,9 +9,6 @@ namespace {
 // Draw numbers listed in the table's cell; the tooltip lists them all.
 constexpr int kBestShown = 5;
 
-constexpr std::array kTiers{loto6::Tier::First, loto6::Tier::Second, loto6::Tier::Third,
-                            loto6::Tier::Fourth, loto6::Tier::Fifth};
-
 QString numbersText(const loto6::Ticket &ticket)
 {
     QStringList numbers;
@@ -27,6 +24,19 @@ QString yen(long long amount)
 }
 
 } // namespace
+
+AllDrawsCheckModel::AllDrawsCheckModel(const loto6::Game &game, QObject *parent)
+    : QAbstractTableModel(parent), m_game(game)
+{
+    m_columns = {{Field::Line}, {Field::Numbers}};
+    for (const loto6::Tier tier : loto6::prizeTiers(game)) {
+        m_columns.push_back({Field::Wins, tier});
+    }
+    for (const Field field :
+         {Field::Won, Field::Cost, Field::Balance, Field::Unknown, Field::Best}) {
+        m_columns.push_back({field});
+    }
+}
 
 QString AllDrawsCheckModel::bestText(const loto6::AllDrawsCheck &check, int shown) const
 {
@@ -60,77 +70,80 @@ int AllDrawsCheckModel::rowCount(const QModelIndex &parent) const
 
 int AllDrawsCheckModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
 QVariant AllDrawsCheckModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount()) {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
         return {};
     }
     const Row &row = m_rows[static_cast<std::size_t>(index.row())];
-    const int column = index.column();
+    const Column &column = m_columns[static_cast<std::size_t>(index.column())];
     if (role == Qt::TextAlignmentRole) {
-        if (column >= WonColumn && column <= BalanceColumn) {
+        if (column.field == Field::Won || column.field == Field::Cost ||
+            column.field == Field::Balance) {
             return {Qt::AlignRight | Qt::AlignVCenter};
         }
-        return column == BestColumn ? QVariant() : QVariant(Qt::AlignCenter);
+        return column.field == Field::Best ? QVariant() : QVariant(Qt::AlignCenter);
     }
-    if (role == Qt::ToolTipRole && column == BestColumn) {
+    if (role == Qt::ToolTipRole && column.field == Field::Best) {
         return bestText(row.check, static_cast<int>(row.check.bestDraws.size()));
     }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
         return {};
     }
-    if (column >= FirstTierColumn && column < WonColumn) {
-        return row.check.winsOf(kTiers[static_cast<std::size_t>(column - FirstTierColumn)]);
-    }
-    switch (column) {
-    case WonColumn:
+    return cellText(row, column);
+}
+
+QVariant AllDrawsCheckModel::cellText(const Row &row, const Column &column) const
+{
+    switch (column.field) {
+    case Field::Line:
+        return QStringLiteral("%1行目").arg(row.lineNumber);
+    case Field::Numbers:
+        return numbersText(row.check.numbers);
+    case Field::Wins:
+        return row.check.winsOf(column.tier);
+    case Field::Won:
         return yen(row.check.won);
-    case CostColumn:
+    case Field::Cost:
         return yen(row.check.cost());
-    case BalanceColumn:
+    case Field::Balance:
         return yen(row.check.balance());
-    case UnknownColumn:
+    case Field::Unknown:
         return row.check.unknownPrizes > 0 ? QStringLiteral("%1回").arg(row.check.unknownPrizes)
                                            : QString();
-    case LineColumn:
-        return QStringLiteral("%1行目").arg(row.lineNumber);
-    case NumbersColumn:
-        return numbersText(row.check.numbers);
-    case BestColumn:
+    case Field::Best:
         return bestText(row.check, kBestShown);
-    default:
-        return {};
     }
+    return {};
 }
 
 QVariant AllDrawsCheckModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columnCount()) {
         return {};
     }
-    if (section >= FirstTierColumn && section < WonColumn) {
-        return QString::fromUtf8(
-            loto6::tierName(m_game, kTiers[static_cast<std::size_t>(section - FirstTierColumn)]));
-    }
-    switch (section) {
-    case LineColumn:
+    const Column &column = m_columns[static_cast<std::size_t>(section)];
+    switch (column.field) {
+    case Field::Line:
         return QStringLiteral("行");
-    case NumbersColumn:
+    case Field::Numbers:
         return QStringLiteral("数字");
-    case WonColumn:
+    case Field::Wins:
+        return QString::fromUtf8(loto6::tierName(m_game, column.tier));
+    case Field::Won:
         return QStringLiteral("当せん金");
-    case CostColumn:
+    case Field::Cost:
         return QStringLiteral("購入額");
-    case BalanceColumn:
+    case Field::Balance:
         return QStringLiteral("収支");
-    case UnknownColumn:
+    case Field::Unknown:
         return QStringLiteral("賞金不明");
-    case BestColumn:
+    case Field::Best:
         return QStringLiteral("最高の当せん");
-    default:
-        return {};
     }
+    return {};
 }

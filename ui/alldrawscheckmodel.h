@@ -1,5 +1,5 @@
 // Each ticket line against every stored draw, one row a line: the numbers,
-// how many times each tier would have been won, what that would have paid at
+// how many times each of the game's tiers would have been won, what that would have paid at
 // the published amounts (当せん金), what the tickets would have cost
 // (購入額, one for each draw), the balance (収支), how many wins had no known
 // amount and were left out (賞金不明), and the best results.
@@ -19,23 +19,7 @@ public:
         loto6::AllDrawsCheck check;
     };
 
-    enum Column
-    {
-        LineColumn,
-        NumbersColumn,
-        FirstTierColumn, // 1等, then 2等 to 5等
-        WonColumn = FirstTierColumn + 5,
-        CostColumn,
-        BalanceColumn,
-        UnknownColumn,
-        BestColumn,
-        ColumnCount
-    };
-
-    explicit AllDrawsCheckModel(const loto6::Game &game, QObject *parent = nullptr)
-        : QAbstractTableModel(parent), m_game(game)
-    {
-    }
+    explicit AllDrawsCheckModel(const loto6::Game &game, QObject *parent = nullptr);
 
     void setRows(std::vector<Row> rows);
     bool isEmpty() const { return m_rows.empty(); }
@@ -50,6 +34,28 @@ public:
     QString bestText(const loto6::AllDrawsCheck &check, int shown) const;
 
 private:
+    // What a column shows: 行, 数字, the wins of one of the game's tiers,
+    // 当せん金, 購入額, 収支, 賞金不明 or 最高の当せん.
+    enum class Field
+    {
+        Line,
+        Numbers,
+        Wins,
+        Won,
+        Cost,
+        Balance,
+        Unknown,
+        Best
+    };
+    struct Column
+    {
+        Field field = Field::Line;
+        loto6::Tier tier = loto6::Tier::None; // for Wins
+    };
+
+    QVariant cellText(const Row &row, const Column &column) const;
+
     const loto6::Game &m_game;
+    std::vector<Column> m_columns;
     std::vector<Row> m_rows;
 };
