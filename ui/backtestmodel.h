@@ -1,5 +1,6 @@
 // The back-test's table: one row per method, the columns of the report
-// (手法, 検証回数, 平均的中数, z, p, 補正後p, 的中0 to 的中6, 1等 to 5等, 判定).
+// (手法, 検証回数, 平均的中数, z, p, 補正後p, 的中0 to 的中k, the game's
+// tiers, 判定).
 // Each count shows what chance alone gives beside it in brackets.
 // Qt::UserRole gives the value to sort by.
 #pragma once
