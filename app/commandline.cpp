@@ -190,12 +190,15 @@ CommandLine::CommandLine()
                 QStringLiteral("--tickets でどの買い目にも入れない数字（除外、例 \"3 4\"）。"),
                 QStringLiteral("NUMBERS")),
       m_sum(QStringLiteral("sum"),
-            QStringLiteral("--tickets で6個の数字の合計の範囲（例 100-160）。"),
+            QStringLiteral("--tickets で%1個の数字の合計の範囲（例 100-160）。")
+                .arg(m_game->ticketNumbers()),
             QStringLiteral("A-B")),
       m_odd(QStringLiteral("odd"), QStringLiteral("--tickets で奇数の個数の範囲（例 2-4）。"),
             QStringLiteral("A-B")),
       m_high(QStringLiteral("high"),
-             QStringLiteral("--tickets で22から43の数字の個数の範囲（例 2-4）。"),
+             QStringLiteral("--tickets で%1から%2の数字の個数の範囲（例 2-4）。")
+                 .arg(m_game->firstHighNumber())
+                 .arg(m_game->highestNumber),
              QStringLiteral("A-B")),
       m_maxRun(QStringLiteral("max-run"),
                QStringLiteral("--tickets で連続する数字を K 個まで（1 なら連番なし）。"),
