@@ -32,10 +32,11 @@ constexpr std::string_view kHistoryMark = "\n@@loto.dat@@\n";
 
 bool isNumber(int v)
 {
-    return v >= 1 && v <= loto6::kHighestNumber;
+    return v >= 1 && v <= loto6::loto6Game().highestNumber;
 }
 
-// Six different main numbers and a bonus that is none of them, all 1 to 43.
+// The game's count of different main numbers and of bonus numbers that are
+// none of them, all of the game's numbers.
 void checkDraw(const loto6::Draw &draw)
 {
     for (std::size_t i = 0; i < draw.main.size(); ++i) {

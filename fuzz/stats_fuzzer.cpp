@@ -34,26 +34,30 @@ bool near(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
 
+const loto6::Game &game()
+{
+    return loto6::loto6Game();
+}
+
 // The figures of every number over the newest `counted` draws, worked out in
 // one pass from where each number is met: a gap is the run of draws between
 // two meetings (or before the first, or after the last).
-std::array<loto6::NumberFigures, loto6::kHighestNumber>
-plainFigures(const std::vector<loto6::Draw> &draws, int counted)
+std::vector<loto6::NumberFigures> plainFigures(const std::vector<loto6::Draw> &draws, int counted)
 {
-    std::array<loto6::NumberFigures, loto6::kHighestNumber> figures{};
-    std::array<int, loto6::kHighestNumber + 1> lastSeen{};
-    lastSeen.fill(-1);
+    const int highest = game().highestNumber;
+    std::vector<loto6::NumberFigures> figures(static_cast<std::size_t>(highest));
+    std::vector<int> lastSeen(static_cast<std::size_t>(highest) + 1, -1);
     const std::size_t first = draws.size() - static_cast<std::size_t>(counted);
     for (int t = 0; t < counted; ++t) {
         const loto6::Draw &draw = draws[first + static_cast<std::size_t>(t)];
         for (const int bonus : draw.bonus) {
-            if (bonus >= 1 && bonus <= loto6::kHighestNumber) {
+            if (bonus >= 1 && bonus <= highest) {
                 ++figures[bonus - 1].bonusCount;
             }
         }
         for (const int number : draw.main) {
             // A number stored twice in one draw is met once.
-            if (number < 1 || number > loto6::kHighestNumber || lastSeen[number] == t) {
+            if (number < 1 || number > highest || lastSeen[number] == t) {
                 continue;
             }
             loto6::NumberFigures &f = figures[number - 1];
@@ -62,7 +66,7 @@ plainFigures(const std::vector<loto6::Draw> &draws, int counted)
             lastSeen[number] = t;
         }
     }
-    for (int number = 1; number <= loto6::kHighestNumber; ++number) {
+    for (int number = 1; number <= highest; ++number) {
         loto6::NumberFigures &f = figures[number - 1];
         f.number = number;
         f.drawsSinceLast = counted - 1 - lastSeen[number];
@@ -76,12 +80,14 @@ void checkFigures(const std::vector<loto6::Draw> &draws, int span,
 {
     const int counted = static_cast<int>(std::min<std::size_t>(draws.size(), span));
     check(statistics.span == counted);
-    const double expected = counted * 6.0 / loto6::kHighestNumber;
+    const int highest = game().highestNumber;
+    const int drawn = game().mainNumbers;
+    const double expected = counted * static_cast<double>(drawn) / highest;
     check(near(statistics.expectedCount, expected));
 
     const auto plainOfAll = plainFigures(draws, counted);
     double chiSquare = 0;
-    for (int number = 1; number <= loto6::kHighestNumber; ++number) {
+    for (int number = 1; number <= highest; ++number) {
         const loto6::NumberFigures &plain = plainOfAll[number - 1];
         const loto6::NumberFigures &figures = statistics.of(number);
         check(figures.number == number);
@@ -95,7 +101,9 @@ void checkFigures(const std::vector<loto6::Draw> &draws, int span,
         }
     }
     check(near(statistics.pearson, chiSquare));
-    check(near(statistics.chiSquare, chiSquare * 42.0 / 37.0));
+    // Corrected for numbers drawn without replacement: × (N − 1) / (N − k).
+    check(near(statistics.chiSquare,
+               chiSquare * (highest - 1) / static_cast<double>(highest - drawn)));
     check(statistics.pValue >= 0 && statistics.pValue <= 1);
     check(counted > 0 || statistics.pValue == 1);
 }
@@ -103,7 +111,8 @@ void checkFigures(const std::vector<loto6::Draw> &draws, int span,
 void checkPresentation(const loto6::NumberStatistics &statistics)
 {
     const std::string report = loto6::statisticsReport(statistics);
-    check(std::count(report.begin(), report.end(), '\n') == 45);
+    // The header, a line for each number and the chi-square's line.
+    check(std::count(report.begin(), report.end(), '\n') == game().highestNumber + 2);
     check(report.starts_with("数字\t本数字\tボーナス\t期待回数\t前回から\t最長間隔\n"));
     check(report.find("カイ二乗\t") != std::string::npos && report.ends_with("\n"));
 
@@ -114,7 +123,7 @@ void checkPresentation(const loto6::NumberStatistics &statistics)
     // outside it.
     int leastInMost = INT_MAX;
     int mostOutside = INT_MIN;
-    for (int number = 1; number <= loto6::kHighestNumber; ++number) {
+    for (int number = 1; number <= game().highestNumber; ++number) {
         const int count = statistics.of(number).mainCount;
         if (bands[number - 1] == loto6::FrequencyBand::Most) {
             leastInMost = std::min(leastInMost, count);
@@ -156,10 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                        : (lines.front().empty() ? 0 : static_cast<unsigned char>(lines.front()[0]));
         lines.erase(lines.begin());
     }
-    const std::vector<loto6::Draw> draws = loto6::drawsFromLines(lines, loto6::loto6Game());
+    const std::vector<loto6::Draw> draws = loto6::drawsFromLines(lines, game());
 
-    const loto6::NumberStatistics statistics =
-        loto6::numberStatistics(loto6::loto6Game(), draws, span);
+    const loto6::NumberStatistics statistics = loto6::numberStatistics(game(), draws, span);
     checkFigures(draws, span, statistics);
     checkPresentation(statistics);
     checkGamma(input);

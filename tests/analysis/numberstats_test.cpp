@@ -50,7 +50,7 @@ NumberStatistics statisticsOf(const std::vector<std::string> &lines, int span)
         span);
     EXPECT_EQ(fromFile.span, fromDraws.span);
     EXPECT_EQ(fromFile.chiSquare, fromDraws.chiSquare);
-    for (int n = 1; n <= loto6::kHighestNumber; ++n) {
+    for (int n = 1; n <= loto6::loto6Game().highestNumber; ++n) {
         const NumberFigures &a = fromFile.of(n);
         const NumberFigures &b = fromDraws.of(n);
         EXPECT_EQ(std::tie(a.mainCount, a.bonusCount, a.drawsSinceLast, a.longestGap),

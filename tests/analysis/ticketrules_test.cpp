@@ -65,7 +65,7 @@ bool obeys(const Ticket &t, const TicketRules &rules, const std::set<Ticket> &pa
 
 template<typename Visit> void forEveryCombination(Visit visit)
 {
-    Ticket t(loto6::kNumbersPerTicket);
+    Ticket t(static_cast<std::size_t>(game().ticketNumbers()));
     for (t[0] = 1; t[0] <= 38; ++t[0])
         for (t[1] = t[0] + 1; t[1] <= 39; ++t[1])
             for (t[2] = t[1] + 1; t[2] <= 40; ++t[2])

@@ -108,7 +108,7 @@ bool isOrdered(const QStringList &values, bool ascending)
 
 QList<qreal> barHeights(const StatsWindow *window)
 {
-    QList<qreal> heights(loto6::kHighestNumber, 0.0);
+    QList<qreal> heights(loto6::loto6Game().highestNumber, 0.0);
     for (const QBarSet *set :
          window->findChildren<QChartView *>().first()->chart()->findChildren<QBarSet *>()) {
         for (int n = 0; n < set->count(); ++n) {
@@ -227,7 +227,7 @@ private slots:
                                loto6::FrequencyBand::Middle};
         for (int b = 0; b < 3; ++b) {
             int bars = 0;
-            for (int n = 0; n < loto6::kHighestNumber; ++n) {
+            for (int n = 0; n < loto6::loto6Game().highestNumber; ++n) {
                 if (sets[b]->at(n) > 0) {
                     ++bars;
                     QCOMPARE(bands[n], order[b]);
