@@ -1,7 +1,6 @@
 #include "analysis/wheel.h"
 
 #include "analysis/baseline.h"
-#include "analysis/payout.h"
 #include "analysis/subsetrank.h"
 #include "history/game.h"
 
@@ -13,8 +12,6 @@
 namespace loto6 {
 
 namespace {
-
-constexpr int kMinMatch = 2;
 
 const SubsetRank &ranks()
 {
@@ -45,7 +42,7 @@ std::vector<char> markedTSubsets(const WheelCell &cell, const std::vector<Ticket
 {
     std::vector<char> marked(static_cast<std::size_t>(binomial(cell.v, cell.t)), 0);
     for (const TicketMask ticket : tickets) {
-        forEachSubset(kWheelTicketSize, cell.t, [&](std::uint32_t pattern) {
+        forEachSubset(cell.k, cell.t, [&](std::uint32_t pattern) {
             marked[ranks().rank(spreadBits(pattern, ticket))] = 1;
         });
     }
@@ -60,33 +57,37 @@ bool positionsBefore(TicketMask a, TicketMask b)
     return (a & differ & (~differ + 1)) != 0;
 }
 
-std::string wheelCellError(const WheelCell &cell)
+WheelProblem wheelCellProblem(const WheelCell &cell)
 {
-    if (cell.v < kWheelMinNumbers || cell.v > kWheelMaxNumbers) {
-        return "選ぶ数字は7個から24個です";
+    if (cell.k < kWheelMinMatch || cell.k > static_cast<int>(kMostMainNumbers)) {
+        return {WheelFault::TicketSize, kWheelMinMatch, static_cast<int>(kMostMainNumbers)};
     }
-    if (cell.t < kMinMatch || cell.t > kWheelTicketSize) {
-        return "一致数は2から6です";
+    if (cell.v < fewestWheelNumbers(cell.k) || cell.v > kWheelMaxNumbers) {
+        return {WheelFault::ChosenCount, fewestWheelNumbers(cell.k), kWheelMaxNumbers};
     }
-    if (cell.m < cell.t || cell.m > kWheelTicketSize) {
-        return "当たる個数は一致数から6です";
+    if (cell.t < kWheelMinMatch || cell.t > cell.k) {
+        return {WheelFault::Match, kWheelMinMatch, cell.k};
+    }
+    if (cell.m < cell.t || cell.m > cell.k) {
+        return {WheelFault::IfDrawn, cell.t, cell.k};
     }
     return {};
 }
 
-std::string chosenNumbersError(const Game &game, const std::vector<int> &numbers)
+WheelProblem chosenNumbersProblem(const Game &game, const std::vector<int> &numbers)
 {
     for (const int number : numbers) {
         if (number < 1 || number > game.highestNumber) {
-            return "数字は1から" + std::to_string(game.highestNumber) + "です";
+            return {WheelFault::OutOfRange, 1, game.highestNumber};
         }
     }
     if (std::set<int>(numbers.begin(), numbers.end()).size() != numbers.size()) {
-        return "同じ数字が二度あります";
+        return {WheelFault::Repeated, 0, 0};
     }
     const auto count = static_cast<int>(numbers.size());
-    if (count < kWheelMinNumbers || count > kWheelMaxNumbers) {
-        return "選ぶ数字は7個から24個です";
+    const int fewest = fewestWheelNumbers(game.ticketNumbers());
+    if (count < fewest || count > kWheelMaxNumbers) {
+        return {WheelFault::ChosenCount, fewest, kWheelMaxNumbers};
     }
     return {};
 }
@@ -107,20 +108,20 @@ long long uncoveredCount(const WheelCell &cell, const std::vector<TicketMask> &t
 
 bool guaranteeHolds(const WheelCell &cell, const std::vector<TicketMask> &tickets)
 {
-    if (!wheelCellError(cell).empty()) {
+    if (!wheelCellProblem(cell).ok()) {
         return false;
     }
     const bool wellFormed = std::all_of(tickets.begin(), tickets.end(), [&](TicketMask ticket) {
-        return std::popcount(ticket) == kWheelTicketSize && (ticket & ~allPositions(cell.v)) == 0;
+        return std::popcount(ticket) == cell.k && (ticket & ~allPositions(cell.v)) == 0;
     });
     return wellFormed && uncoveredCount(cell, tickets) == 0;
 }
 
-std::vector<TicketMask> fullWheel(int v)
+std::vector<TicketMask> fullWheel(const WheelCell &cell)
 {
     std::vector<TicketMask> tickets;
-    tickets.reserve(static_cast<std::size_t>(binomial(v, kWheelTicketSize)));
-    forEachSubset(v, kWheelTicketSize, [&](std::uint32_t mask) { tickets.push_back(mask); });
+    tickets.reserve(static_cast<std::size_t>(binomial(cell.v, cell.k)));
+    forEachSubset(cell.v, cell.k, [&](std::uint32_t mask) { tickets.push_back(mask); });
     std::sort(tickets.begin(), tickets.end(), positionsBefore);
     return tickets;
 }
@@ -135,7 +136,7 @@ std::vector<Ticket> wheelTickets(const std::vector<TicketMask> &tickets,
     std::vector<Ticket> out;
     out.reserve(ordered.size());
     for (TicketMask mask : ordered) {
-        Ticket ticket(kNumbersPerTicket);
+        Ticket ticket(static_cast<std::size_t>(std::popcount(mask)));
         for (int &number : ticket) {
             number = sorted.at(static_cast<std::size_t>(std::countr_zero(mask)));
             mask &= mask - 1;
@@ -156,24 +157,6 @@ Fraction guaranteeChance(const Game &game, const WheelCell &cell)
     const long long all = binomial(pool, drawn);
     const long long common = std::gcd(favourable, all);
     return {favourable / common, all / common};
-}
-
-std::string guaranteeShort(const WheelCell &cell)
-{
-    return "保証 " + std::to_string(cell.m) + "個当たれば" + std::to_string(cell.t) + "個一致";
-}
-
-std::string guaranteeSentence(const WheelCell &cell)
-{
-    return "選んだ" + std::to_string(cell.v) + "個のうち" + std::to_string(cell.m) +
-           "個が本数字に出れば、どれか1口で" + std::to_string(cell.t) + "個以上一致";
-}
-
-std::string wheelSummaryLine(const Game &game, const WheelCell &cell, std::size_t ticketCount)
-{
-    return "口数 " + std::to_string(ticketCount) + "\t購入額 " +
-           std::to_string(static_cast<std::int64_t>(ticketCount) * game.ticketPriceYen) + "円\t" +
-           guaranteeShort(cell);
 }
 
 } // namespace loto6

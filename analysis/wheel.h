@@ -1,55 +1,90 @@
-// A wheel: six-number tickets over v chosen numbers with a guarantee, "if m
-// of the six drawn numbers are among the chosen ones, some ticket matches t
-// or more". Tickets are bit masks over the chosen numbers' positions 0..v-1
-// (bit i is the i-th smallest chosen number), so one wheel serves any chosen
-// numbers. The guarantee is checked exhaustively by guaranteeHolds: a ticket
-// meets an m-subset in t or more exactly when it contains one of the
-// m-subset's t-subsets, so it marks every t-subset inside a ticket and then
-// looks for a marked t-subset in every m-subset.
+// A wheel: tickets of k numbers over v chosen numbers with a guarantee, "if
+// m of the k drawn numbers are among the chosen ones, some ticket matches t
+// or more", k being the game's numbers per ticket. Tickets are bit masks
+// over the chosen numbers' positions 0..v-1 (bit i is the i-th smallest
+// chosen number), so one wheel serves any chosen numbers. The guarantee is
+// checked exhaustively by guaranteeHolds: a ticket meets an m-subset in t or
+// more exactly when it contains one of the m-subset's t-subsets, so it marks
+// every t-subset inside a ticket and then looks for a marked t-subset in
+// every m-subset.
 #pragma once
 
-#include "analysis/prize.h"
 #include "history/game.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace loto6 {
 
 using TicketMask = std::uint32_t;
 
-inline constexpr int kWheelTicketSize = kNumbersPerTicket;
-inline constexpr int kWheelMinNumbers = 7;
+// The fewest and most numbers that can be chosen: one more than a ticket
+// holds (fewer make one ticket), and as many as the masks and the search's
+// tables are made for.
+inline int fewestWheelNumbers(int ticketSize)
+{
+    return ticketSize + 1;
+}
 inline constexpr int kWheelMaxNumbers = 24;
+// The smallest match a wheel guarantees.
+inline constexpr int kWheelMinMatch = 2;
 
 struct WheelCell
 {
     int v = 0; // how many numbers are chosen
+    int k = 0; // how many numbers a ticket has: the game's ticketNumbers()
     int t = 0; // the match the wheel guarantees
     int m = 0; // how many of the chosen numbers must be drawn
 
     bool operator==(const WheelCell &) const = default;
 };
 
-// An empty string when the cell is allowed, else why not (in Japanese).
-std::string wheelCellError(const WheelCell &cell);
+// The cell of a game's tickets.
+inline WheelCell wheelCell(const Game &game, int v, int t, int m)
+{
+    return {v, game.ticketNumbers(), t, m};
+}
 
-// An empty string when the chosen numbers are usable (7 to 24 distinct
-// numbers of the game's 1 to N), else why not.
-std::string chosenNumbersError(const Game &game, const std::vector<int> &numbers);
+// Why a wheel cannot be made; the figures say what is allowed.
+enum class WheelFault
+{
+    None,
+    ChosenCount, // not `lowest` to `highest` numbers chosen
+    Match,       // t is not `lowest` to `highest`
+    IfDrawn,     // m is not from t to `highest`
+    OutOfRange,  // a chosen number is not `lowest` to `highest` (1 to N)
+    Repeated,    // a number is chosen twice
+    TicketSize,  // k is not `lowest` to `highest`: no game's tickets
+};
+
+struct WheelProblem
+{
+    WheelFault fault = WheelFault::None;
+    int lowest = 0;
+    int highest = 0;
+
+    bool ok() const { return fault == WheelFault::None; }
+    bool operator==(const WheelProblem &) const = default;
+};
+
+// Whether the cell is allowed, else why not.
+WheelProblem wheelCellProblem(const WheelCell &cell);
+
+// Whether the chosen numbers are usable (k + 1 to 24 distinct numbers of
+// the game's 1 to N), else why not.
+WheelProblem chosenNumbersProblem(const Game &game, const std::vector<int> &numbers);
 
 // How many m-subsets of 0..v-1 meet no ticket in t or more numbers.
 long long uncoveredCount(const WheelCell &cell, const std::vector<TicketMask> &tickets);
 
-// Every ticket has six positions below v and every m-subset is met.
+// Every ticket has k positions below v and every m-subset is met.
 bool guaranteeHolds(const WheelCell &cell, const std::vector<TicketMask> &tickets);
 
-// Lexicographic order of the positions of two tickets of six.
+// Lexicographic order of the positions of two tickets of the same size.
 bool positionsBefore(TicketMask a, TicketMask b);
 
-// Every six of the v positions, in lexicographic order.
-std::vector<TicketMask> fullWheel(int v);
+// Every k of the v positions, in lexicographic order.
+std::vector<TicketMask> fullWheel(const WheelCell &cell);
 
 // The tickets over the chosen numbers (ascending), each ascending, in the
 // lexicographic order of their numbers.
@@ -64,14 +99,5 @@ struct Fraction
     long long denominator = 1;
 };
 Fraction guaranteeChance(const Game &game, const WheelCell &cell);
-
-// "保証 4個当たれば3個一致"
-std::string guaranteeShort(const WheelCell &cell);
-
-// "選んだ12個のうち4個が本数字に出れば、どれか1口で3個以上一致"
-std::string guaranteeSentence(const WheelCell &cell);
-
-// "口数 N\t購入額 N円\t保証 4個当たれば3個一致"
-std::string wheelSummaryLine(const Game &game, const WheelCell &cell, std::size_t ticketCount);
 
 } // namespace loto6

@@ -35,7 +35,7 @@ std::string lineOf(const WheelCell &cell, const std::vector<TicketMask> &tickets
     return line;
 }
 
-// One ticket "a.b.c.d.e.f" of positions 1..v, or 0.
+// One ticket "a.b.c" of positions 1..v, or 0.
 TicketMask ticketOf(const std::string &word, int v)
 {
     std::istringstream in(word);
@@ -55,16 +55,17 @@ TicketMask ticketOf(const std::string &word, int v)
     return mask;
 }
 
-// A line's cell and wheel; the wheel is empty when the line is not a
-// wheel whose guarantee holds.
-std::pair<WheelCell, std::vector<TicketMask>> wheelOf(const std::string &line)
+// A line's cell and wheel of tickets of k numbers; the wheel is empty when
+// the line is not a wheel whose guarantee holds.
+std::pair<WheelCell, std::vector<TicketMask>> wheelOf(const std::string &line, int k)
 {
     const std::size_t colon = line.find(':');
     WheelCell cell;
+    cell.k = k;
     std::istringstream head(line.substr(0, colon));
     std::string rest;
     if (colon == std::string::npos || !(head >> cell.v >> cell.t >> cell.m) || (head >> rest) ||
-        !wheelCellError(cell).empty()) {
+        !wheelCellProblem(cell).ok()) {
         return {};
     }
     std::vector<TicketMask> tickets;
@@ -79,11 +80,11 @@ std::pair<WheelCell, std::vector<TicketMask>> wheelOf(const std::string &line)
     return {cell, tickets};
 }
 
-std::map<CellKey, std::vector<TicketMask>> wheelsOf(const std::string &text)
+std::map<CellKey, std::vector<TicketMask>> wheelsOf(const std::string &text, int k)
 {
     std::map<CellKey, std::vector<TicketMask>> wheels;
     for (const std::string &line : splitLines(text)) {
-        auto [cell, tickets] = wheelOf(line);
+        auto [cell, tickets] = wheelOf(line, k);
         auto &kept = wheels[{cell.v, cell.t, cell.m}];
         if (!tickets.empty() && (kept.empty() || tickets.size() < kept.size())) {
             kept = std::move(tickets);
@@ -98,7 +99,7 @@ WheelCache::WheelCache(std::filesystem::path file) : m_file(std::move(file)) {}
 
 std::vector<TicketMask> WheelCache::find(const WheelCell &cell) const
 {
-    auto wheels = wheelsOf(readText(m_file));
+    auto wheels = wheelsOf(readText(m_file), cell.k);
     const auto found = wheels.find({cell.v, cell.t, cell.m});
     return found == wheels.end() ? std::vector<TicketMask>{} : found->second;
 }
@@ -118,7 +119,7 @@ bool WheelCache::store(const WheelCell &cell, const std::vector<TicketMask> &tic
 std::string WheelCache::withWheel(const std::string &text, const WheelCell &cell,
                                   const std::vector<TicketMask> &tickets)
 {
-    auto wheels = wheelsOf(text);
+    auto wheels = wheelsOf(text, cell.k);
     auto &kept = wheels[{cell.v, cell.t, cell.m}];
     if (guaranteeHolds(cell, tickets) && (kept.empty() || tickets.size() < kept.size())) {
         kept = tickets;
@@ -127,7 +128,7 @@ std::string WheelCache::withWheel(const std::string &text, const WheelCell &cell
     for (const auto &[key, wheel] : wheels) {
         if (!wheel.empty()) {
             const auto [v, t, m] = key;
-            out += lineOf({v, t, m}, wheel) + '\n';
+            out += lineOf({v, cell.k, t, m}, wheel) + '\n';
         }
     }
     return out;

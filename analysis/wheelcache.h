@@ -1,15 +1,17 @@
 // Wheels found before, kept in a plain text file in the program's data
-// folder (wheels.txt) so that a search can start from, or stop at, a wheel
-// found in an earlier run, for any chosen numbers. One wheel a line, the
-// smallest found per cell:
+// folder (one file a game, named by the game) so that a search can start
+// from, or stop at, a wheel found in an earlier run, for any chosen numbers.
+// The file holds wheels of one ticket size, the game's, which the cells
+// asked for carry. One wheel a line, the smallest found per cell:
 //
-//   v t m:a.b.c.d.e.f a.b.c.d.e.f ...
+//   v t m:a.b.c a.b.c ...
 //
-// e.g. "7 2 2:1.2.3.4.5.6 1.2.3.4.5.7 1.2.3.4.6.7", where each ticket
-// lists positions 1..v among the chosen numbers, ascending (1 for the
-// smallest chosen number). Lines that do not read as a wheel for their cell,
-// or whose guarantee does not hold, are ignored and dropped at the next
-// store. The file is replaced as a whole, never written in part.
+// e.g., for tickets of six numbers, "7 2 2:1.2.3.4.5.6 1.2.3.4.5.7
+// 1.2.3.4.6.7", where each ticket lists positions 1..v among the chosen
+// numbers, ascending (1 for the smallest chosen number). Lines that do not
+// read as a wheel for their cell, or whose guarantee does not hold, are
+// ignored and dropped at the next store. The file is replaced as a whole,
+// never written in part.
 #pragma once
 
 #include "analysis/wheel.h"

@@ -108,16 +108,16 @@ public:
     Chain(const WheelCell &cell, std::uint64_t seed)
         : m_cell(cell), m_all((1U << cell.v) - 1U),
           m_cover(static_cast<std::size_t>(binomial(cell.v, cell.m)), 0),
-          m_slot(m_cover.size(), -1), m_sharedPatterns(subsetsOf(kWheelTicketSize - 1, cell.t - 1)),
-          m_restPatterns(subsetsOf(cell.v - kWheelTicketSize - 1, cell.m - cell.t)), m_random(seed)
+          m_slot(m_cover.size(), -1), m_sharedPatterns(subsetsOf(cell.k - 1, cell.t - 1)),
+          m_restPatterns(subsetsOf(cell.v - cell.k - 1, cell.m - cell.t)), m_random(seed)
     {
         m_uncovered.reserve(m_cover.size());
         for (std::size_t i = 0; i < m_cover.size(); ++i) {
             markUncovered(static_cast<std::int32_t>(i));
         }
-        for (int j = cell.t; j <= std::min(kWheelTicketSize, cell.m); ++j) {
-            m_inside.push_back(subsetsOf(kWheelTicketSize, j));
-            m_outside.push_back(subsetsOf(cell.v - kWheelTicketSize, cell.m - j));
+        for (int j = cell.t; j <= std::min(cell.k, cell.m); ++j) {
+            m_inside.push_back(subsetsOf(cell.k, j));
+            m_outside.push_back(subsetsOf(cell.v - cell.k, cell.m - j));
         }
     }
 
@@ -289,14 +289,14 @@ private:
         return mask & (~mask + 1);
     }
 
-    // A random t of the subset and the rest of six at random.
+    // A random t of the subset and the rest of the ticket at random.
     TicketMask ticketThrough(std::uint32_t subset)
     {
         TicketMask ticket = 0;
         for (int i = 0; i < m_cell.t; ++i) {
             ticket |= randomBit(subset & ~ticket);
         }
-        while (std::popcount(ticket) < kWheelTicketSize) {
+        while (std::popcount(ticket) < m_cell.k) {
             ticket |= randomBit(m_all & ~ticket);
         }
         return ticket;
@@ -326,10 +326,10 @@ private:
     std::vector<std::int32_t> m_cover;     // per m-subset rank: the tickets meeting it in t
     std::vector<std::int32_t> m_slot;      // per m-subset rank: its place in m_uncovered, or -1
     std::vector<std::int32_t> m_uncovered; // ranks of the m-subsets no ticket meets
-    std::vector<std::vector<std::uint32_t>> m_inside;  // per j >= t: j of the ticket's six
-    std::vector<std::vector<std::uint32_t>> m_outside; // per j >= t: m-j of the other v-6
-    const std::vector<std::uint32_t> m_sharedPatterns; // t-1 of five
-    const std::vector<std::uint32_t> m_restPatterns;   // m-t of v-7
+    std::vector<std::vector<std::uint32_t>> m_inside;  // per j >= t: j of the ticket's k
+    std::vector<std::vector<std::uint32_t>> m_outside; // per j >= t: m-j of the other v-k
+    const std::vector<std::uint32_t> m_sharedPatterns; // t-1 of the ticket's other k-1
+    const std::vector<std::uint32_t> m_restPatterns;   // m-t of the v-k-1 outside it and `in`
     std::vector<std::size_t> m_near;
     std::mt19937_64 m_random;
     std::uniform_real_distribution<double> m_unit{0.0, 1.0};
@@ -359,14 +359,15 @@ struct Limits
 // differs from cell to cell, so the chains start at different ones of the
 // table and each moves on to the next when its fewest uncovered m-subsets
 // at the current size has not fallen for a while. For m > t a move shifts
-// C(5,t-1) C(v-7,m-t) m-subsets rather than C(5,t-1), its cost changes by
-// more, and a chain can stick at the table's temperatures: every other
-// round of the table is taken that much hotter, scaled by sqrt(C(v-7,m-t)).
+// C(k-1,t-1) C(v-k-1,m-t) m-subsets rather than C(k-1,t-1), its cost
+// changes by more, and a chain can stick at the table's temperatures: every
+// other round of the table is taken that much hotter, scaled by
+// sqrt(C(v-k-1,m-t)).
 constexpr std::array kTemperatures{0.25, 0.3, 0.35, 0.4, 0.45};
 
 double hotterRoundScale(const WheelCell &cell)
 {
-    return std::sqrt(static_cast<double>(binomial(cell.v - kWheelTicketSize - 1, cell.m - cell.t)));
+    return std::sqrt(static_cast<double>(binomial(cell.v - cell.k - 1, cell.m - cell.t)));
 }
 
 void runChain(const WheelCell &cell, std::size_t firstTemperature, std::uint64_t seed,
@@ -451,11 +452,11 @@ WheelSearchResult WheelSearch::run(const std::stop_token &stop,
 {
     const Clock::time_point begin = Clock::now();
     WheelSearchResult result;
-    if (!wheelCellError(m_cell).empty()) {
+    if (!wheelCellProblem(m_cell).ok()) {
         return result;
     }
-    if (m_cell.t == kWheelTicketSize) {
-        result.tickets = fullWheel(m_cell.v);
+    if (m_cell.t == m_cell.k) {
+        result.tickets = fullWheel(m_cell);
         result.reachedTarget = true;
         return result;
     }

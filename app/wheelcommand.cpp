@@ -4,6 +4,7 @@
 #include "analysis/wheel.h"
 #include "analysis/wheelcache.h"
 #include "analysis/wheelsearch.h"
+#include "texts/wheeltexts.h"
 
 #include <QRegularExpression>
 #include <optional>
@@ -42,6 +43,18 @@ std::optional<std::vector<int>> chosenNumbers(const QString &text)
     return numbers;
 }
 
+// Why no wheel can be made: the numbers first, then the cell.
+loto6::WheelProblem problemOf(const loto6::Game &game,
+                              const std::optional<std::vector<int>> &numbers,
+                              const loto6::WheelCell &cell)
+{
+    if (!numbers) { // a word that is no number is none of the game's numbers either
+        return {loto6::WheelFault::OutOfRange, 1, game.highestNumber};
+    }
+    const loto6::WheelProblem problem = loto6::chosenNumbersProblem(game, *numbers);
+    return problem.ok() ? loto6::wheelCellProblem(cell) : problem;
+}
+
 int refuse(QTextStream &err, int status, const QString &message)
 {
     err << message << '\n';
@@ -68,20 +81,15 @@ int runWheelCommand(const WheelCommand &command, QTextStream &out, QTextStream &
             QStringLiteral("--seconds には 0 から 86400 までの秒数を数字で指定して下さい: %1")
                 .arg(command.seconds));
     }
+    const loto6::Game &game = *command.game;
     const std::optional<std::vector<int>> numbers = chosenNumbers(command.numbers);
-    if (!numbers) {
-        return refuse(err, kRefused,
-                      QStringLiteral("--wheel \"%1\": 数字は1から43です").arg(command.numbers));
-    }
-    const loto6::WheelCell cell{static_cast<int>(numbers->size()), *match, *ifDrawn};
-    std::string problem = loto6::chosenNumbersError(*command.game, *numbers);
-    if (problem.empty()) {
-        problem = loto6::wheelCellError(cell);
-    }
-    if (!problem.empty()) {
-        return refuse(err, kRefused,
-                      QStringLiteral("--wheel \"%1\": %2")
-                          .arg(command.numbers, QString::fromStdString(problem)));
+    const loto6::WheelCell cell =
+        loto6::wheelCell(game, numbers ? static_cast<int>(numbers->size()) : 0, *match, *ifDrawn);
+    if (const loto6::WheelProblem problem = problemOf(game, numbers, cell); !problem.ok()) {
+        return refuse(
+            err, kRefused,
+            QStringLiteral("--wheel \"%1\": %2")
+                .arg(command.numbers, QString::fromStdString(loto6::wheelProblemText(problem))));
     }
 
     std::optional<loto6::WheelCache> cache;
@@ -94,7 +102,7 @@ int runWheelCommand(const WheelCommand &command, QTextStream &out, QTextStream &
         loto6::WheelSearch(cell, options)
             .run({}, cache ? cache->find(cell) : std::vector<loto6::TicketMask>{});
     if (result.tickets.empty()) {
-        return refuse(err, kRefused, QStringLiteral("保証を満たす買い目を作れませんでした。"));
+        return refuse(err, kRefused, QString::fromStdString(loto6::wheelNotMadeText()));
     }
     if (cache) {
         cache->store(cell, result.tickets);
@@ -102,8 +110,7 @@ int runWheelCommand(const WheelCommand &command, QTextStream &out, QTextStream &
     for (const loto6::Ticket &ticket : loto6::wheelTickets(result.tickets, *numbers)) {
         out << QString::fromStdString(loto6::ticketText(ticket)) << '\n';
     }
-    out << QString::fromStdString(
-               loto6::wheelSummaryLine(*command.game, cell, result.tickets.size()))
+    out << QString::fromStdString(loto6::wheelSummaryText(game, cell, result.tickets.size()))
         << '\n';
     return 0;
 }

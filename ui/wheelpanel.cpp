@@ -4,6 +4,7 @@
 #include "analysis/wheelbounds.h"
 #include "analysis/wheelsearch.h"
 #include "history/game.h"
+#include "texts/wheeltexts.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
 
@@ -226,7 +227,8 @@ std::vector<int> WheelPanel::chosenNumbers() const
 
 loto6::WheelCell WheelPanel::cell() const
 {
-    return {static_cast<int>(chosenNumbers().size()), m_match->value(), m_ifDrawn->value()};
+    return loto6::wheelCell(m_game, static_cast<int>(chosenNumbers().size()), m_match->value(),
+                            m_ifDrawn->value());
 }
 
 // The wheel shown no longer fits the choice: it goes, the words follow.
@@ -235,29 +237,29 @@ void WheelPanel::choiceChanged()
     const loto6::WheelCell chosen = cell();
     m_chosenCount->setText(QStringLiteral("選んだ数字: %1個（%2個から%3個）")
                                .arg(chosen.v)
-                               .arg(loto6::kWheelMinNumbers)
+                               .arg(loto6::fewestWheelNumbers(m_game.ticketNumbers()))
                                .arg(loto6::kWheelMaxNumbers));
     if (!m_tickets.empty() && !(chosen == m_shownCell)) {
         clearWheel();
     }
-    const std::string problem = loto6::wheelCellError(chosen);
-    m_makeButton->setEnabled(!isSearching() && problem.empty());
+    const loto6::WheelProblem problem = loto6::wheelCellProblem(chosen);
+    m_makeButton->setEnabled(!isSearching() && problem.ok());
     if (m_tickets.empty()) {
-        m_guarantee->setText(problem.empty()
-                                 ? QString::fromStdString(loto6::guaranteeSentence(chosen))
-                                 : QString::fromStdString(problem));
-        m_chance->setText(problem.empty() ? chanceText(m_game, chosen) : QString());
+        m_guarantee->setText(QString::fromStdString(problem.ok()
+                                                        ? loto6::guaranteeSentenceText(chosen)
+                                                        : loto6::wheelProblemText(problem)));
+        m_chance->setText(problem.ok() ? chanceText(m_game, chosen) : QString());
     }
 }
 
 void WheelPanel::startSearch()
 {
     const loto6::WheelCell chosen = cell();
-    if (isSearching() || !loto6::wheelCellError(chosen).empty()) {
+    if (isSearching() || !loto6::wheelCellProblem(chosen).ok()) {
         return;
     }
     if (m_fullWheel->isChecked()) {
-        showWheel(loto6::fullWheel(chosen.v), QStringLiteral("全ての組み合わせです。"));
+        showWheel(loto6::fullWheel(chosen), QStringLiteral("全ての組み合わせです。"));
         return;
     }
     m_search = std::make_shared<Search>();
@@ -319,7 +321,7 @@ void WheelPanel::searchFinished()
     m_progressBar->setValue(kProgressSteps);
     const std::shared_ptr<loto6::WheelSearchResult> result = takeResult();
     if (!result || result->tickets.empty()) {
-        m_status->setText(QStringLiteral("保証を満たす買い目を作れませんでした。"));
+        m_status->setText(QString::fromStdString(loto6::wheelNotMadeText()));
         choiceChanged();
         return;
     }
@@ -349,7 +351,7 @@ void WheelPanel::showWheel(const std::vector<loto6::TicketMask> &wheel, const QS
     const auto count = static_cast<long long>(m_tickets.size());
     m_count->setText(QStringLiteral("口数 %1　購入額 %2円")
                          .arg(grouped(count), grouped(count * m_game.ticketPriceYen)));
-    m_guarantee->setText(QString::fromStdString(loto6::guaranteeSentence(shown)));
+    m_guarantee->setText(QString::fromStdString(loto6::guaranteeSentenceText(shown)));
     m_chance->setText(chanceText(m_game, shown));
     m_status->setText((note + sizeNote(shown, m_tickets.size())).trimmed());
     choiceChanged();

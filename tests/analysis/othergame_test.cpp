@@ -240,10 +240,12 @@ TEST(OtherGames, AllDrawsCheckCostsTheGamesPrice)
 // Σ C(12, j) C(25, 7 − j) for j of 4 to 7 over C(37, 7), in lowest terms.
 TEST(OtherGames, WheelGuaranteeChanceDrawsTheGamesNumbers)
 {
-    const loto6::Fraction chance = loto6::guaranteeChance(kSevenOf37, {12, 3, 4});
+    const loto6::Fraction chance =
+        loto6::guaranteeChance(kSevenOf37, loto6::wheelCell(kSevenOf37, 12, 3, 4));
     EXPECT_EQ(chance.numerator, 5303);
     EXPECT_EQ(chance.denominator, 38998);
-    EXPECT_EQ(loto6::chosenNumbersError(kFiveOf31, {1, 2, 3, 4, 5, 6, 32}), "数字は1から31です");
+    EXPECT_EQ(loto6::chosenNumbersProblem(kFiveOf31, {1, 2, 3, 4, 5, 6, 32}),
+              (loto6::WheelProblem{loto6::WheelFault::OutOfRange, 1, 31}));
 }
 
 } // namespace

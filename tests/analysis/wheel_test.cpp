@@ -25,7 +25,12 @@ namespace loto6 {
 // Cells by their figures in gtest's messages.
 void PrintTo(const WheelCell &cell, std::ostream *out)
 {
-    *out << cell.v << " numbers, " << cell.t << " if " << cell.m;
+    *out << cell.v << " numbers in tickets of " << cell.k << ", " << cell.t << " if " << cell.m;
+}
+void PrintTo(const WheelProblem &problem, std::ostream *out)
+{
+    *out << "fault " << static_cast<int>(problem.fault) << ", " << problem.lowest << " to "
+         << problem.highest;
 }
 } // namespace loto6
 
@@ -33,6 +38,14 @@ namespace {
 
 using loto6::TicketMask;
 using loto6::WheelCell;
+using loto6::WheelFault;
+using loto6::WheelProblem;
+
+// A cell of Loto 6's tickets.
+WheelCell loto6Cell(int v, int t, int m)
+{
+    return loto6::wheelCell(loto6::loto6Game(), v, t, m);
+}
 
 long long referenceUncovered(const WheelCell &cell, const std::vector<loto6::Ticket> &tickets,
                              const std::vector<int> &chosen)
@@ -78,10 +91,10 @@ TEST_P(WheelKnownSizeTest, ReachesTheBestKnownSizeWithAVerifiedGuarantee)
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallCells, WheelKnownSizeTest,
-                         ::testing::Values(WheelCell{12, 3, 3}, WheelCell{14, 3, 3},
-                                           WheelCell{12, 5, 5}, WheelCell{9, 4, 5},
-                                           WheelCell{10, 4, 6}, WheelCell{12, 4, 6},
-                                           WheelCell{14, 3, 6}),
+                         ::testing::Values(loto6Cell(12, 3, 3), loto6Cell(14, 3, 3),
+                                           loto6Cell(12, 5, 5), loto6Cell(9, 4, 5),
+                                           loto6Cell(10, 4, 6), loto6Cell(12, 4, 6),
+                                           loto6Cell(14, 3, 6)),
                          [](const auto &info) { return cellName(info.param); });
 
 // Every wheel found, then the same wheel less each one of its tickets in
@@ -110,15 +123,15 @@ TEST_P(WheelVerificationTest, AgreesWithTheReferenceWithEachTicketRemoved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, WheelVerificationTest,
-                         ::testing::Values(WheelCell{12, 3, 3}, WheelCell{9, 4, 5},
-                                           WheelCell{10, 2, 2}, WheelCell{11, 3, 6},
-                                           WheelCell{8, 5, 5}),
+                         ::testing::Values(loto6Cell(12, 3, 3), loto6Cell(9, 4, 5),
+                                           loto6Cell(10, 2, 2), loto6Cell(11, 3, 6),
+                                           loto6Cell(8, 5, 5)),
                          [](const auto &info) { return cellName(info.param); });
 
 TEST(WheelCheck, RefusesMalformedTickets)
 {
-    const WheelCell cell{7, 6, 6};
-    std::vector<TicketMask> full = loto6::fullWheel(7);
+    const WheelCell cell = loto6Cell(7, 6, 6);
+    std::vector<TicketMask> full = loto6::fullWheel(cell);
     EXPECT_TRUE(loto6::guaranteeHolds(cell, full));
     full.back() |= 1U << 7; // a seventh number
     EXPECT_FALSE(loto6::guaranteeHolds(cell, full));
@@ -128,7 +141,8 @@ TEST(WheelCheck, RefusesMalformedTickets)
 
 TEST(WheelCheck, FullWheelIsEveryCombinationInOrder)
 {
-    const auto tickets = loto6::wheelTickets(loto6::fullWheel(8), {3, 9, 14, 20, 25, 31, 38, 43});
+    const auto tickets =
+        loto6::wheelTickets(loto6::fullWheel(loto6Cell(8, 6, 6)), {3, 9, 14, 20, 25, 31, 38, 43});
     ASSERT_EQ(tickets.size(), 28U);
     EXPECT_EQ(tickets.front(), (loto6::Ticket{3, 9, 14, 20, 25, 31}));
     EXPECT_EQ(tickets[1], (loto6::Ticket{3, 9, 14, 20, 25, 38}));
@@ -138,7 +152,7 @@ TEST(WheelCheck, FullWheelIsEveryCombinationInOrder)
 
 TEST(WheelSearch, StopsWhenAskedWithAVerifiedWheel)
 {
-    const WheelCell cell{20, 4, 4}; // no known size: it would use its whole budget
+    const WheelCell cell = loto6Cell(20, 4, 4); // no known size: it would use its whole budget
     loto6::WheelSearchOptions options;
     options.budget = std::chrono::seconds(600);
     options.threads = 2;
@@ -156,58 +170,148 @@ TEST(WheelSearch, StopsWhenAskedWithAVerifiedWheel)
 
 TEST(WheelSearch, SixOfSixIsTheFullWheel)
 {
-    const loto6::WheelSearchResult result = search({9, 6, 6}, 60);
-    EXPECT_EQ(result.tickets, loto6::fullWheel(9));
+    const loto6::WheelSearchResult result = search(loto6Cell(9, 6, 6), 60);
+    EXPECT_EQ(result.tickets, loto6::fullWheel(loto6Cell(9, 6, 6)));
 }
 
 TEST(WheelSearch, RefusesCellsOutsideTheRules)
 {
-    for (const WheelCell cell : {WheelCell{6, 3, 3}, WheelCell{25, 3, 3}, WheelCell{12, 1, 1},
-                                 WheelCell{12, 4, 3}, WheelCell{12, 3, 7}}) {
-        EXPECT_FALSE(loto6::wheelCellError(cell).empty()) << cellName(cell);
+    for (const WheelCell cell : {loto6Cell(6, 3, 3), loto6Cell(25, 3, 3), loto6Cell(12, 1, 1),
+                                 loto6Cell(12, 4, 3), loto6Cell(12, 3, 7)}) {
+        EXPECT_FALSE(loto6::wheelCellProblem(cell).ok()) << cellName(cell);
         EXPECT_TRUE(search(cell, 1).tickets.empty()) << cellName(cell);
     }
 }
 
 TEST(WheelBounds, SchonheimBound)
 {
-    EXPECT_EQ(loto6::schonheimBound({12, 5, 5}), 132); // the Steiner system S(5,6,12)
-    EXPECT_EQ(loto6::schonheimBound({13, 5, 5}), 245);
-    EXPECT_EQ(loto6::schonheimBound({16, 3, 3}), 32);
-    EXPECT_EQ(loto6::schonheimBound({7, 2, 2}), 3);
+    EXPECT_EQ(loto6::schonheimBound(loto6Cell(12, 5, 5)), 132); // the Steiner system S(5,6,12)
+    EXPECT_EQ(loto6::schonheimBound(loto6Cell(13, 5, 5)), 245);
+    EXPECT_EQ(loto6::schonheimBound(loto6Cell(16, 3, 3)), 32);
+    EXPECT_EQ(loto6::schonheimBound(loto6Cell(7, 2, 2)), 3);
 }
 
-TEST(WheelText, ChanceAndWords)
+TEST(WheelChance, ExactFractions)
 {
     // 12 chosen, at least 4 of the six drawn among them:
     // C(12,4)C(31,2) + C(12,5)C(31,1) + C(12,6) = 230175 + 24552 + 924 of C(43,6) = 6096454.
-    const loto6::Fraction chance = loto6::guaranteeChance(loto6::loto6Game(), {12, 3, 4});
+    const loto6::Fraction chance = loto6::guaranteeChance(loto6::loto6Game(), loto6Cell(12, 3, 4));
     EXPECT_EQ(chance.numerator, 255651);
     EXPECT_EQ(chance.denominator, 6096454);
     // All six among 24: C(24,6) / C(43,6) = 134596 / 6096454, lowest terms.
-    const loto6::Fraction six = loto6::guaranteeChance(loto6::loto6Game(), {24, 6, 6});
+    const loto6::Fraction six = loto6::guaranteeChance(loto6::loto6Game(), loto6Cell(24, 6, 6));
     EXPECT_EQ(six.numerator * 6096454, six.denominator * 134596);
     EXPECT_EQ(std::gcd(six.numerator, six.denominator), 1);
-
-    EXPECT_EQ(loto6::guaranteeSentence({12, 3, 4}),
-              "選んだ12個のうち4個が本数字に出れば、どれか1口で3個以上一致");
-    EXPECT_EQ(loto6::wheelSummaryLine(loto6::loto6Game(), {12, 3, 4}, 6),
-              "口数 6\t購入額 1200円\t保証 4個当たれば3個一致");
 }
 
-TEST(WheelNumbers, ChosenNumbersRules)
+// The numbers chosen, for each game: what is refused, with the figures of
+// the game.
+struct ChosenCase
 {
-    EXPECT_EQ(loto6::chosenNumbersError(loto6::loto6Game(), {1, 2, 3, 4, 5, 6, 7}), "");
-    EXPECT_NE(loto6::chosenNumbersError(loto6::loto6Game(), {1, 2, 3, 4, 5, 6}), "");
-    EXPECT_NE(loto6::chosenNumbersError(loto6::loto6Game(), {1, 2, 3, 4, 5, 6, 6}), "");
-    EXPECT_NE(loto6::chosenNumbersError(loto6::loto6Game(), {0, 2, 3, 4, 5, 6, 7}), "");
-    EXPECT_NE(loto6::chosenNumbersError(loto6::loto6Game(), {1, 2, 3, 4, 5, 6, 44}), "");
-    std::vector<int> many(25);
-    std::iota(many.begin(), many.end(), 1);
-    EXPECT_NE(loto6::chosenNumbersError(loto6::loto6Game(), many), "");
-    many.pop_back();
-    EXPECT_EQ(loto6::chosenNumbersError(loto6::loto6Game(), many), "");
+    const char *name;
+    const loto6::Game *game;
+    std::vector<int> numbers;
+    WheelProblem problem;
+};
+
+void PrintTo(const ChosenCase &c, std::ostream *out)
+{
+    *out << c.name;
 }
+
+std::vector<int> oneTo(int count)
+{
+    std::vector<int> numbers(static_cast<std::size_t>(count));
+    std::iota(numbers.begin(), numbers.end(), 1);
+    return numbers;
+}
+
+class WheelChosenNumbersTest : public ::testing::TestWithParam<ChosenCase>
+{
+};
+
+TEST_P(WheelChosenNumbersTest, RefusesWithTheGamesFigures)
+{
+    const ChosenCase &c = GetParam();
+    EXPECT_EQ(loto6::chosenNumbersProblem(*c.game, c.numbers), c.problem);
+}
+
+constexpr WheelProblem kUsable{};
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, WheelChosenNumbersTest,
+    ::testing::Values(
+        ChosenCase{"Loto6Seven", &loto6::loto6Game(), oneTo(7), kUsable},
+        ChosenCase{"Loto6Six", &loto6::loto6Game(), oneTo(6), {WheelFault::ChosenCount, 7, 24}},
+        ChosenCase{"Loto6Repeat",
+                   &loto6::loto6Game(),
+                   {1, 2, 3, 4, 5, 6, 6},
+                   {WheelFault::Repeated, 0, 0}},
+        ChosenCase{"Loto6Zero",
+                   &loto6::loto6Game(),
+                   {0, 2, 3, 4, 5, 6, 7},
+                   {WheelFault::OutOfRange, 1, 43}},
+        ChosenCase{"Loto6FortyFour",
+                   &loto6::loto6Game(),
+                   {1, 2, 3, 4, 5, 6, 44},
+                   {WheelFault::OutOfRange, 1, 43}},
+        ChosenCase{"Loto6TwentyFour", &loto6::loto6Game(), oneTo(24), kUsable},
+        ChosenCase{
+            "Loto6TwentyFive", &loto6::loto6Game(), oneTo(25), {WheelFault::ChosenCount, 7, 24}},
+        ChosenCase{"Loto7Seven", &loto6::loto7Game(), oneTo(7), {WheelFault::ChosenCount, 8, 24}},
+        ChosenCase{"Loto7Eight", &loto6::loto7Game(), oneTo(8), kUsable},
+        ChosenCase{"Loto7ThirtyEight",
+                   &loto6::loto7Game(),
+                   {1, 2, 3, 4, 5, 6, 7, 38},
+                   {WheelFault::OutOfRange, 1, 37}},
+        ChosenCase{"MiniLotoSix", &loto6::miniLotoGame(), oneTo(6), kUsable},
+        ChosenCase{
+            "MiniLotoFive", &loto6::miniLotoGame(), oneTo(5), {WheelFault::ChosenCount, 6, 24}},
+        ChosenCase{"MiniLotoThirtyTwo",
+                   &loto6::miniLotoGame(),
+                   {1, 2, 3, 4, 5, 32},
+                   {WheelFault::OutOfRange, 1, 31}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The cells allowed for each ticket size: t from 2 to k, m from t to k,
+// k + 1 to 24 numbers.
+struct CellCase
+{
+    WheelCell cell;
+    WheelProblem problem;
+};
+
+void PrintTo(const CellCase &c, std::ostream *out)
+{
+    loto6::PrintTo(c.cell, out);
+}
+
+class WheelCellProblemTest : public ::testing::TestWithParam<CellCase>
+{
+};
+
+TEST_P(WheelCellProblemTest, AllowsTheGamesCells)
+{
+    EXPECT_EQ(loto6::wheelCellProblem(GetParam().cell), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TicketSizes, WheelCellProblemTest,
+    ::testing::Values(CellCase{{7, 6, 2, 2}, kUsable}, CellCase{{24, 6, 6, 6}, kUsable},
+                      CellCase{{6, 6, 3, 3}, {WheelFault::ChosenCount, 7, 24}},
+                      CellCase{{25, 6, 3, 3}, {WheelFault::ChosenCount, 7, 24}},
+                      CellCase{{12, 6, 1, 1}, {WheelFault::Match, 2, 6}},
+                      CellCase{{12, 6, 7, 7}, {WheelFault::Match, 2, 6}},
+                      CellCase{{12, 6, 4, 3}, {WheelFault::IfDrawn, 4, 6}},
+                      CellCase{{12, 6, 3, 7}, {WheelFault::IfDrawn, 3, 6}},
+                      CellCase{{8, 7, 7, 7}, kUsable},
+                      CellCase{{7, 7, 3, 3}, {WheelFault::ChosenCount, 8, 24}},
+                      CellCase{{12, 7, 3, 8}, {WheelFault::IfDrawn, 3, 7}},
+                      CellCase{{6, 5, 5, 5}, kUsable},
+                      CellCase{{12, 5, 6, 6}, {WheelFault::Match, 2, 5}},
+                      CellCase{{12, 5, 3, 6}, {WheelFault::IfDrawn, 3, 5}},
+                      CellCase{{12, 8, 3, 3}, {WheelFault::TicketSize, 2, 7}},
+                      CellCase{{12, 1, 2, 2}, {WheelFault::TicketSize, 2, 7}}));
 
 class WheelCacheTest : public ::testing::Test
 {
@@ -218,7 +322,7 @@ protected:
 
 TEST_F(WheelCacheTest, AWheelFoundOnceServesOtherNumbersRelabelled)
 {
-    const WheelCell cell{12, 3, 4};
+    const WheelCell cell = loto6Cell(12, 3, 4);
     const std::vector<TicketMask> wheel = search(cell, 1).tickets;
     const loto6::WheelCache cache(m_file);
     ASSERT_TRUE(cache.store(cell, wheel));
@@ -226,7 +330,7 @@ TEST_F(WheelCacheTest, AWheelFoundOnceServesOtherNumbersRelabelled)
     const loto6::WheelCache later(m_file);
     const std::vector<TicketMask> cached = later.find(cell);
     EXPECT_EQ(cached, wheel);
-    EXPECT_TRUE(later.find({12, 3, 3}).empty());
+    EXPECT_TRUE(later.find(loto6Cell(12, 3, 3)).empty());
     const std::vector<int> chosen{43, 2, 17, 30, 8, 11, 25, 39, 5, 21, 14, 33};
     const auto tickets = loto6::wheelTickets(cached, chosen);
     EXPECT_EQ(referenceUncovered(cell, tickets, chosen), 0);
@@ -242,8 +346,8 @@ TEST_F(WheelCacheTest, AWheelFoundOnceServesOtherNumbersRelabelled)
 
 TEST_F(WheelCacheTest, KeepsTheSmallerWheelAndDropsBrokenLines)
 {
-    const WheelCell cell{7, 2, 2};
-    const std::vector<TicketMask> full = loto6::fullWheel(7);
+    const WheelCell cell = loto6Cell(7, 2, 2);
+    const std::vector<TicketMask> full = loto6::fullWheel(cell);
     const std::vector<TicketMask> small = search(cell, 60).tickets;
     ASSERT_LT(small.size(), full.size());
     const loto6::WheelCache cache(m_file);
@@ -272,7 +376,7 @@ TEST_F(WheelCacheTest, KeepsTheSmallerWheelAndDropsBrokenLines)
 
 TEST_F(WheelCacheTest, ASearchStartsFromTheCachedWheel)
 {
-    const WheelCell cell{12, 3, 3};
+    const WheelCell cell = loto6Cell(12, 3, 3);
     const std::vector<TicketMask> known = search(cell, 60).tickets;
     loto6::WheelSearchOptions options;
     options.threads = 1;

@@ -185,7 +185,7 @@ private slots:
     {
         Session s(QStringLiteral("data"));
         const std::vector<int> chosen{3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 41, 43};
-        const loto6::WheelCell cell{12, 3, 3};
+        const loto6::WheelCell cell = loto6::wheelCell(loto6::loto6Game(), 12, 3, 3);
         s.choose(chosen);
         s.click("wheelMake");
         QVERIFY2(s.waitForSearchEnd(), "the search of 12 numbers, 3 if 3, did not end");
