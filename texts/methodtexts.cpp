@@ -2,8 +2,6 @@
 
 namespace loto6 {
 
-namespace {
-
 std::string lagOptionName(LagOption lags)
 {
     switch (lags) {
@@ -16,8 +14,6 @@ std::string lagOptionName(LagOption lags)
     }
     return "全て";
 }
-
-} // namespace
 
 std::string methodName(MethodKind kind)
 {

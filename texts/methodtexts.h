@@ -12,6 +12,9 @@ namespace loto6 {
 // "神頼み", "消去法" or "周期法".
 std::string methodName(MethodKind kind);
 
+// "１回差前", "５回差前" or "全て".
+std::string lagOptionName(LagOption lags);
+
 // A back-test row's caption: "神頼み", "消去法 １回差前", "消去法 ５回差前",
 // "消去法 全て" or "周期法 12".
 std::string rowName(const MethodId &method);

@@ -169,9 +169,12 @@ void MainWindow::describeForScreenReaders()
             row[m]->setAccessibleDescription(method + QLatin1Char(' ') + heading->text());
         }
     };
-    describeRow(m_randomRow, QStringLiteral("神頼み"), 3);
-    describeRow(m_eliminationRow, QStringLiteral("消去法"), 9);
-    describeRow(m_cycleRow, QStringLiteral("周期法"), 18);
+    const auto name = [](loto6::MethodKind kind) {
+        return QString::fromStdString(loto6::methodName(kind));
+    };
+    describeRow(m_randomRow, name(loto6::MethodKind::RandomPick), 3);
+    describeRow(m_eliminationRow, name(loto6::MethodKind::Elimination), 9);
+    describeRow(m_cycleRow, name(loto6::MethodKind::Cycle), 18);
 }
 
 std::span<const loto6::Draw> MainWindow::methodWindow() const

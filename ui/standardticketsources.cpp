@@ -3,6 +3,7 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketsources.h"
 #include "history/game.h"
+#include "texts/methodtexts.h"
 #include "texts/tickettexts.h"
 #include "ui/historysession.h"
 #include "ui/ticketcontrols.h"
@@ -16,6 +17,20 @@
 #include <QStringList>
 
 using ticketcontrols::named;
+
+namespace {
+
+QString sourceName(loto6::MethodKind kind)
+{
+    return QString::fromStdString(loto6::methodName(kind));
+}
+
+QString lagName(loto6::LagOption lags)
+{
+    return QString::fromStdString(loto6::lagOptionName(lags));
+}
+
+} // namespace
 
 StandardTicketSources::StandardTicketSources(const loto6::Game &game,
                                              std::unique_ptr<loto6::RandomSource> random,
@@ -42,7 +57,7 @@ void StandardTicketSources::addMethods(TicketSourcePanel &panel)
     auto *randomPage = new QLabel(QStringLiteral("条件に合う組み合わせから、どれも同じ確率で"
                                                  "重ならないように選びます。"));
     randomPage->setWordWrap(true);
-    panel.addSource(QStringLiteral("神頼み"), randomPage,
+    panel.addSource(sourceName(loto6::MethodKind::RandomPick), randomPage,
                     [this](int count, const loto6::TicketFilter &filter) {
                         return randomTickets(count, filter);
                     });
@@ -55,14 +70,14 @@ void StandardTicketSources::addMethods(TicketSourcePanel &panel)
     cycleRow->addWidget(new QLabel(QStringLiteral("周期回数")));
     cycleRow->addWidget(m_cyclePeriod);
     cycleRow->addStretch(1);
-    panel.addSource(QStringLiteral("周期法"), cyclePage,
+    panel.addSource(sourceName(loto6::MethodKind::Cycle), cyclePage,
                     [this](int count, const loto6::TicketFilter &filter) {
                         return cycleTickets(count, filter);
                     });
 
     m_lagDepth = named(new QComboBox, "lagDepth");
-    m_lagDepth->addItem(QStringLiteral("１回差前"), 1);
-    m_lagDepth->addItem(QStringLiteral("５回差前"), 5);
+    m_lagDepth->addItem(lagName(loto6::LagOption::One), 1);
+    m_lagDepth->addItem(lagName(loto6::LagOption::Five), 5);
     m_lagDepth->setAccessibleName(QStringLiteral("消去法の回差"));
     auto *eliminationPage = new QWidget;
     auto *eliminationRow = new QHBoxLayout(eliminationPage);
@@ -71,7 +86,7 @@ void StandardTicketSources::addMethods(TicketSourcePanel &panel)
     eliminationRow->addWidget(new QLabel(QStringLiteral("（1口）")));
     eliminationRow->addStretch(1);
     panel.addSource(
-        QStringLiteral("消去法"), eliminationPage,
+        sourceName(loto6::MethodKind::Elimination), eliminationPage,
         [this](int, const loto6::TicketFilter &filter) { return eliminationTicket(filter); });
 }
 
