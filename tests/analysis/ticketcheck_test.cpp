@@ -5,22 +5,27 @@
 #include "history/history.h"
 #include "history/historylisting.h"
 #include "support/records.h"
-#include "texts/ticketchecktexts.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using Wins = std::array<int, loto6::kMostTiers>;
+using Payout = loto6::Payout;
+
 struct DrawCase
 {
     const char *name;
     loto6::Ticket ticket;
     loto6::Tier tier;
-    std::string line;
+    loto6::Ticket numbers;    // ascending
+    std::vector<int> matched; // ascending
+    Payout payout;            // without details: Unknown for a win
 };
 
 void PrintTo(const DrawCase &c, std::ostream *out)
@@ -35,45 +40,59 @@ class AgainstOneDraw : public testing::TestWithParam<DrawCase>
 // Main numbers in the order they were drawn, bonus 7.
 const loto6::Draw kDraw{{35, 3, 43, 19, 11, 27}, {7}};
 
-TEST_P(AgainstOneDraw, MatchesTierAndLine)
+TEST_P(AgainstOneDraw, MatchesTierAndPayout)
 {
     const loto6::DrawCheck check =
         loto6::checkAgainstDraw(loto6::loto6Game(), GetParam().ticket, kDraw);
     EXPECT_EQ(check.tier, GetParam().tier);
-    EXPECT_EQ(loto6::drawCheckLine(loto6::loto6Game(), check, 1234, nullptr), GetParam().line);
+    EXPECT_EQ(check.numbers, GetParam().numbers);
+    EXPECT_EQ(check.matched, GetParam().matched);
+    EXPECT_EQ(check.hits(), static_cast<int>(GetParam().matched.size()));
+    EXPECT_EQ(check.payout, GetParam().payout);
 }
+
+constexpr Payout kUnknown{Payout::Kind::Unknown, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Tickets, AgainstOneDraw,
-    testing::Values(
-        DrawCase{"Six",
-                 {3, 11, 19, 27, 35, 43},
-                 loto6::Tier::First,
-                 "03,11,19,27,35,43\t第1234回\t一致 6\t1等\t03,11,19,27,35,43\t賞金不明\t"},
-        DrawCase{"FiveAndTheBonus",
-                 {7, 35, 27, 19, 11, 3},
-                 loto6::Tier::Second,
-                 "03,07,11,19,27,35\t第1234回\t一致 5\t2等\t03,11,19,27,35\t賞金不明\t"},
-        DrawCase{"FiveWithoutTheBonus",
-                 {3, 11, 19, 27, 35, 8},
-                 loto6::Tier::Third,
-                 "03,08,11,19,27,35\t第1234回\t一致 5\t3等\t03,11,19,27,35\t賞金不明\t"},
-        DrawCase{"FourAndTheBonus",
-                 {3, 11, 19, 27, 7, 8},
-                 loto6::Tier::Fourth,
-                 "03,07,08,11,19,27\t第1234回\t一致 4\t4等\t03,11,19,27\t賞金不明\t"},
-        DrawCase{"Three",
-                 {1, 2, 43, 11, 19, 40},
-                 loto6::Tier::Fifth,
-                 "01,02,11,19,40,43\t第1234回\t一致 3\t5等\t11,19,43\t賞金不明\t"},
-        DrawCase{"TwoAndTheBonus",
-                 {1, 2, 3, 7, 43, 40},
-                 loto6::Tier::None,
-                 "01,02,03,07,40,43\t第1234回\t一致 2\tはずれ\t03,43\t0円\t"},
-        DrawCase{"None",
-                 {1, 2, 4, 5, 6, 8},
-                 loto6::Tier::None,
-                 "01,02,04,05,06,08\t第1234回\t一致 0\tはずれ\t\t0円\t"}),
+    testing::Values(DrawCase{"Six",
+                             {3, 11, 19, 27, 35, 43},
+                             loto6::Tier::First,
+                             {3, 11, 19, 27, 35, 43},
+                             {3, 11, 19, 27, 35, 43},
+                             kUnknown},
+                    DrawCase{"FiveAndTheBonus",
+                             {7, 35, 27, 19, 11, 3},
+                             loto6::Tier::Second,
+                             {3, 7, 11, 19, 27, 35},
+                             {3, 11, 19, 27, 35},
+                             kUnknown},
+                    DrawCase{"FiveWithoutTheBonus",
+                             {3, 11, 19, 27, 35, 8},
+                             loto6::Tier::Third,
+                             {3, 8, 11, 19, 27, 35},
+                             {3, 11, 19, 27, 35},
+                             kUnknown},
+                    DrawCase{"FourAndTheBonus",
+                             {3, 11, 19, 27, 7, 8},
+                             loto6::Tier::Fourth,
+                             {3, 7, 8, 11, 19, 27},
+                             {3, 11, 19, 27},
+                             kUnknown},
+                    DrawCase{"Three",
+                             {1, 2, 43, 11, 19, 40},
+                             loto6::Tier::Fifth,
+                             {1, 2, 11, 19, 40, 43},
+                             {11, 19, 43},
+                             kUnknown},
+                    DrawCase{"TwoAndTheBonus",
+                             {1, 2, 3, 7, 43, 40},
+                             loto6::Tier::None,
+                             {1, 2, 3, 7, 40, 43},
+                             {3, 43},
+                             {}},
+                    DrawCase{
+                        "None", {1, 2, 4, 5, 6, 8}, loto6::Tier::None, {1, 2, 4, 5, 6, 8}, {}, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AgainstOneDraw, TellsWhetherTheTicketHoldsTheBonus)
@@ -106,8 +125,9 @@ loto6::AllDrawsCheck checkAgainstHistory(const loto6::Ticket &ticket,
         loto6::History::of(loto6::HistoryListing(std::move(file)), loto6::loto6Game());
     const loto6::AllDrawsCheck fromFile =
         loto6::checkAgainstAllDraws(loto6::loto6Game(), ticket, history.draws(), details);
-    EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), fromFile),
-              loto6::allDrawsCheckLine(loto6::loto6Game(), fromDraws));
+    EXPECT_EQ(fromFile.wins, fromDraws.wins);
+    EXPECT_EQ(fromFile.won, fromDraws.won);
+    EXPECT_EQ(fromFile.unknownPrizes, fromDraws.unknownPrizes);
     EXPECT_EQ(fromFile.bestTier, fromDraws.bestTier);
     EXPECT_EQ(fromFile.bestDraws, fromDraws.bestDraws);
     EXPECT_EQ(fromFile.drawsChecked, static_cast<int>(kHistory.size()));
@@ -117,9 +137,11 @@ loto6::AllDrawsCheck checkAgainstHistory(const loto6::Ticket &ticket,
 TEST(AgainstAllDraws, CountsEveryTierAndNamesTheBestDraws)
 {
     const loto6::AllDrawsCheck check = checkAgainstHistory({6, 5, 4, 3, 2, 1});
-    EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), check),
-              "01,02,03,04,05,06\t1等 2\t2等 1\t3等 1\t4等 1\t5等 1\t当せん金 0円\t購入額 1400円"
-              "\t賞金不明 6回");
+    EXPECT_EQ(check.numbers, (loto6::Ticket{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(check.wins, (Wins{2, 1, 1, 1, 1}));
+    EXPECT_EQ(check.won, 0);
+    EXPECT_EQ(check.cost(), 1400);
+    EXPECT_EQ(check.unknownPrizes, 6);
     EXPECT_EQ(check.bestTier, loto6::Tier::First);
     EXPECT_EQ(check.bestDraws, (std::vector<int>{3, 5}));
 }
@@ -127,9 +149,10 @@ TEST(AgainstAllDraws, CountsEveryTierAndNamesTheBestDraws)
 TEST(AgainstAllDraws, BestOfAFewSmallWins)
 {
     const loto6::AllDrawsCheck check = checkAgainstHistory({1, 2, 3, 30, 31, 32});
-    EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), check),
-              "01,02,03,30,31,32\t1等 0\t2等 0\t3等 0\t4等 0\t5等 6\t当せん金 0円\t購入額 1400円"
-              "\t賞金不明 6回");
+    EXPECT_EQ(check.wins, (Wins{0, 0, 0, 0, 6}));
+    EXPECT_EQ(check.won, 0);
+    EXPECT_EQ(check.cost(), 1400);
+    EXPECT_EQ(check.unknownPrizes, 6);
     EXPECT_EQ(check.bestTier, loto6::Tier::Fifth);
     EXPECT_EQ(check.bestDraws, (std::vector<int>{1, 2, 3, 4, 5, 7}));
 }
@@ -137,8 +160,10 @@ TEST(AgainstAllDraws, BestOfAFewSmallWins)
 TEST(AgainstAllDraws, NeverWon)
 {
     const loto6::AllDrawsCheck check = checkAgainstHistory({30, 31, 32, 33, 34, 35});
-    EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), check),
-              "30,31,32,33,34,35\t1等 0\t2等 0\t3等 0\t4等 0\t5等 0\t当せん金 0円\t購入額 1400円");
+    EXPECT_EQ(check.wins, Wins{});
+    EXPECT_EQ(check.won, 0);
+    EXPECT_EQ(check.cost(), 1400);
+    EXPECT_EQ(check.unknownPrizes, 0);
     EXPECT_EQ(check.bestTier, loto6::Tier::None);
     EXPECT_TRUE(check.bestDraws.empty());
 }
@@ -182,9 +207,7 @@ TEST(AgainstAllDraws, TotalsTheKnownAmountsAndCountsTheUnknownOnes)
     EXPECT_EQ(check.cost(), 7 * 200);
     EXPECT_EQ(check.balance(), 210301000 - 1400);
     EXPECT_EQ(check.unknownPrizes, 2);
-    EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), check),
-              "01,02,03,04,05,06\t1等 2\t2等 1\t3等 1\t4等 1\t5等 1\t当せん金 210301000円"
-              "\t購入額 1400円\t賞金不明 2回");
+    EXPECT_EQ(check.wins, (Wins{2, 1, 1, 1, 1}));
 }
 
 TEST(AgainstAllDraws, NothingUnknownIsNotMentioned)
@@ -195,17 +218,19 @@ TEST(AgainstAllDraws, NothingUnknownIsNotMentioned)
     EXPECT_EQ(check.unknownPrizes, 1);
     const loto6::AllDrawsCheck never =
         checkAgainstHistory({30, 31, 32, 33, 34, 35}, historyDetails());
-    EXPECT_EQ(loto6::allDrawsCheckLine(loto6::loto6Game(), never),
-              "30,31,32,33,34,35\t1等 0\t2等 0\t3等 0\t4等 0\t5等 0\t当せん金 0円\t購入額 1400円");
+    EXPECT_EQ(never.wins, Wins{});
+    EXPECT_EQ(never.won, 0);
+    EXPECT_EQ(never.unknownPrizes, 0);
 }
 
 struct PaidCase
 {
     const char *name;
     int drawNumber; // of kHistory
-    loto6::Ticket ticket;
     bool withDetails;
-    std::string line;
+    loto6::Tier tier;
+    std::vector<int> matched;
+    Payout payout;
 };
 
 void PrintTo(const PaidCase &c, std::ostream *out)
@@ -217,16 +242,19 @@ class PaidInOneDraw : public testing::TestWithParam<PaidCase>
 {
 };
 
-TEST_P(PaidInOneDraw, GivesThePrizeAndTheDate)
+// The ticket 1 to 6 against one draw of kHistory.
+TEST_P(PaidInOneDraw, GivesThePrizePublished)
 {
     const PaidCase &c = GetParam();
     const loto6::DetailsByDraw all = historyDetails();
     const loto6::DrawDetails *details =
         c.withDetails ? loto6::detailsOf(all, c.drawNumber) : nullptr;
     const loto6::DrawCheck check =
-        loto6::checkAgainstDraw(loto6::loto6Game(), c.ticket,
+        loto6::checkAgainstDraw(loto6::loto6Game(), {1, 2, 3, 4, 5, 6},
                                 kHistory[static_cast<std::size_t>(c.drawNumber) - 1], details);
-    EXPECT_EQ(loto6::drawCheckLine(loto6::loto6Game(), check, c.drawNumber, details), c.line);
+    EXPECT_EQ(check.tier, c.tier);
+    EXPECT_EQ(check.matched, c.matched);
+    EXPECT_EQ(check.payout, c.payout);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,29 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PaidCase{"Paid",
                  2,
-                 {1, 2, 3, 4, 5, 6},
                  true,
-                 "01,02,03,04,05,06\t第2回\t一致 5\t2等\t01,02,03,04,05\t10000000円\t2026-04-22"},
-        PaidCase{"NobodyWonTheTier",
-                 3,
-                 {1, 2, 3, 4, 5, 6},
-                 true,
-                 "01,02,03,04,05,06\t第3回\t一致 6\t1等\t01,02,03,04,05,06\t賞金不明\t2026-04-23"},
-        PaidCase{"NoPrize",
-                 6,
-                 {1, 2, 3, 4, 5, 6},
-                 true,
-                 "01,02,03,04,05,06\t第6回\t一致 0\tはずれ\t\t0円\t2026-04-26"},
-        PaidCase{"NoDetails",
-                 4,
-                 {1, 2, 3, 4, 5, 6},
-                 false,
-                 "01,02,03,04,05,06\t第4回\t一致 4\t4等\t01,02,03,04\t賞金不明\t"},
-        PaidCase{"NoDetailsNoPrize",
-                 6,
-                 {1, 2, 3, 4, 5, 6},
-                 false,
-                 "01,02,03,04,05,06\t第6回\t一致 0\tはずれ\t\t0円\t"}),
+                 loto6::Tier::Second,
+                 {1, 2, 3, 4, 5},
+                 Payout{Payout::Kind::Paid, 10000000}},
+        PaidCase{"NobodyWonTheTier", 3, true, loto6::Tier::First, {1, 2, 3, 4, 5, 6}, kUnknown},
+        PaidCase{"NoPrize", 6, true, loto6::Tier::None, {}, {}},
+        PaidCase{"NoDetails", 4, false, loto6::Tier::Fourth, {1, 2, 3, 4}, kUnknown},
+        PaidCase{"NoDetailsNoPrize", 6, false, loto6::Tier::None, {}, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
