@@ -1,11 +1,7 @@
 #include "analysis/keptcheck.h"
 
 #include "analysis/ticketrules.h"
-#include "history/detailsfile.h"
 #include "history/draw.h"
-#include "history/drawhistory.h"
-#include "history/history.h"
-#include "history/historylisting.h"
 
 #include <numeric>
 
@@ -67,19 +63,15 @@ PrizeLookup prizeLookupFrom(DetailsByDraw details)
 
 std::vector<KeptSetResult> keptResultsAfterSaving(const Game &game,
                                                   const std::filesystem::path &historyFile,
-                                                  int fromDraw, int toDraw)
+                                                  std::span<const Draw> draws,
+                                                  const DetailsByDraw &details, int fromDraw,
+                                                  int toDraw)
 {
     const KeptRead kept = readKeptTickets(game, keptTicketsPath(historyFile));
     if (!kept.ok || kept.sets.lower_bound(fromDraw) == kept.sets.upper_bound(toDraw)) {
         return {};
     }
-    const HistoryListing history = HistoryListing::read(historyFile);
-    if (history.status() != ReadStatus::Ok) {
-        return {};
-    }
-    const History draws = History::of(history, game);
-    return keptResults(game, kept.sets, draws.draws(), fromDraw, toDraw,
-                       prizeLookupFrom(readDrawDetails(historyFile, draws.draws(), game).details));
+    return keptResults(game, kept.sets, draws, fromDraw, toDraw, prizeLookupFrom(details));
 }
 
 KeptTotals keptTotals(const Game &game, const KeptSets &sets, std::span<const Draw> draws,

@@ -47,12 +47,14 @@ std::vector<KeptSetResult> keptResults(const Game &game, const KeptSets &sets,
                                        const PrizeLookup &prizes);
 
 // What the sets kept beside the history for the draws fromDraw to toDraw won,
-// read from the history, its details and the kept-tickets file as they are
-// now; empty when none of those draws has a kept set (or the files cannot be
-// read). What is told after a draw is saved or imported.
+// given the history's draws and details as the change left them; only the
+// kept-tickets file is read. Empty when none of those draws has a kept set
+// (or the file cannot be read). What is told after draws are imported.
 std::vector<KeptSetResult> keptResultsAfterSaving(const Game &game,
                                                   const std::filesystem::path &historyFile,
-                                                  int fromDraw, int toDraw);
+                                                  std::span<const Draw> draws,
+                                                  const DetailsByDraw &details, int fromDraw,
+                                                  int toDraw);
 
 struct KeptTotals
 {

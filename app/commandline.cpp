@@ -98,8 +98,9 @@ int importFile(const std::filesystem::path &resultFile, const std::filesystem::p
         out << message << '\n';
         // What the tickets kept for the new draws won, as the window tells it.
         if (const std::string kept = loto6::keptResultsText(
-                game,
-                loto6::keptResultsAfterSaving(game, historyFile, result.firstNew, result.lastNew));
+                game, loto6::keptResultsAfterSaving(game, historyFile, result.now.draws->draws(),
+                                                    result.now.detailsByDraw, result.firstNew,
+                                                    result.lastNew));
             !kept.empty()) {
             out << '\n' << QString::fromStdString(kept) << '\n';
         }

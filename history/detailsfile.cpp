@@ -124,20 +124,26 @@ DetailsRead agreeing(const std::vector<DrawDetails> &rows, const HistoryDraws &h
     return read;
 }
 
-DetailsRead readUnderLock(const std::filesystem::path &historyFile, const HistoryDraws &history,
-                          bool lockHeld, const Game &game)
+DetailsFound readUnderLock(const std::filesystem::path &historyFile, const HistoryDraws &history,
+                           bool lockHeld, const Game &game)
 {
     const std::filesystem::path file = detailsFileFor(historyFile);
-    const std::optional<std::string> bytes = readBytes(file);
-    const DetailsRows rows =
-        bytes ? parseDetailsFile(*bytes, game) : damaged(DetailsProblemCause::Unreadable);
+    DetailsFound found;
+    found.bytes = readBytes(file);
+    const DetailsRows rows = found.bytes ? parseDetailsFile(*found.bytes, game)
+                                         : damaged(DetailsProblemCause::Unreadable);
     if (rows.readable) {
-        return agreeing(rows.rows, history);
+        found.read = agreeing(rows.rows, history);
+        return found;
     }
-    DetailsRead read;
-    read.notes.push_back(lockHeld ? setAside(file, rows.problem)
-                                  : DetailsNote{DetailsNoteCause::NotUsed, {}, rows.problem, file});
-    return read;
+    const DetailsNote note = lockHeld
+                                 ? setAside(file, rows.problem)
+                                 : DetailsNote{DetailsNoteCause::NotUsed, {}, rows.problem, file};
+    if (note.cause == DetailsNoteCause::SetAside) {
+        found.bytes = std::string(); // no file now
+    }
+    found.read.notes.push_back(note);
+    return found;
 }
 
 DetailsRead readFor(const std::filesystem::path &historyFile, const HistoryDraws &history,
@@ -153,7 +159,7 @@ DetailsRead readFor(const std::filesystem::path &historyFile, const HistoryDraws
     // Set aside only under the lock, so that an import writing the file anew
     // meanwhile is never moved away.
     const HistoryLock lock(historyFile, kSetAsideWait);
-    return readUnderLock(historyFile, history, lock.held(), game);
+    return readUnderLock(historyFile, history, lock.held(), game).read;
 }
 
 } // namespace
@@ -218,8 +224,8 @@ DetailsRead readDrawDetails(const std::filesystem::path &historyFile, const Hist
     return readFor(historyFile, viewOf(history, game), game);
 }
 
-DetailsRead readDrawDetails(const HistoryLock &lock, std::span<const Draw> history,
-                            const Game &game)
+DetailsFound readDrawDetails(const HistoryLock &lock, std::span<const Draw> history,
+                             const Game &game)
 {
     return readUnderLock(lock.history(), viewOf(history), lock.held(), game);
 }
@@ -238,40 +244,42 @@ std::string detailsFileText(const DetailsByDraw &details, const Game &game)
     return text;
 }
 
-WriteResult writeDrawDetails(const HistoryLock &lock, const DetailsByDraw &details,
-                             FileWriter &writer, const Game &game)
+DetailsWritten writeDrawDetails(const HistoryLock &lock, const DetailsByDraw &details,
+                                const std::optional<std::string> &before, FileWriter &writer,
+                                const Game &game)
 {
     if (!lock.held()) {
-        return lock.status();
+        return {lock.status(), before};
     }
-    const std::filesystem::path file = detailsFileFor(lock.history());
-    const std::optional<std::string> before = readBytes(file);
     const bool anyDetails = std::any_of(details.begin(), details.end(),
                                         [](const std::optional<DrawDetails> &row) { return row; });
     if (before && before->empty() && !anyDetails) {
-        return WriteResult::Ok;
+        return {WriteResult::Ok, before};
     }
-    const std::string text = detailsFileText(details, game);
+    std::string text = detailsFileText(details, game);
     if (before && *before == text) {
-        return WriteResult::Ok;
+        return {WriteResult::Ok, before};
     }
-    return replaceDetails(file, text, writer) ? WriteResult::Ok : WriteResult::Failed;
+    if (!replaceDetails(detailsFileFor(lock.history()), text, writer)) {
+        return {WriteResult::Failed};
+    }
+    return {WriteResult::Ok, std::move(text)};
 }
 
-WriteResult dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWriter &writer,
-                            const Game &game)
+DetailsWritten dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWriter &writer,
+                               const Game &game)
 {
     if (!lock.held()) {
-        return lock.status();
+        return {lock.status()};
     }
     const std::filesystem::path file = detailsFileFor(lock.history());
-    const std::optional<std::string> bytes = readBytes(file);
+    std::optional<std::string> bytes = readBytes(file);
     if (!bytes) {
-        return WriteResult::Ok;
+        return {WriteResult::Ok};
     }
     const DetailsRows parsed = parseDetailsFile(*bytes, game);
     if (!parsed.readable || parsed.rows.empty() || parsed.rows.back().drawNumber < firstDropped) {
-        return WriteResult::Ok;
+        return {WriteResult::Ok, std::move(bytes)};
     }
     DetailsByDraw kept(static_cast<std::size_t>(std::max(firstDropped - 1, 0)));
     for (const DrawDetails &row : parsed.rows) {
@@ -279,8 +287,11 @@ WriteResult dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWrite
             kept[static_cast<std::size_t>(row.drawNumber) - 1] = row;
         }
     }
-    return replaceDetails(file, detailsFileText(kept, game), writer) ? WriteResult::Ok
-                                                                     : WriteResult::Failed;
+    std::string text = detailsFileText(kept, game);
+    if (!replaceDetails(file, text, writer)) {
+        return {WriteResult::Failed};
+    }
+    return {WriteResult::Ok, std::move(text)};
 }
 
 } // namespace loto6

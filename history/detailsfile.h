@@ -23,6 +23,7 @@
 #include "history/historylock.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -99,23 +100,46 @@ DetailsRead readDrawDetails(const std::filesystem::path &historyFile, std::span<
                             const Game &game);
 DetailsRead readDrawDetails(const std::filesystem::path &historyFile, const HistoryListing &history,
                             const Game &game);
-// The same for a caller that holds the lock already.
-DetailsRead readDrawDetails(const HistoryLock &lock, std::span<const Draw> history,
-                            const Game &game);
+// The details file as a caller that holds the lock found it: what it holds
+// for the history's draws, and its bytes as they are left (empty when there
+// is no file, also once a damaged one is set aside; none when they could not
+// be read).
+struct DetailsFound
+{
+    DetailsRead read;
+    std::optional<std::string> bytes;
+};
+DetailsFound readDrawDetails(const HistoryLock &lock, std::span<const Draw> history,
+                             const Game &game);
 
 // The whole file: the header and a row for each draw with details, CR LF.
 std::string detailsFileText(const DetailsByDraw &details, const Game &game);
 
-// Replaces the details file with these details, all or nothing; Ok without
-// writing when the file already holds exactly that, or when there are no
-// details and no file.
-WriteResult writeDrawDetails(const HistoryLock &lock, const DetailsByDraw &details,
-                             FileWriter &writer, const Game &game);
+// A write of the details file, and the file's bytes once it is over (none
+// when the write failed or the file could not be read).
+struct DetailsWritten
+{
+    WriteResult result = WriteResult::Failed;
+    std::optional<std::string> bytes;
+
+    friend bool operator==(const DetailsWritten &written, WriteResult result)
+    {
+        return written.result == result;
+    }
+};
+
+// Replaces the details file, found holding `before` under the same lock
+// (readDrawDetails above; none when it could not be read),
+// with these details, all or nothing; Ok without writing when the file
+// already holds exactly that, or when there are no details and no file.
+DetailsWritten writeDrawDetails(const HistoryLock &lock, const DetailsByDraw &details,
+                                const std::optional<std::string> &before, FileWriter &writer,
+                                const Game &game);
 
 // After the history lost its draws from `firstDropped` on: the file without
 // their rows (nothing is written when it has none). A file that cannot be
 // read is left alone.
-WriteResult dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWriter &writer,
-                            const Game &game);
+DetailsWritten dropDetailsFrom(const HistoryLock &lock, int firstDropped, FileWriter &writer,
+                               const Game &game);
 
 } // namespace loto6

@@ -59,6 +59,16 @@ WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::strin
     if (expected && fingerprintOf(before) != *expected) {
         return {WriteResult::Changed, WriteCause::None, 0, false, before};
     }
+    return appendRecords(lock, records, before, writer);
+}
+
+WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,
+                           const FileContents &before, FileWriter &writer)
+{
+    if (!lock.held()) {
+        return {lock.status(), lock.cause(), lock.error(), true};
+    }
+    const std::filesystem::path &file = lock.history();
     std::string after = before.bytes;
     after += appendedBytes(lacksFinalLineEnd(before.bytes), records);
     const ReplaceResult replaced = replaceFile(file, after, writer);

@@ -50,6 +50,10 @@ WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::strin
                            FileWriter &writer,
                            const std::optional<HistoryFingerprint> &expected = std::nullopt);
 WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::string> &records);
+// The same for a caller that has read the history under that lock already
+// and found `before` (Ok or Missing): it is not read again.
+WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,
+                           const FileContents &before, FileWriter &writer);
 
 // One record, under a lock of its own (Busy when it cannot be had in 2 s).
 WriteOutcome appendRecord(const std::filesystem::path &file, std::string_view text,

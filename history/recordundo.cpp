@@ -76,9 +76,11 @@ UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord
         return {lock.status() == WriteResult::Busy ? UndoResult::Busy : UndoResult::Failed,
                 lock.cause(), lock.error(), true};
     }
-    const FileContents read = readWholeFile(file, kLargestHistory);
+    FileContents read = readWholeFile(file, kLargestHistory);
     if (fingerprintOf(read) != shown.fingerprint) {
-        return {UndoResult::Changed};
+        UndoOutcome changed{UndoResult::Changed};
+        changed.now.history = std::move(read);
+        return changed;
     }
     if (read.status != ReadStatus::Ok) {
         return {UndoResult::Failed, WriteCause::Other, 0};
@@ -98,8 +100,12 @@ UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord
     }
     // A row left behind for the undone draw would be ignored anyway, the
     // history being the truth, so its failure does not fail the undo.
-    dropDetailsFrom(lock, static_cast<int>(listing.lineCount()), writer, game);
-    return {UndoResult::Ok};
+    DetailsWritten details =
+        dropDetailsFrom(lock, static_cast<int>(listing.lineCount()), writer, game);
+    UndoOutcome undone{UndoResult::Ok};
+    undone.now.history = FileContents{ReadStatus::Ok, read.bytes.substr(0, keptBytes)};
+    undone.now.details = std::move(details.bytes);
+    return undone;
 }
 
 UndoOutcome removeLastRecord(const std::filesystem::path &file, const LastRecord &shown,

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "history/drawhistory.h"
+#include "history/filesnow.h"
 #include "history/game.h"
 
 #include <cstddef>
@@ -59,6 +60,9 @@ struct UndoOutcome
     WriteCause cause = WriteCause::None;
     int error = 0;
     bool atLock = false; // the lock file could not be made, so nothing was tried
+    // The files as the undo left them: the history and the details when Ok,
+    // the history as found when Changed.
+    FilesNow now{};
 
     friend bool operator==(const UndoOutcome &outcome, UndoResult result)
     {

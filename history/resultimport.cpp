@@ -65,16 +65,18 @@ ImportResult refusedResult(ImportResult result, const std::filesystem::path &fil
 }
 
 // The history could not be written, or not locked, or changed since the
-// import was begun; it holds what it held.
-ImportResult unwritten(ImportResult result, const WriteOutcome &why)
+// import was begun (why.now: as it was found then); it holds what it held.
+ImportResult unwritten(ImportResult result, WriteOutcome why)
 {
     result.cause = why.cause;
     result.error = why.error;
     result.atLock = why.atLock;
     if (why.result == WriteResult::Changed) {
         result.status = ImportStatus::Changed;
-        const HistoryListing now = HistoryListing::read(result.historyFile);
-        result.storedCount = static_cast<int>(now.lineCount());
+        if (why.now) {
+            result.storedCount = static_cast<int>(HistoryListing(why.now->bytes).lineCount());
+            result.now.history = std::move(why.now);
+        }
         return result;
     }
     result.status =
@@ -98,20 +100,22 @@ std::vector<Draw> drawsAfter(const HistoryListing &stored, const ImportPlan &pla
 
 struct DetailsKept
 {
-    WriteResult written = WriteResult::Ok;
+    DetailsWritten written;
+    DetailsByDraw details;
     int filled = 0;
     std::vector<DetailsNote> notes;
 };
 
 // The stored details with the file's laid over them, written under the lock.
 DetailsKept keepDetails(const HistoryLock &lock, const ResultFile &file,
-                        const std::vector<Draw> &draws, int storedCount, FileWriter &writer,
+                        std::span<const Draw> draws, int storedCount, FileWriter &writer,
                         const Game &game)
 {
-    DetailsRead stored = readDrawDetails(lock, draws, game);
+    DetailsFound stored = readDrawDetails(lock, draws, game);
     DetailsKept kept;
-    kept.notes = std::move(stored.notes);
-    DetailsByDraw details = std::move(stored.details);
+    kept.notes = std::move(stored.read.notes);
+    DetailsByDraw &details = kept.details;
+    details = stored.read.details;
     for (const ResultRow &row : file.rows) {
         const auto slot = static_cast<std::size_t>(row.drawNumber) - 1;
         if (!row.details || slot >= draws.size() ||
@@ -126,7 +130,10 @@ DetailsKept keepDetails(const HistoryLock &lock, const ResultFile &file,
         }
         details[slot] = row.details;
     }
-    kept.written = writeDrawDetails(lock, details, writer, game);
+    kept.written = writeDrawDetails(lock, details, stored.bytes, writer, game);
+    if (kept.written.result != WriteResult::Ok) {
+        kept.details = std::move(stored.read.details); // what the file still holds
+    }
     return kept;
 }
 
@@ -225,36 +232,40 @@ ImportResult importResults(const std::filesystem::path &resultFile,
     }
     FileContents read = readWholeFile(historyFile, kLargestHistory);
     if (expected && fingerprintOf(read) != *expected) {
-        return unwritten(result, {WriteResult::Changed});
+        return unwritten(result, {WriteResult::Changed, WriteCause::None, 0, false, read});
     }
     if (read.status != ReadStatus::Ok && read.status != ReadStatus::Missing) {
         return refusedResult(result, historyFile, read);
     }
-    const HistoryFingerprint planned = fingerprintOf(read);
-    const HistoryListing stored(std::move(read.bytes));
+    const HistoryListing stored(read.bytes);
     const ImportPlan plan = planImport(parsed, stored, game);
     if (plan.status == ImportStatus::Refused) {
         ImportResult refused = refusedResult(result, resultFile, {}, plan.refusal);
         refused.storedCount = plan.storedCount;
         return refused;
     }
-    if (plan.status == ImportStatus::Imported) {
-        const WriteOutcome written = appendRecords(lock, plan.records, writer, planned);
-        if (written.result != WriteResult::Ok) {
-            return unwritten(result, written);
-        }
-    }
-    const DetailsKept details =
-        keepDetails(lock, parsed, drawsAfter(stored, plan, game), plan.storedCount, writer, game);
-
     ImportResult done = result;
+    done.now.history = std::move(read);
+    if (plan.status == ImportStatus::Imported) {
+        WriteOutcome written = appendRecords(lock, plan.records, *done.now.history, writer);
+        if (written.result != WriteResult::Ok) {
+            return unwritten(result, std::move(written));
+        }
+        done.now.history = std::move(written.now);
+    }
+    done.now.draws = History(game, drawsAfter(stored, plan, game));
+    DetailsKept details =
+        keepDetails(lock, parsed, done.now.draws->draws(), plan.storedCount, writer, game);
+
     done.status = plan.status;
     done.storedCount = plan.storedCount;
     done.firstNew = plan.firstNew;
     done.lastNew = plan.lastNew;
     done.detailsFilled = details.filled;
     done.detailsWritten = details.written == WriteResult::Ok;
-    done.detailsNotes = details.notes;
+    done.detailsNotes = std::move(details.notes);
+    done.now.details = std::move(details.written.bytes);
+    done.now.detailsByDraw = std::move(details.details);
     return done;
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "history/detailsfile.h"
+#include "history/filesnow.h"
 #include "history/historyfingerprint.h"
 #include "history/historylisting.h"
 #include "history/historylock.h"
@@ -79,6 +80,9 @@ struct ImportResult
     // False when the details file could not be written (the history was).
     bool detailsWritten = true;
     std::vector<DetailsNote> detailsNotes; // what the reading of the details file found
+    // The files as the import left them: the history and the details when
+    // Imported or NothingNew, the history as found when Changed.
+    FilesNow now;
 };
 
 // Reads resultFile, checks it, and appends its new draws to historyFile (which

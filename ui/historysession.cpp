@@ -61,8 +61,8 @@ HistorySession::HistorySession(std::filesystem::path historyFile, const loto6::G
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &HistorySession::onWatchedChange);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
             &HistorySession::onWatchedChange);
-    readHistory(std::nullopt);
-    readDetails(true);
+    readHistory(std::nullopt, std::nullopt);
+    readDetails(true, std::nullopt);
     readKept();
     watch();
 }
@@ -134,7 +134,7 @@ SessionOutcome HistorySession::saveRecord(std::string_view record,
 {
     loto6::WriteOutcome written = loto6::appendRecord(m_historyFile, record, begunOn);
     if (written == loto6::WriteResult::Ok || written == loto6::WriteResult::Changed) {
-        refreshOwn(kHistory, std::move(written.now));
+        refreshOwn(kHistory, loto6::FilesNow{std::move(written.now)});
     }
     return SessionOutcome::ofSave(written, *this);
 }
@@ -144,20 +144,20 @@ HistorySession::importResults(const std::filesystem::path &resultFile,
                               const std::optional<loto6::HistoryFingerprint> &begunOn)
 {
     loto6::SystemFileWriter writer;
-    const loto6::ImportResult imported = loto6::importResults(
-        resultFile, m_historyFile, m_game, writer, loto6::HistoryLock::kWait, begunOn);
+    loto6::ImportResult imported = loto6::importResults(resultFile, m_historyFile, m_game, writer,
+                                                        loto6::HistoryLock::kWait, begunOn);
     if (imported.status == loto6::ImportStatus::Imported ||
         imported.status == loto6::ImportStatus::Changed) {
-        refreshOwn(kHistory | kDetails);
+        refreshOwn(kHistory | kDetails, std::move(imported.now));
     }
     return SessionOutcome::ofImport(imported, *this);
 }
 
 SessionOutcome HistorySession::undoLastRecord(const loto6::LastRecord &shown)
 {
-    const loto6::UndoOutcome undone = loto6::removeLastRecord(m_historyFile, shown, m_game);
+    loto6::UndoOutcome undone = loto6::removeLastRecord(m_historyFile, shown, m_game);
     if (undone == loto6::UndoResult::Ok || undone == loto6::UndoResult::Changed) {
-        refreshOwn(kHistory | kDetails);
+        refreshOwn(kHistory | kDetails, std::move(undone.now));
     }
     return SessionOutcome::ofUndo(undone, *this);
 }
@@ -167,7 +167,7 @@ SessionOutcome HistorySession::keepTickets(int drawNumber,
 {
     const loto6::KeepOutcome kept = loto6::keepTickets(m_game, m_historyFile, drawNumber, tickets);
     if (kept.status == loto6::KeepResult::Kept) {
-        refreshOwn(kKept);
+        refreshOwn(kKept, {});
     }
     return SessionOutcome::ofKeep(kept, *this);
 }
@@ -190,9 +190,9 @@ HistorySession::FileStamp HistorySession::stampOf(const std::filesystem::path &f
     return stamp.exists ? stamp : FileStamp{};
 }
 
-void HistorySession::refreshOwn(unsigned parts, std::optional<loto6::FileContents> history)
+void HistorySession::refreshOwn(unsigned parts, loto6::FilesNow now)
 {
-    refresh(parts, std::move(history));
+    refresh(parts, std::move(now));
     m_ownParts = parts;
 }
 
@@ -215,15 +215,16 @@ void HistorySession::onSettled()
     refresh(parts);
 }
 
-bool HistorySession::refresh(unsigned parts, std::optional<loto6::FileContents> history)
+bool HistorySession::refresh(unsigned parts, loto6::FilesNow now)
 {
     m_settle.stop();
     m_ownParts = 0;
     watch(); // a file replaced or created since is watched from now on
-    const bool historyChanged = (parts & kHistory) != 0 && readHistory(std::move(history));
+    const bool historyChanged =
+        (parts & kHistory) != 0 && readHistory(std::move(now.history), std::move(now.draws));
     bool changedHistory = historyChanged;
     if ((parts & kDetails) != 0) {
-        changedHistory = readDetails(historyChanged) || changedHistory;
+        changedHistory = readDetails(historyChanged, std::move(now.details)) || changedHistory;
     } else if (historyChanged) {
         // The details file is as it was; its rows are matched against the new draws.
         loto6::DetailsRead read =
@@ -241,12 +242,14 @@ bool HistorySession::refresh(unsigned parts, std::optional<loto6::FileContents> 
     return changedHistory || changedKept;
 }
 
-bool HistorySession::readHistory(std::optional<loto6::FileContents> known)
+bool HistorySession::readHistory(std::optional<loto6::FileContents> known,
+                                 std::optional<loto6::History> knownDraws)
 {
     m_historyStamp = stampOf(m_historyFile);
     if (known &&
         (known->status != loto6::ReadStatus::Ok || known->bytes.size() != m_historyStamp.size)) {
         known.reset(); // another process was quicker: the file is read
+        knownDraws.reset();
     }
     auto fresh = std::make_shared<const loto6::HistoryListing>(
         known ? loto6::HistoryListing(std::move(known->bytes))
@@ -256,15 +259,24 @@ bool HistorySession::readHistory(std::optional<loto6::FileContents> known)
     }
     m_listing = std::move(fresh);
     m_history.reset();
+    if (knownDraws) {
+        m_history = std::make_shared<const loto6::History>(std::move(*knownDraws));
+    }
     return true;
 }
 
-// The file is read once; only one that cannot be read as a details file is
-// left to history/ to set aside (under the lock), which reads it again.
-bool HistorySession::readDetails(bool historyChanged)
+// The file is read once, and not at all when a change of this session knows
+// its bytes; only one that cannot be read as a details file is left to
+// history/ to set aside (under the lock), which reads it again.
+bool HistorySession::readDetails(bool historyChanged, std::optional<std::string> known)
 {
     m_detailsStamp = stampOf(loto6::detailsFileFor(m_historyFile));
-    loto6::FileContents bytes = loto6::readWholeFile(loto6::detailsFileFor(m_historyFile));
+    if (known && known->size() != m_detailsStamp.size) {
+        known.reset(); // another process was quicker: the file is read
+    }
+    loto6::FileContents bytes = known
+                                    ? loto6::FileContents{loto6::ReadStatus::Ok, std::move(*known)}
+                                    : loto6::readWholeFile(loto6::detailsFileFor(m_historyFile));
     if (!historyChanged && bytes.status == loto6::ReadStatus::Ok && bytes.bytes == m_detailsBytes) {
         return false;
     }

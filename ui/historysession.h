@@ -22,6 +22,7 @@
 #include "analysis/wheel.h"
 #include "history/draw.h"
 #include "history/drawdetails.h"
+#include "history/filesnow.h"
 #include "history/history.h"
 #include "history/historyfingerprint.h"
 #include "history/historylisting.h"
@@ -137,14 +138,15 @@ private:
 
     // Reads the parts given (the details are matched against the draws again
     // whenever the history changed); true (after changed() or keptChanged())
-    // on a difference. The history's bytes, when a change of this session
-    // has them already, are taken instead of read.
-    bool refresh(unsigned parts, std::optional<loto6::FileContents> history = std::nullopt);
+    // on a difference. What a change of this session read or wrote already
+    // (`now`) is taken instead of read.
+    bool refresh(unsigned parts, loto6::FilesNow now = {});
     // After a change of this session: what it read or wrote is its own doing,
     // which the watcher's events that follow need not read again.
-    void refreshOwn(unsigned parts, std::optional<loto6::FileContents> history = std::nullopt);
-    bool readHistory(std::optional<loto6::FileContents> known);
-    bool readDetails(bool historyChanged);
+    void refreshOwn(unsigned parts, loto6::FilesNow now);
+    bool readHistory(std::optional<loto6::FileContents> known,
+                     std::optional<loto6::History> knownDraws);
+    bool readDetails(bool historyChanged, std::optional<std::string> known);
     bool readKept();
     void watch();
     void onWatchedChange();

@@ -324,22 +324,22 @@ TEST_F(DetailsFixture, AFailedWriteLeavesTheOldFileWhole)
     writeBytes(detailsFile(), detailsText({kRow1}));
     const loto6::HistoryLock lock(folder.history());
     ASSERT_TRUE(lock.held());
-    const loto6::DetailsRead read = loto6::readDrawDetails(
+    const loto6::DetailsFound found = loto6::readDrawDetails(
         lock,
         loto6::drawsFromLines(loto6::readHistoryLines(folder.history()).lines, loto6::loto6Game()),
         loto6::loto6Game());
-    loto6::DetailsByDraw more = read.details;
+    loto6::DetailsByDraw more = found.read.details;
     more.resize(2);
     more[1] = loto6::PublishedCsv(loto6::loto6Game()).details(kRow2);
     const std::size_t whole = detailsText({kRow1, kRow2}).size();
     for (const std::size_t room : {std::size_t{0}, std::size_t{10}, whole - 1}) {
         FailingWriter writer(room);
-        EXPECT_EQ(loto6::writeDrawDetails(lock, more, writer, loto6::loto6Game()),
+        EXPECT_EQ(loto6::writeDrawDetails(lock, more, found.bytes, writer, loto6::loto6Game()),
                   loto6::WriteResult::Failed);
         EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1})) << room;
     }
     FailingWriter syncFails(whole, 1);
-    EXPECT_EQ(loto6::writeDrawDetails(lock, more, syncFails, loto6::loto6Game()),
+    EXPECT_EQ(loto6::writeDrawDetails(lock, more, found.bytes, syncFails, loto6::loto6Game()),
               loto6::WriteResult::Failed);
     EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1}));
     for (const auto &entry : std::filesystem::directory_iterator(folder.path())) {
@@ -355,9 +355,11 @@ TEST_F(DetailsFixture, UndoDropsTheDetailsOfTheUndoneDraw)
     folder.writeHistory(kRecords);
     writeBytes(detailsFile(), detailsText({kRow1, kRow2, kRow3}));
     const loto6::LastRecord last = loto6::findLastRecord(folder.history());
-    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()),
-              loto6::UndoResult::Ok);
+    const loto6::UndoOutcome undone =
+        loto6::removeLastRecord(folder.history(), last, loto6::loto6Game());
+    ASSERT_EQ(undone, loto6::UndoResult::Ok);
     EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1, kRow2}));
+    EXPECT_EQ(undone.now.details, detailsText({kRow1, kRow2}));
 
     // A different draw 3 typed on the keypad has no details until an import.
     ASSERT_EQ(loto6::appendRecord(folder.history(), "01,02,03,04,05,06,07,"),
@@ -375,8 +377,10 @@ TEST_F(DetailsFixture, UndoOfADrawWithoutDetailsLeavesTheFileAlone)
     writeBytes(detailsFile(), detailsText({kRow1}));
     const auto before = std::filesystem::last_write_time(detailsFile());
     const loto6::LastRecord last = loto6::findLastRecord(folder.history());
-    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()),
-              loto6::UndoResult::Ok);
+    const loto6::UndoOutcome undone =
+        loto6::removeLastRecord(folder.history(), last, loto6::loto6Game());
+    ASSERT_EQ(undone, loto6::UndoResult::Ok);
     EXPECT_EQ(bytesOf(detailsFile()), detailsText({kRow1}));
+    EXPECT_EQ(undone.now.details, detailsText({kRow1}));
     EXPECT_EQ(std::filesystem::last_write_time(detailsFile()), before);
 }

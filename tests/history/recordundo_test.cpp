@@ -49,8 +49,14 @@ TEST_P(UndoTest, RemovesExactlyTheLastLineAndKeepsABackup)
     EXPECT_EQ(last.number, c.number);
     EXPECT_EQ(last.line, c.line);
 
-    ASSERT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()), UndoResult::Ok);
+    const loto6::UndoOutcome undone =
+        loto6::removeLastRecord(folder.history(), last, loto6::loto6Game());
+    ASSERT_EQ(undone, UndoResult::Ok);
     EXPECT_EQ(folder.readHistory(), c.after);
+    // What the undo left, for whoever keeps a reading of the files.
+    ASSERT_TRUE(undone.now.history);
+    EXPECT_EQ(undone.now.history->bytes, c.after);
+    EXPECT_EQ(undone.now.details, std::string()); // there is no details file
     EXPECT_EQ(fileBytes(loto6::backupFileFor(folder.history())), c.before);
     EXPECT_EQ(std::filesystem::status(folder.history()).permissions(),
               std::filesystem::perms(0640));
@@ -96,9 +102,12 @@ TEST_F(UndoRefusal, SameSizeButOtherBytes)
     folder.writeHistory("01,02,03,04,05,06,07,\r\n");
     const LastRecord last = loto6::findLastRecord(folder.history());
     folder.writeHistory("01,02,03,04,05,06,08,\r\n");
-    EXPECT_EQ(loto6::removeLastRecord(folder.history(), last, loto6::loto6Game()),
-              UndoResult::Changed);
+    const loto6::UndoOutcome undone =
+        loto6::removeLastRecord(folder.history(), last, loto6::loto6Game());
+    EXPECT_EQ(undone, UndoResult::Changed);
     EXPECT_EQ(folder.readHistory(), "01,02,03,04,05,06,08,\r\n");
+    ASSERT_TRUE(undone.now.history); // as found
+    EXPECT_EQ(undone.now.history->bytes, "01,02,03,04,05,06,08,\r\n");
 }
 
 TEST_F(UndoRefusal, FileGoneSinceItWasShown)

@@ -1,5 +1,8 @@
+#include "history/detailsfile.h"
 #include "history/filewriter.h"
 #include "history/games.h"
+#include "history/history.h"
+#include "history/historylisting.h"
 #include "history/resultimport.h"
 #include "support/bytefiles.h"
 #include "support/failingwriter.h"
@@ -8,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <fstream>
@@ -41,6 +45,23 @@ protected:
         writeBytes(file, contents);
         resultFile = file;
         return loto6::importResults(file, folder.history(), loto6::loto6Game());
+    }
+
+    // What the import says it left in the files (for whoever keeps a reading
+    // of them) is what they hold.
+    void expectNowIsTheFiles(const ImportResult &result) const
+    {
+        const loto6::Game &game = loto6::loto6Game();
+        ASSERT_TRUE(result.now.history);
+        EXPECT_EQ(result.now.history->bytes, bytesOf(folder.history()));
+        ASSERT_TRUE(result.now.draws);
+        const loto6::History read =
+            loto6::History::of(loto6::HistoryListing::read(folder.history()), game);
+        EXPECT_TRUE(std::ranges::equal(result.now.draws->draws(), read.draws()));
+        ASSERT_TRUE(result.now.details);
+        EXPECT_EQ(*result.now.details, fileBytes(loto6::detailsFileFor(folder.history())));
+        EXPECT_EQ(result.now.detailsByDraw,
+                  loto6::readDrawDetails(folder.history(), read.draws(), game).details);
     }
 
     std::string refusalFor(int line, const std::string &reason) const
@@ -120,11 +141,13 @@ TEST_P(RealImportTest, EndsAsTheRealHistoryByteForByte)
     EXPECT_EQ(result.status, ImportStatus::Imported);
     EXPECT_EQ(loto6::importText(result), c.message);
     EXPECT_EQ(bytesOf(folder.history()), realDataBytes("loto6-real-2097.dat"));
+    expectNowIsTheFiles(result);
 
     const ImportResult again = importText(c.reshape(realDataBytes("loto6-real-2097.csv")));
     EXPECT_EQ(again.status, ImportStatus::NothingNew);
     EXPECT_EQ(loto6::importText(again), "新しい抽選結果はありません（保存済み: 第2097回まで）。");
     EXPECT_EQ(bytesOf(folder.history()), realDataBytes("loto6-real-2097.dat"));
+    expectNowIsTheFiles(again);
 }
 
 constexpr const char *kAll = "第1回から第2097回まで、2097回分の抽選結果を取り込みました。";
@@ -177,6 +200,7 @@ TEST_P(AppendTest, AppendsOnlyTheNewDrawsAsRecords)
     const ImportResult result = importText(c.file);
     EXPECT_EQ(loto6::importText(result), c.message);
     EXPECT_EQ(folder.readHistory(), c.expected);
+    expectNowIsTheFiles(result);
 }
 
 const std::string kDraw1 = "02,08,10,13,27,30,39,";
@@ -452,6 +476,29 @@ TEST_F(ImportFixture, NoHistoryYetAndAFailedWriteLeavesNoFile)
     EXPECT_EQ(loto6::importResults(resultFile, folder.history(), loto6::loto6Game(), writer).status,
               ImportStatus::WriteFailed);
     EXPECT_FALSE(std::filesystem::exists(folder.history()));
+}
+
+// Begun on a history that another copy of the program has changed since:
+// nothing is written, and the history as found is given back with its count.
+TEST_F(ImportFixture, HistoryChangedSinceTheImportBeganIsLeftAlone)
+{
+    folder.writeHistory(kDraw1 + "\r\n");
+    const std::optional<loto6::HistoryFingerprint> begunOn =
+        loto6::readFingerprint(folder.history());
+    const std::string changed = kDraw1 + "\r\n" + kDraw2 + "\r\n";
+    folder.writeHistory(changed);
+    resultFile = folder.path() / "results.csv";
+    writeBytes(resultFile, kCsv123);
+    loto6::SystemFileWriter writer;
+    const ImportResult result =
+        loto6::importResults(resultFile, folder.history(), loto6::loto6Game(), writer,
+                             loto6::HistoryLock::kWait, begunOn);
+    EXPECT_EQ(result.status, ImportStatus::Changed);
+    EXPECT_EQ(result.storedCount, 2);
+    EXPECT_EQ(folder.readHistory(), changed);
+    ASSERT_TRUE(result.now.history);
+    EXPECT_EQ(result.now.history->bytes, changed);
+    EXPECT_FALSE(std::filesystem::exists(loto6::detailsFileFor(folder.history())));
 }
 
 TEST_F(ImportFixture, HistoryInUseByAnotherCopyIsLeftAlone)

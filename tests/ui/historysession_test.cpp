@@ -6,9 +6,12 @@
 // worded in one place.
 #include "analysis/keptticketsfile.h"
 #include "app/historymessages.h"
+#include "history/detailsfile.h"
 #include "history/games.h"
+#include "history/resultimport.h"
 #include "support/controls.h"
 #include "support/files.h"
+#include "support/opencount.h"
 #include "support/records.h"
 #include "support/runprogram.h"
 #include "support/scriptedprompter.h"
@@ -48,6 +51,24 @@ enum class Change
     Created,       // there was no history yet
     Imported,      // loto6 --import, another process
 };
+
+// A change that the session itself makes.
+enum class OwnChange
+{
+    Save,
+    Import,
+    Undo,
+};
+
+// Where line `line` (from 1) of the bytes starts.
+qsizetype indexOfLine(const QByteArray &bytes, int line)
+{
+    qsizetype at = 0;
+    for (int i = 1; i < line; ++i) {
+        at = bytes.indexOf('\n', at) + 1;
+    }
+    return at;
+}
 
 QAction *menuEntry(const QWidget *window, const QString &text)
 {
@@ -285,6 +306,82 @@ private slots:
                             static_cast<qsizetype>(s.session->listing().bytes().size())),
                  saved);
         QCOMPARE(s.session->keptTickets().sets.count(32), std::size_t{1});
+    }
+
+    // A change of the session's own reads the history and its details file
+    // once each, under the history's lock, and the kept tickets not at all
+    // (the message on what they won after an import comes from what the
+    // session holds); the watcher's events that follow do not read the
+    // files the change wrote again.
+    void ownChangeReadsEachFileOnce_data()
+    {
+        QTest::addColumn<OwnChange>("change");
+        QTest::addColumn<int>("historyOpens");
+        QTest::addColumn<int>("detailsOpens");
+        QTest::addColumn<int>("drawsAfter");
+        QTest::newRow("save") << OwnChange::Save << 1 << 0 << 1198;
+        QTest::newRow("import") << OwnChange::Import << 1 << 1 << 2097;
+        QTest::newRow("undo") << OwnChange::Undo << 1 << 1 << 1196;
+    }
+
+    void ownChangeReadsEachFileOnce()
+    {
+        QFETCH(OwnChange, change);
+        QFETCH(int, historyOpens);
+        QFETCH(int, detailsOpens);
+        QFETCH(int, drawsAfter);
+        Session s(0);
+        const std::filesystem::path history = s.history().toStdString();
+        const QByteArray results = realData("loto6-real-2097.csv");
+        const QString first1197 = s.dir.filePath(QStringLiteral("first.csv"));
+        writeFile(first1197, results.left(indexOfLine(results, 1199)));
+        const loto6::Game &game = loto6::loto6Game();
+        QCOMPARE(loto6::importResults(first1197.toStdString(), history, game).status,
+                 loto6::ImportStatus::Imported);
+        QCOMPARE(loto6::keepTickets(game, history, 1198, {{1, 2, 3, 4, 5, 6}}).status,
+                 loto6::KeepResult::Kept);
+        const QString all = s.dir.filePath(QStringLiteral("all.csv"));
+        writeFile(all, results);
+        QVERIFY(s.session->reread());
+        QCOMPARE(s.session->drawCount(), 1197);
+        QTest::qWait(300); // the watcher's news of the files just written come and go
+
+        OpenCount opens(s.dir.path().toStdString());
+        const SessionOutcome outcome = [&] {
+            switch (change) {
+            case OwnChange::Save:
+                return s.session->saveRecord("01,02,03,04,05,06,07,", s.session->fingerprint());
+            case OwnChange::Import:
+                return s.session->importResults(all.toStdString(), s.session->fingerprint());
+            case OwnChange::Undo:
+                break;
+            }
+            return s.session->undoLastRecord(s.session->lastRecord());
+        }();
+        QVERIFY(outcome.done());
+        QCOMPARE(opens.take("loto.dat"), historyOpens);
+        QCOMPARE(opens.take("loto-details.csv"), detailsOpens);
+        QCOMPARE(opens.take("loto-tickets.csv"), 0);
+        // What the session holds is what the files hold.
+        QCOMPARE(s.session->drawCount(), drawsAfter);
+        QCOMPARE(s.session->history().size(), std::size_t(drawsAfter));
+        QCOMPARE(QByteArray(s.session->listing().bytes().data(),
+                            static_cast<qsizetype>(s.session->listing().bytes().size())),
+                 readFile(s.history()));
+        const loto6::DetailsRead details =
+            loto6::readDrawDetails(history, s.session->history().draws(), game);
+        QVERIFY(details.details == s.session->details());
+        QVERIFY(!s.session->details().empty());
+        if (change == OwnChange::Import) {
+            QVERIFY(outcome.text.endsWith(QStringLiteral("第1198回の買い目 1口: はずれ 1口")));
+        }
+        opens.take("loto.dat");
+        opens.take("loto-details.csv");
+        QTest::qWait(300);
+        QCOMPARE(opens.take("loto.dat"), 0);
+        if (change != OwnChange::Save) {
+            QCOMPARE(opens.take("loto-details.csv"), 0);
+        }
     }
 
     // Touching the file or another file in its folder is no news.
