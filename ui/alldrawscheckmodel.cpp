@@ -141,7 +141,7 @@ QVariant AllDrawsCheckModel::headerData(int section, Qt::Orientation orientation
     case Field::Balance:
         return QStringLiteral("収支");
     case Field::Unknown:
-        return QStringLiteral("賞金不明");
+        return QString::fromStdString(loto6::unknownPrizeText());
     case Field::Best:
         return QStringLiteral("最高の当せん");
     }
