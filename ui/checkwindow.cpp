@@ -5,6 +5,7 @@
 #include "app/historymessages.h"
 #include "history/drawhistory.h"
 #include "texts/importtexts.h"
+#include "texts/prizetexts.h"
 #include "texts/tickettexts.h"
 #include "ui/alldrawscheckmodel.h"
 #include "ui/drawcheckmodel.h"
@@ -355,9 +356,11 @@ void CheckWindow::checkAgainstAllDraws()
         m_parsed.tickets.empty()
             ? QStringLiteral("確認する数字がありません。")
             : QStringLiteral("保存されている第1回から第%1回までの%1回と照らしました"
-                             "（購入額は１回200円）。賞金不明: その回にその等級の当せんが"
+                             "（購入額は１回%2）。賞金不明: その回にその等級の当せんが"
                              "なく金額が公表されていない当せんで、当せん金に入れていません。")
-                  .arg(storedDraws()));
+                  .arg(storedDraws())
+                  .arg(QString::fromStdString(
+                      loto6::plainYenText(m_session.game().ticketPriceYen))));
 }
 
 void CheckWindow::showRefusedLines()
