@@ -6,6 +6,7 @@
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "history/filewriter.h"
+#include "history/historylock.h"
 #include "history/resultimport.h"
 #include "history/textfile.h"
 #include "texts/importtexts.h"
@@ -89,10 +90,13 @@ std::vector<loto6::TicketMask> HistorySession::cachedWheel(const loto6::WheelCel
     return wheelCache().find(cell);
 }
 
+// Under the history's lock, as every write beside the history: two copies
+// of the program keeping wheels at once never lose one of them.
 bool HistorySession::keepWheel(const loto6::WheelCell &cell,
                                const std::vector<loto6::TicketMask> &wheel)
 {
-    return wheelCache().store(cell, wheel);
+    const loto6::HistoryLock lock(m_historyFile);
+    return lock.held() && wheelCache().store(cell, wheel);
 }
 
 bool HistorySession::historyExists() const

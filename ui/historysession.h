@@ -92,7 +92,8 @@ public:
     // The smallest wheel kept for the cell, or none; a search starts from it.
     std::vector<loto6::TicketMask> cachedWheel(const loto6::WheelCell &cell) const;
     // Keeps a wheel found when it beats the one kept; false when it could not
-    // be written.
+    // be written (also while another copy of the program holds the history's
+    // lock for longer than its wait).
     bool keepWheel(const loto6::WheelCell &cell, const std::vector<loto6::TicketMask> &wheel);
     // The history's last line, for the undo to show.
     loto6::LastRecord lastRecord() const { return loto6::lastRecordOf(*m_listing); }

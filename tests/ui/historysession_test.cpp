@@ -5,9 +5,11 @@
 // window is made once; and what they say about an unreadable history is
 // worded in one place.
 #include "analysis/keptticketsfile.h"
+#include "analysis/wheel.h"
 #include "app/historymessages.h"
 #include "history/detailsfile.h"
 #include "history/games.h"
+#include "history/historylock.h"
 #include "history/resultimport.h"
 #include "support/controls.h"
 #include "support/files.h"
@@ -382,6 +384,24 @@ private slots:
         if (change != OwnChange::Save) {
             QCOMPARE(opens.take("loto-details.csv"), 0);
         }
+    }
+
+    // The wheel found is kept under the history's lock, as every write of the
+    // files beside the history: nothing is written while another copy of the
+    // program holds it.
+    void wheelIsKeptUnderTheHistorysLock()
+    {
+        Session s(30);
+        const loto6::WheelCell cell = loto6::wheelCell(s.session->game(), 7, 2, 2);
+        const std::vector<loto6::TicketMask> wheel = loto6::fullWheel(cell);
+        {
+            const loto6::HistoryLock otherCopy(s.history().toStdString());
+            QVERIFY(otherCopy.held());
+            QVERIFY(!s.session->keepWheel(cell, wheel));
+            QVERIFY(s.session->cachedWheel(cell).empty());
+        }
+        QVERIFY(s.session->keepWheel(cell, wheel));
+        QCOMPARE(s.session->cachedWheel(cell), wheel);
     }
 
     // Touching the file or another file in its folder is no news.
