@@ -2,19 +2,6 @@
 
 namespace loto6 {
 
-std::string lagOptionName(LagOption lags)
-{
-    switch (lags) {
-    case LagOption::One:
-        return "１回差前";
-    case LagOption::Five:
-        return "５回差前";
-    case LagOption::All:
-        break;
-    }
-    return "全て";
-}
-
 std::string methodName(MethodKind kind)
 {
     switch (kind) {

@@ -12,8 +12,19 @@ namespace loto6 {
 // "神頼み", "消去法" or "周期法".
 std::string methodName(MethodKind kind);
 
-// "１回差前", "５回差前" or "全て".
-std::string lagOptionName(LagOption lags);
+// "１回差前", "５回差前" or "全て", as the main window's options read too.
+constexpr const char *lagOptionName(LagOption lags)
+{
+    switch (lags) {
+    case LagOption::One:
+        return "１回差前";
+    case LagOption::Five:
+        return "５回差前";
+    case LagOption::All:
+        break;
+    }
+    return "全て";
+}
 
 // A back-test row's caption: "神頼み", "消去法 １回差前", "消去法 ５回差前",
 // "消去法 全て" or "周期法 12".

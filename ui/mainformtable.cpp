@@ -1,5 +1,6 @@
 #include "ui/mainformtable.h"
 
+#include "texts/methodtexts.h"
 #include "ui/controlnames.h"
 
 #include <array>
@@ -44,9 +45,9 @@ constexpr auto kControls = std::to_array<layout::Control>({
     {mainform::kEliminationRow[4], Kind::BorderedLabel, "", 5880, 2160, 375, 375, 12},
     {mainform::kEliminationRow[5], Kind::BorderedLabel, "", 6840, 2160, 375, 375, 12},
     {mainform::kLagFrame, Kind::Frame, "データ", 360, 2520, 3375, 615},
-    {mainform::kOneLag, Kind::Option, "１回差前", 120, 240, 975, 300, 6.75, Align::Left, false, "Frame1"},
-    {mainform::kFiveLags, Kind::Option, "５回差前", 1320, 240, 975, 255, 6.75, Align::Left, false, "Frame1"},
-    {mainform::kAllLags, Kind::Option, "全て", 2400, 240, 855, 255, 6.75, Align::Left, false, "Frame1"},
+    {mainform::kOneLag, Kind::Option, loto6::lagOptionName(loto6::LagOption::One), 120, 240, 975, 300, 6.75, Align::Left, false, "Frame1"},
+    {mainform::kFiveLags, Kind::Option, loto6::lagOptionName(loto6::LagOption::Five), 1320, 240, 975, 255, 6.75, Align::Left, false, "Frame1"},
+    {mainform::kAllLags, Kind::Option, loto6::lagOptionName(loto6::LagOption::All), 2400, 240, 855, 255, 6.75, Align::Left, false, "Frame1"},
     {mainform::kEliminationListCaption, Kind::Label, "消　去　順", 3840, 2880, 975, 255},
     {mainform::kEliminationList, Kind::TextBox, "", 5040, 2760, 2175, 375, 9.75},
     {mainform::kCycleButton, Kind::Button, "周期法予想", 360, 3720, 1215, 375},

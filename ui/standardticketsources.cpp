@@ -27,7 +27,7 @@ QString sourceName(loto6::MethodKind kind)
 
 QString lagName(loto6::LagOption lags)
 {
-    return QString::fromStdString(loto6::lagOptionName(lags));
+    return QString::fromUtf8(loto6::lagOptionName(lags));
 }
 
 } // namespace

@@ -453,6 +453,15 @@ private slots:
         QVERIFY(!s.control<QLabel>(mainform::kCycleRow[5])->text().isEmpty());
     }
 
+    // The lag depth options read as the form was drawn.
+    void lagOptionCaptions()
+    {
+        Session s(joinLines(wellFormedLines(3, 5)));
+        QCOMPARE(s.control<QRadioButton>(mainform::kOneLag)->text(), QStringLiteral("１回差前"));
+        QCOMPARE(s.control<QRadioButton>(mainform::kFiveLags)->text(), QStringLiteral("５回差前"));
+        QCOMPARE(s.control<QRadioButton>(mainform::kAllLags)->text(), QStringLiteral("全て"));
+    }
+
     // Every caption a label of this window shows fits its box.
     void captionsFit()
     {

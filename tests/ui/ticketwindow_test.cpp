@@ -298,6 +298,10 @@ private slots:
         }
 
         s.chooseSource(QStringLiteral("消去法"));
+        const auto *lags = s.control<QComboBox>("lagDepth");
+        QCOMPARE(lags->count(), 2);
+        QCOMPARE(lags->itemText(0), QStringLiteral("１回差前"));
+        QCOMPARE(lags->itemText(1), QStringLiteral("５回差前"));
         s.click("make");
         QCOMPARE(s.window->tickets().size(), 1U);
     }
