@@ -12,6 +12,7 @@
 #include "analysis/numberstats.h"
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketparser.h"
+#include "analysis/wheel.h"
 #include "app/historymessages.h"
 #include "history/bundledresults.h"
 #include "history/detailsfile.h"
@@ -169,14 +170,20 @@ CommandLine::CommandLine()
                                  static_cast<qsizetype>(m_game->bundledLastDate.size())))),
       m_wheel(
           QStringLiteral("wheel"),
-          QStringLiteral("選んだ7個から24個の数字 NUMBERS（例 \"1 2 3 4 5 6 7 8 9 10 11 12\"）で、"
-                         "保証付きの買い目（ホイール）を作って1口ずつ表示します。"),
+          QStringLiteral("選んだ%1個から%2個の数字 NUMBERS（例 \"1 2 3 4 5 6 7 8 9 10 11 12\"）で、"
+                         "保証付きの買い目（ホイール）を作って1口ずつ表示します。")
+              .arg(loto6::fewestWheelNumbers(m_game->ticketNumbers()))
+              .arg(loto6::kWheelMaxNumbers),
           QStringLiteral("NUMBERS")),
-      m_match(QStringLiteral("match"), QStringLiteral("--wheel で保証する一致数 T（2から6）。"),
+      m_match(QStringLiteral("match"),
+              QStringLiteral("--wheel で保証する一致数 T（%1から%2）。")
+                  .arg(loto6::kWheelMinMatch)
+                  .arg(m_game->ticketNumbers()),
               QStringLiteral("T")),
       m_if(QStringLiteral("if"),
-           QStringLiteral("--wheel で、選んだ数字のうち M 個（T から6、既定は T）が本数字に"
-                          "出れば保証します。"),
+           QStringLiteral("--wheel で、選んだ数字のうち M 個（T から%1、既定は T）が本数字に"
+                          "出れば保証します。")
+               .arg(m_game->ticketNumbers()),
            QStringLiteral("M")),
       m_seconds(QStringLiteral("seconds"),
                 QStringLiteral("--wheel で買い目を探す秒数（既定 10）。"), QStringLiteral("S")),
