@@ -71,7 +71,8 @@ loto6::WheelSearchResult search(const WheelCell &cell, int seconds, std::uint64_
 
 std::string cellName(const WheelCell &cell)
 {
-    return std::to_string(cell.v) + "_" + std::to_string(cell.t) + "_" + std::to_string(cell.m);
+    return "k" + std::to_string(cell.k) + "_" + std::to_string(cell.v) + "_" +
+           std::to_string(cell.t) + "_" + std::to_string(cell.m);
 }
 
 // Cells whose best known size the search reaches in well under a second

@@ -47,11 +47,12 @@ constexpr const char *kHistory = "01,02,03,04,05,06,07,\r\n"
 // temporary one), the wheel chosen as the source.
 struct Session
 {
-    explicit Session(const QString &folder = QStringLiteral("."))
-        : historyFile(QDir(dir.filePath(folder)).filePath(QStringLiteral("loto.dat")))
+    explicit Session(const QString &folder = QStringLiteral("."),
+                     const loto6::Game &played = loto6::loto6Game(), const char *history = kHistory)
+        : game(played), historyFile(QDir(dir.filePath(folder)).filePath(QStringLiteral("loto.dat")))
     {
         QDir(dir.path()).mkpath(folder);
-        writeFile(historyFile, kHistory);
+        writeFile(historyFile, history);
         open();
     }
 
@@ -59,7 +60,7 @@ struct Session
     void open()
     {
         window.reset();
-        session = std::make_unique<HistorySession>(historyFile.toStdString(), loto6::loto6Game());
+        session = std::make_unique<HistorySession>(historyFile.toStdString(), game);
         window = std::make_unique<TicketWindow>(*session, prompter,
                                                 std::make_unique<loto6::ClockSeededRandom>(3));
         showWindow(window.get());
@@ -109,6 +110,7 @@ struct Session
 
     QString text(const char *name) const { return control<QLabel>(name)->text(); }
 
+    const loto6::Game &game;
     QTemporaryDir dir;
     QString historyFile;
     ScriptedPrompter prompter;
@@ -203,6 +205,57 @@ private slots:
         QVERIFY(s.waitForSearchEnd());
         // The kept wheel is the best known already: the search gives it back as it is.
         QCOMPARE(sorted(s.panel->tickets()), sorted(loto6::wheelTickets(kept, others)));
+    }
+
+    // Another game's tickets (Mini Loto: five of 1 to 31): the panel's
+    // numbers, limits and words come from the game, and the wheels it makes,
+    // whole or searched, have five-number tickets whose guarantee holds.
+    void anotherGamesWheel()
+    {
+        Session s(QStringLiteral("."), loto6::miniLotoGame(),
+                  "01,02,03,04,05,06,\r\n10,11,12,13,14,15,\r\n");
+        QVERIFY(s.window->findChild<QToolButton *>(QStringLiteral("wheelNumber31")));
+        QVERIFY(!s.window->findChild<QToolButton *>(QStringLiteral("wheelNumber32")));
+        QCOMPARE(s.control<QSpinBox>("wheelMatch")->maximum(), 5);
+        QCOMPARE(s.control<QSpinBox>("wheelIf")->maximum(), 5);
+        const std::vector<int> seven{25, 26, 27, 28, 29, 30, 31};
+        s.choose(seven);
+        QCOMPARE(s.text("wheelChosenCount"), QStringLiteral("選んだ数字: 7個（6個から24個）"));
+        s.setSpin("wheelMatch", 5);
+        QCOMPARE(s.control<QSpinBox>("wheelIf")->value(), 5);
+        s.click("wheelMake");
+        QVERIFY2(s.waitForSearchEnd(), "the search of 7 numbers, 5 if 5, did not end");
+        QCOMPARE(s.panel->tickets().size(), std::size_t{21}); // C(7,5)
+        for (const loto6::Ticket &ticket : s.panel->tickets()) {
+            QCOMPARE(ticket.size(), std::size_t{5});
+        }
+        QVERIFY(guaranteeHolds(s.panel->tickets(), seven, 5, 5));
+        QCOMPARE(s.text("wheelCount"), QStringLiteral("口数 21　購入額 4,200円"));
+        QCOMPARE(s.text("wheelGuarantee"),
+                 QStringLiteral("選んだ7個のうち5個が本数字に出れば、どれか1口で5個以上一致"));
+        // C(7,5) of C(31,5) = 21 / 169,911 = 1 / 8,091.
+        QVERIFY2(s.text("wheelChance").contains(QStringLiteral("1 / 8,091（0.0124%）")),
+                 qPrintable(s.text("wheelChance")));
+        QCOMPARE(s.text("wheelStatus"),
+                 QStringLiteral("これより少ない口数の保証付き買い目はありません。"));
+
+        s.choose({1, 4}); // nine numbers, 3 if 3: searched for its second
+        s.setSpin("wheelMatch", 3);
+        s.setSpin("wheelIf", 3);
+        s.setSpin("wheelSeconds", 1);
+        s.click("wheelMake");
+        QVERIFY2(s.waitForSearchEnd(), "the search of 9 numbers, 3 if 3, did not end");
+        const std::vector<int> nine{1, 4, 25, 26, 27, 28, 29, 30, 31};
+        QCOMPARE(s.panel->chosenNumbers(), nine);
+        QVERIFY(!s.panel->tickets().empty());
+        for (const loto6::Ticket &ticket : s.panel->tickets()) {
+            QCOMPARE(ticket.size(), std::size_t{5});
+        }
+        QVERIFY(guaranteeHolds(s.panel->tickets(), nine, 3, 3));
+        QCOMPARE(s.window->tickets(), s.panel->tickets());
+        // No size is known for five-number tickets: only the lower bound is said.
+        QVERIFY2(!s.text("wheelStatus").contains(QStringLiteral("知られている")),
+                 qPrintable(s.text("wheelStatus")));
     }
 
     void aNewChoiceDropsTheWheel()
