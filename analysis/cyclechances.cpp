@@ -3,13 +3,14 @@
 #include "analysis/targetdraw.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace loto6 {
 
 namespace {
 
-// One way of carrying: K and the fields 1 to 6 carried besides the first
-// (bit i - 1 for field i), with its chance 1 / (3 C(6, K)).
+// One way of carrying: K and the fields 1 to k carried besides the first
+// (bit i - 1 for field i), with its chance 1 / (3 C(k, K)).
 struct CarryChoice
 {
     int keep = 0;
@@ -17,21 +18,26 @@ struct CarryChoice
     double chance = 0.0;
 };
 
-std::array<CarryChoice, 41> makeCarryChoices()
+// The ways of carrying for every k, in the order the chances add them up.
+using CarryChoices = std::array<std::vector<CarryChoice>, kMostMainNumbers + 1>;
+
+CarryChoices makeCarryChoices()
 {
-    std::array<CarryChoice, 41> choices{};
-    std::size_t next = 0;
-    for (int keep = 1; keep <= 3; ++keep) {
-        for (unsigned fields = 0; fields < 64; ++fields) {
-            if (__builtin_popcount(fields) == keep) {
-                choices[next++] = {keep, fields, 1.0 / (3.0 * binomialChance(6, keep))};
+    CarryChoices all;
+    for (int fields = 1; fields <= static_cast<int>(kMostMainNumbers); ++fields) {
+        std::vector<CarryChoice> &choices = all[static_cast<std::size_t>(fields)];
+        for (int keep = 1; keep <= std::min(kMostCarried - 1, fields); ++keep) {
+            for (unsigned chosen = 0; chosen < (1U << fields); ++chosen) {
+                if (__builtin_popcount(chosen) == keep) {
+                    choices.push_back({keep, chosen, 1.0 / (3.0 * binomialChance(fields, keep))});
+                }
             }
         }
     }
-    return choices;
+    return all;
 }
 
-const std::array<CarryChoice, 41> kCarryChoices = makeCarryChoices();
+const CarryChoices kCarryChoices = makeCarryChoices();
 
 using Carry = CarriedNumbers;
 
@@ -45,31 +51,38 @@ Carry carryOf(const Game &game, const ReferenceRecord &reference, const CarryCho
     Carry carry;
     carry.chance = choice.chance;
     carry.values[carry.size++] = reference[0];
-    for (int field = 1; field <= 6; ++field) {
+    for (int field = 1; field <= game.mainNumbers; ++field) {
         if (((choice.fields >> (field - 1)) & 1U) != 0U) {
             carry.values[carry.size++] = reference[static_cast<std::size_t>(field)];
         }
     }
     for (int i = 0; i < carry.size; ++i) {
         const int value = carry.values[i];
-        carry.largest = std::max(carry.largest, value);
         auto *const end = carry.numbers.begin() + carry.numberCount;
         if (isNumber(game, value) && std::find(carry.numbers.begin(), end, value) == end) {
             carry.numbers[carry.numberCount++] = value;
         }
     }
-    carry.taken = 6 - choice.keep;
+    for (int i = 0; i < carry.size; ++i) {
+        int at = i;
+        for (; at > 0 && carry.descending[at - 1] < carry.values[i]; --at) {
+            carry.descending[at] = carry.descending[at - 1];
+        }
+        carry.descending[at] = carry.values[i];
+    }
+    carry.taken = game.numbersPerDraw() - 1 - choice.keep;
     carry.poolSize = game.highestNumber - carry.numberCount;
     return carry;
 }
 
-// How many pool numbers lie below the largest carried value.
-int poolBelowLargest(const Game &game, const Carry &carry)
+// How many of the numbers left to the pool lie above the value.
+int poolAbove(const Game &game, const Carry &carry, int value)
 {
-    if (carry.largest > game.highestNumber) {
-        return carry.poolSize;
+    int above = std::max(0, game.highestNumber - std::max(value, 0));
+    for (int i = 0; i < carry.numberCount; ++i) {
+        above -= carry.numbers[i] > value ? 1 : 0;
     }
-    return carry.largest == 0 ? 0 : carry.largest - 1 - (carry.numberCount - 1);
+    return above;
 }
 
 // Adds one way of carrying, of chance w, to the shares; what every number of
@@ -78,23 +91,63 @@ void addShares(const Game &game, const Carry &carry, Shares &shares, double &eve
 {
     const double w = carry.chance;
     const double sets = binomialChance(carry.poolSize, carry.taken);
+    const int left = game.bonusNumbers; // values left out of those shown
     for (int i = 0; i < carry.size; ++i) {
         shares[static_cast<std::size_t>(carry.values[i])] += w;
     }
-    // The largest carried value is dropped when no pool number lies above it.
-    shares[static_cast<std::size_t>(carry.largest)] -=
-        w * binomialChance(poolBelowLargest(game, carry), carry.taken) / sets;
+    // The i-th largest carried value is left out when at most b − i pool
+    // numbers lie above it.
+    for (int i = 1; i <= std::min(left, carry.size); ++i) {
+        const int value = carry.descending[static_cast<std::size_t>(i - 1)];
+        const int above = poolAbove(game, carry, value);
+        double ways = 0.0;
+        for (int t = 0; t <= left - i; ++t) {
+            ways +=
+                binomialChance(above, t) * binomialChance(carry.poolSize - above, carry.taken - t);
+        }
+        shares[static_cast<std::size_t>(value)] -= w * ways / sets;
+    }
     const double inPool = w * carry.taken / carry.poolSize;
     everyPool += inPool;
     for (int i = 0; i < carry.numberCount; ++i) {
         shares[static_cast<std::size_t>(carry.numbers[i])] -= inPool;
     }
-    // A pool number above every carried one is dropped when it is the
-    // largest of those taken.
+    // A pool number is left out when fewer than b values, carried or from
+    // the pool, lie above it: only numbers above the b-th largest carried
+    // value can be. First those above every carried value.
     const double dropped = w / sets;
-    for (int n = carry.largest + 1; n <= game.highestNumber; ++n) {
-        shares[static_cast<std::size_t>(n)] -=
-            dropped * binomialChance(n - 1 - carry.numberCount, carry.taken - 1);
+    const int highest = game.highestNumber;
+    const int largest = carry.descending[0];
+    for (int n = std::max(largest + 1, 1); n <= highest; ++n) {
+        const int below = n - 1 - carry.numberCount;
+        double ways = binomialChance(below, carry.taken - 1);
+        for (int t = 1; t < left; ++t) {
+            ways += binomialChance(highest - n, t) * binomialChance(below, carry.taken - 1 - t);
+        }
+        shares[static_cast<std::size_t>(n)] -= dropped * ways;
+    }
+    // Then those between the b-th largest and the largest, counted down:
+    // the carried values above n and the pool's numbers above it.
+    const int first =
+        carry.size >= left ? carry.descending[static_cast<std::size_t>(left - 1)] + 1 : 1;
+    int carriedOver = 0;
+    int above = std::max(0, highest - std::max(largest, 0));
+    for (int n = std::min(largest, highest); n >= std::max(first, 1); --n) {
+        while (carriedOver < carry.size &&
+               carry.descending[static_cast<std::size_t>(carriedOver)] > n) {
+            ++carriedOver;
+        }
+        if (carriedOver < carry.size &&
+            carry.descending[static_cast<std::size_t>(carriedOver)] == n) {
+            continue; // carried, not in the pool
+        }
+        const int below = carry.poolSize - above - 1;
+        double ways = 0.0;
+        for (int t = 0; t <= left - 1 - carriedOver; ++t) {
+            ways += binomialChance(above, t) * binomialChance(below, carry.taken - 1 - t);
+        }
+        shares[static_cast<std::size_t>(n)] -= dropped * ways;
+        ++above;
     }
 }
 
@@ -105,64 +158,203 @@ void addEveryPool(const Game &game, Shares &shares, double everyPool)
     }
 }
 
-// Adds one way of carrying, of chance w, to the joint chances of hits and
-// bonus against the target.
-void addOutcomes(const Carry &carry, const TargetDraw &target, HitsAndBonus &joint)
-{
-    int mainValues = 0;
-    int bonusValues = 0;
-    for (int i = 0; i < carry.size; ++i) {
-        const NumberKind kind = target.kind(carry.values[i]);
-        mainValues += kind == NumberKind::Main ? 1 : 0;
-        bonusValues += kind == NumberKind::Bonus ? 1 : 0;
-    }
-    std::array<int, 3> removed{}; // carried numbers of each kind
-    for (int i = 0; i < carry.numberCount; ++i) {
-        ++removed[static_cast<std::size_t>(target.kind(carry.numbers[i]))];
-    }
-    const int removedOther = removed[static_cast<std::size_t>(NumberKind::Other)];
-    const int removedMain = removed[static_cast<std::size_t>(NumberKind::Main)];
-    const int removedBonus = removed[static_cast<std::size_t>(NumberKind::Bonus)];
-    const double w = carry.chance / binomialChance(carry.poolSize, carry.taken);
-    const NumberKind largestKind = target.kind(carry.largest);
-    const int m = carry.taken;
-    const int shown = target.game().mainNumbers;
+// Numbers of each kind, indexed by NumberKind.
+using KindCounts = std::array<int, 3>;
 
-    // Every pool number below the largest carried value: that one is dropped.
-    if (carry.largest >= 1) {
-        const bool largestIsNumber = isNumber(target.game(), carry.largest);
-        const auto below = [&](NumberKind kind, int removedOfKind) {
-            if (!largestIsNumber) {
-                return target.count(kind) - removedOfKind;
-            }
-            return target.countBelow(kind, carry.largest) -
-                   (removedOfKind - (largestKind == kind ? 1 : 0));
-        };
-        const int mains = below(NumberKind::Main, removedMain);
-        const int bonus = below(NumberKind::Bonus, removedBonus);
-        const int others = below(NumberKind::Other, removedOther);
-        const int carriedHits = mainValues - (largestKind == NumberKind::Main ? 1 : 0);
-        const bool carriedBonus = bonusValues - (largestKind == NumberKind::Bonus ? 1 : 0) > 0;
-        for (int h = 0; h <= m; ++h) {
-            for (int b = 0; b <= 1 && h + b <= m; ++b) {
-                const double ways = binomialChance(mains, h) * binomialChance(bonus, b) *
-                                    binomialChance(others, m - h - b);
-                joint[static_cast<std::size_t>(std::min(shown, carriedHits + h))]
-                     [carriedBonus || b > 0 ? 1 : 0] += w * ways;
+int &of(KindCounts &counts, NumberKind kind)
+{
+    return counts[static_cast<std::size_t>(kind)];
+}
+
+int of(const KindCounts &counts, NumberKind kind)
+{
+    return counts[static_cast<std::size_t>(kind)];
+}
+
+// The pool's numbers below the value, by kind, the carried numbers below it
+// being `removed`.
+KindCounts poolBelow(const TargetDraw &target, int value, const KindCounts &removed)
+{
+    KindCounts pool{};
+    of(pool, NumberKind::Main) =
+        target.countBelow(NumberKind::Main, value) - of(removed, NumberKind::Main);
+    of(pool, NumberKind::Bonus) =
+        target.countBelow(NumberKind::Bonus, value) - of(removed, NumberKind::Bonus);
+    of(pool, NumberKind::Other) =
+        target.countBelow(NumberKind::Other, value) - of(removed, NumberKind::Other);
+    return pool;
+}
+
+// Sets of `chosen` pool numbers among those counted, by the main numbers
+// (h) and bonus numbers (b) they hold.
+double setsOf(const KindCounts &pool, int h, int b, int chosen)
+{
+    return binomialChance(of(pool, NumberKind::Main), h) *
+           binomialChance(of(pool, NumberKind::Bonus), b) *
+           binomialChance(of(pool, NumberKind::Other), chosen - h - b);
+}
+
+void addChance(HitsAndBonus &joint, int shown, int hits, bool bonus, double chance)
+{
+    joint[static_cast<std::size_t>(std::min(shown, hits))][bonus ? 1 : 0] += chance;
+}
+
+// Ways of the pool numbers shown, by hits and whether a bonus number is
+// among them.
+using ShownWays = std::array<std::array<double, 2>, kMostMainNumbers>;
+
+// One way of carrying against one target of a game of B bonus numbers (a
+// template argument, so that the loops over them unroll): the carried
+// values' kinds and the carried numbers below each of the B largest values.
+template<int B> class CarryAgainst
+{
+public:
+    CarryAgainst(const Carry &carry, const TargetDraw &target)
+        : m_carry(carry), m_target(target), m_game(target.game()),
+          m_w(carry.chance / binomialChance(carry.poolSize, carry.taken))
+    {
+        for (int i = 0; i < carry.size; ++i) {
+            const NumberKind kind = target.kind(carry.descending[static_cast<std::size_t>(i)]);
+            m_mainValue[static_cast<std::size_t>(i) + 1] = kind == NumberKind::Main ? 1 : 0;
+            m_bonusValue[static_cast<std::size_t>(i) + 1] = kind == NumberKind::Bonus ? 1 : 0;
+        }
+        for (int i = 0; i < carry.numberCount; ++i) {
+            const int n = carry.numbers[i];
+            const NumberKind kind = target.kind(n);
+            ++of(m_removed[0], kind);
+            for (int j = 1; j <= std::min(B, carry.size); ++j) {
+                of(m_removed[static_cast<std::size_t>(j)], kind) +=
+                    n < carry.descending[static_cast<std::size_t>(j - 1)] ? 1 : 0;
             }
         }
     }
-    // The largest pool number above every carried value: it is dropped.
-    if (carry.largest < target.game().highestNumber) {
-        const TargetDraw::Tail &tail = target.tail(removedMain, removedBonus, removedOther, m);
-        const auto &ways = tail[static_cast<std::size_t>(carry.largest)];
-        const bool carriedBonus = bonusValues > 0;
-        for (int h = 0; h < m; ++h) {
-            for (int b = 0; b <= 1 && h + b < m; ++b) {
-                joint[static_cast<std::size_t>(std::min(shown, mainValues + h))]
-                     [carriedBonus || b > 0 ? 1 : 0] += w * ways[h][b];
+
+    // For j = B down to 0, the j largest carried values left out with the
+    // B − j largest pool numbers.
+    void addTo(HitsAndBonus &joint) const
+    {
+        const int most = std::min(B, m_carry.size);
+        int carriedHits = 0;
+        int carriedBonus = 0;
+        for (int i = most + 1; i <= m_carry.size; ++i) {
+            carriedHits += m_mainValue[static_cast<std::size_t>(i)];
+            carriedBonus += m_bonusValue[static_cast<std::size_t>(i)];
+        }
+        for (int j = most; j >= 0; --j) {
+            if (j < most) {
+                carriedHits += m_mainValue[static_cast<std::size_t>(j) + 1];
+                carriedBonus += m_bonusValue[static_cast<std::size_t>(j) + 1];
+            }
+            if (j == B) {
+                addCarriedLeftOut(carriedHits, carriedBonus > 0, joint);
+            } else {
+                addPoolLeftOut(j, carriedHits, carriedBonus > 0, joint);
             }
         }
+    }
+
+private:
+    // The B largest carried values are left out: every pool number shown
+    // lies below the B-th of them.
+    void addCarriedLeftOut(int carriedHits, bool carriedBonus, HitsAndBonus &joint) const
+    {
+        const int value = m_carry.descending[static_cast<std::size_t>(B - 1)];
+        if (value < 1) {
+            return;
+        }
+        const KindCounts pool = poolBelow(m_target, value, m_removed[static_cast<std::size_t>(B)]);
+        const int m = m_carry.taken;
+        for (int h = 0; h <= m; ++h) {
+            for (int b = 0; b <= B && h + b <= m; ++b) {
+                addChance(joint, m_game.mainNumbers, carriedHits + h, carriedBonus || b > 0,
+                          m_w * setsOf(pool, h, b, m));
+            }
+        }
+    }
+
+    // The j largest carried values are left out with the `left` = B − j
+    // largest pool numbers: the smallest of those, L, lies above the
+    // (j + 1)-th largest carried value, and the pool numbers shown lie below
+    // both L and the j-th.
+    void addPoolLeftOut(int j, int carriedHits, bool carriedBonus, HitsAndBonus &joint) const
+    {
+        const int highest = m_game.highestNumber;
+        const int left = B - j;
+        const int shown = m_carry.taken - left;
+        const int floor = j < m_carry.size ? m_carry.descending[static_cast<std::size_t>(j)] : 0;
+        const int ceiling =
+            j > 0 ? m_carry.descending[static_cast<std::size_t>(j - 1)] : highest + 1;
+        const KindCounts &removed = m_removed[static_cast<std::size_t>(j)];
+        const TargetDraw::Tail *tail = nullptr;
+        if (ceiling - 1 > floor && floor < highest) {
+            const int carriedOver =
+                left == 1 ? 0 : m_carry.numberCount - removed[0] - removed[1] - removed[2];
+            tail = &m_target.tail({of(removed, NumberKind::Main), of(removed, NumberKind::Bonus),
+                                   of(removed, NumberKind::Other), shown, left, carriedOver});
+        }
+        if (j == 0) {
+            // L above every carried value: the sums from the top are the ways.
+            if (tail != nullptr) {
+                addShown(joint, shown, carriedHits, carriedBonus,
+                         (*tail)[static_cast<std::size_t>(floor)]);
+            }
+            return;
+        }
+        ShownWays ways{};
+        if (tail != nullptr) {
+            const auto &from = (*tail)[static_cast<std::size_t>(floor)];
+            const auto &to = (*tail)[static_cast<std::size_t>(std::min(ceiling - 1, highest))];
+            for (int h = 0; h <= shown; ++h) {
+                for (std::size_t b = 0; b < 2; ++b) {
+                    ways[h][b] = from[h][b] - to[h][b];
+                }
+            }
+        }
+        // L above the j-th largest carried value: the others left out lie
+        // above it too.
+        if (ceiling < highest) {
+            const double above = binomialChance(poolAbove(m_game, m_carry, ceiling), left);
+            const KindCounts pool = poolBelow(m_target, ceiling, removed);
+            for (int h = 0; h <= shown; ++h) {
+                for (int b = 0; b <= B && h + b <= shown; ++b) {
+                    ways[h][b > 0 ? 1 : 0] += above * setsOf(pool, h, b, shown);
+                }
+            }
+        }
+        addShown(joint, shown, carriedHits, carriedBonus, ways);
+    }
+
+    void addShown(HitsAndBonus &joint, int shown, int carriedHits, bool carriedBonus,
+                  const ShownWays &ways) const
+    {
+        for (int h = 0; h <= shown; ++h) {
+            for (int b = 0; b <= 1 && h + b <= shown; ++b) {
+                addChance(joint, m_game.mainNumbers, carriedHits + h, carriedBonus || b > 0,
+                          m_w * ways[h][b]);
+            }
+        }
+    }
+
+    const Carry &m_carry;
+    const TargetDraw &m_target;
+    const Game &m_game;
+    double m_w = 0.0; // the carry's chance over the sets of pool numbers
+    // m_mainValue[i], m_bonusValue[i]: whether the i-th largest carried
+    // value is a hit, a bonus number (i from 1 to K + 1).
+    std::array<int, kMostCarried + 1> m_mainValue{};
+    std::array<int, kMostCarried + 1> m_bonusValue{};
+    // m_removed[j]: the carried numbers below the j-th largest carried value
+    // (1 to B), by kind; m_removed[0]: all of them.
+    std::array<KindCounts, B + 1> m_removed{};
+};
+
+// Adds every way of carrying to the joint chances of hits and bonus
+// against the target.
+template<int B>
+void addOutcomes(const std::vector<Carry> &carries, const TargetDraw &target, HitsAndBonus &joint)
+{
+    for (const Carry &carry : carries) {
+        CarryAgainst<B>(carry, target).addTo(joint);
     }
 }
 
@@ -171,10 +363,14 @@ void addOutcomes(const Carry &carry, const TargetDraw &target, HitsAndBonus &joi
 PreparedReference::PreparedReference(const Game &game, const ReferenceRecord &reference)
     : m_record(reference)
 {
+    assert(reference.size() == static_cast<std::size_t>(game.numbersPerDraw()));
     double everyPool = 0.0;
-    for (std::size_t i = 0; i < m_carries.size(); ++i) {
-        m_carries[i] = carryOf(game, reference, kCarryChoices[i]);
-        addShares(game, m_carries[i], m_shares, everyPool);
+    const std::vector<CarryChoice> &choices =
+        kCarryChoices[static_cast<std::size_t>(game.mainNumbers)];
+    m_carries.reserve(choices.size());
+    for (const CarryChoice &choice : choices) {
+        m_carries.push_back(carryOf(game, reference, choice));
+        addShares(game, m_carries.back(), m_shares, everyPool);
     }
     addEveryPool(game, m_shares, everyPool);
     m_fairVariance = fairHitVariance(game, m_shares);
@@ -183,8 +379,16 @@ PreparedReference::PreparedReference(const Game &game, const ReferenceRecord &re
 TargetChances PreparedReference::chancesAgainst(const TargetDraw &target) const
 {
     HitsAndBonus joint{};
-    for (const Carry &carry : m_carries) {
-        addOutcomes(carry, target, joint);
+    static_assert(kMostBonusNumbers == 2, "a game of more bonus numbers needs its case below");
+    switch (target.game().bonusNumbers) {
+    case 1:
+        addOutcomes<1>(m_carries, target, joint);
+        break;
+    case 2:
+        addOutcomes<2>(m_carries, target, joint);
+        break;
+    default:
+        assert(false && "games have one or two bonus numbers");
     }
     TargetChances chances;
     for (std::size_t h = 0; h < chances.hits.size(); ++h) {

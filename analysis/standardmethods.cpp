@@ -59,11 +59,11 @@ std::optional<TargetChances> CycleRow::chances(const Moment &moment, const Targe
     if (m_period == 0 || slot < 0 || slot >= static_cast<std::ptrdiff_t>(kMethodWindow)) {
         return std::nullopt; // as cyclePick: no period, or one longer than the history
     }
-    ReferenceRecord reference{}; // past the newest draw, a blank record as cyclePick reads it
-    if (static_cast<std::size_t>(slot) < moment.window.size()) {
-        const DrawNumbers numbers = moment.window[static_cast<std::size_t>(slot)].numbers();
-        std::copy(numbers.begin(), numbers.end(), reference.begin());
-    }
+    // Past the newest draw, a blank record as cyclePick reads it.
+    const ReferenceRecord reference =
+        static_cast<std::size_t>(slot) < moment.window.size()
+            ? moment.window[static_cast<std::size_t>(slot)].numbers()
+            : ReferenceRecord(static_cast<std::size_t>(moment.game.numbersPerDraw()));
     if (moment.references == nullptr) {
         return cycleChances(reference, target);
     }

@@ -16,7 +16,11 @@ int kindIndex(NumberKind kind)
 
 } // namespace
 
-TargetDraw::TargetDraw(const Game &game, const Draw &draw) : m_game(game), m_draw(draw)
+TargetDraw::TargetDraw(const Game &game, const Draw &draw)
+    : m_game(game), m_draw(draw),
+      m_tails(
+          std::size_t{5} * static_cast<std::size_t>(game.bonusNumbers + 1) * 5 *
+          static_cast<std::size_t>((game.bonusNumbers + 2) * game.bonusNumbers * game.bonusNumbers))
 {
     for (int value = 0; value < kValues; ++value) {
         m_kinds[value] = draw.contains(value)         ? NumberKind::Main
@@ -35,37 +39,35 @@ TargetDraw::TargetDraw(const Game &game, const Draw &draw) : m_game(game), m_dra
 
 TargetDraw::~TargetDraw() = default;
 
-int TargetDraw::countBelow(NumberKind kind, int below) const
+const TargetDraw::Tail &TargetDraw::buildTail(const TailKey &key, std::unique_ptr<Tail> &slot) const
 {
-    const int c = std::clamp(below, 0, m_game.highestNumber + 1);
-    return m_below[kindIndex(kind)][c];
-}
-
-const TargetDraw::Tail &TargetDraw::tail(int removedMain, int removedBonus, int removedOther,
-                                         int chosen) const
-{
-    assert(removedMain >= 0 && removedMain <= 4 && removedBonus >= 0 && removedBonus <= 1 &&
-           removedOther >= 0 && removedOther <= 4 && chosen >= 3 && chosen <= 5);
-    std::unique_ptr<Tail> &slot =
-        m_tails[(((removedMain * 2) + removedBonus) * 5 + removedOther) * 3 + chosen - 3];
-    if (slot) {
-        return *slot;
-    }
+    [[maybe_unused]] const int b = m_game.bonusNumbers;
+    assert(key.removedMain >= 0 && key.removedMain <= 4 && key.removedBonus >= 0 &&
+           key.removedBonus <= b && key.removedOther >= 0 && key.removedOther <= 4 &&
+           key.shown >= m_game.mainNumbers - 4 && key.shown <= m_game.mainNumbers + b - 3 &&
+           key.left >= 1 && key.left <= b && key.carriedOver >= 0 &&
+           key.carriedOver <= b - key.left);
     slot = std::make_unique<Tail>();
     Tail &tail = *slot;
-    const int others = chosen - 1; // the chosen below the largest
-    // Summed from the top: tail[c] adds the ways whose largest is c + 1.
-    for (int c = m_game.highestNumber - 1; c >= 0; --c) {
-        const int largest = c + 1;
-        const int mains = countBelow(NumberKind::Main, largest) - removedMain;
-        const int bonus = countBelow(NumberKind::Bonus, largest) - removedBonus;
-        const int rest = countBelow(NumberKind::Other, largest) - removedOther;
-        for (int h = 0; h <= others; ++h) {
-            for (int b = 0; b <= 1 && h + b <= others; ++b) {
-                tail[c][h][b] = tail[c + 1][h][b] + binomialChance(mains, h) *
-                                                        binomialChance(bonus, b) *
-                                                        binomialChance(rest, others - h - b);
+    const int highest = m_game.highestNumber;
+    // Summed from the top: tail[c] adds the ways whose smallest left out is c + 1.
+    for (int c = highest - 1; c >= 0; --c) {
+        const int smallestLeft = c + 1;
+        const double above = binomialChance(highest - smallestLeft - key.carriedOver, key.left - 1);
+        const int mains = countBelow(NumberKind::Main, smallestLeft) - key.removedMain;
+        const int bonus = countBelow(NumberKind::Bonus, smallestLeft) - key.removedBonus;
+        const int rest = countBelow(NumberKind::Other, smallestLeft) - key.removedOther;
+        for (int h = 0; h <= key.shown; ++h) {
+            // No bonus number among those shown, then one or more.
+            tail[c][h][0] = tail[c + 1][h][0] + above * binomialChance(mains, h) *
+                                                    binomialChance(bonus, 0) *
+                                                    binomialChance(rest, key.shown - h);
+            double ways = 0.0;
+            for (int b = 1; b <= m_game.bonusNumbers && h + b <= key.shown; ++b) {
+                ways += binomialChance(mains, h) * binomialChance(bonus, b) *
+                        binomialChance(rest, key.shown - h - b);
             }
+            tail[c][h][1] = tail[c + 1][h][1] + above * ways;
         }
     }
     return tail;

@@ -7,8 +7,10 @@
 
 #include "history/draw.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace loto6 {
 
@@ -56,7 +58,7 @@ public:
     // Field values read from a record: 0 to 99.
     static constexpr int kValues = 100;
 
-    // tail(...)[c][h][b]: see tail().
+    // tail(key)[c][h][bonus shown]: see tail().
     using Tail = std::array<std::array<std::array<double, 2>, kMostMainNumbers>, kMostNumbers + 1>;
 
     TargetDraw(const Game &game, const Draw &draw);
@@ -77,16 +79,34 @@ public:
     }
 
     // How many of the game's numbers that lie below `below` are of that kind.
-    int countBelow(NumberKind kind, int below) const;
+    int countBelow(NumberKind kind, int below) const
+    {
+        const int c = std::clamp(below, 0, m_game.highestNumber + 1);
+        return m_below[static_cast<std::size_t>(kind)][static_cast<std::size_t>(c)];
+    }
     int count(NumberKind kind) const { return countBelow(kind, m_game.highestNumber + 1); }
 
-    // The game's numbers less a set of removed ones (main, bonus and other
-    // removed of each kind, all of them at most c): how many ways there are
-    // to choose `chosen` of them whose largest lies above c and whose others
-    // hold h main numbers and b bonus numbers, as tail(...)[c][h][b]. Built
-    // for every c on first use. removedMain and removedOther 0 to 4,
-    // removedBonus 0 or 1, chosen 3 to 5.
-    const Tail &tail(int removedMain, int removedBonus, int removedOther, int chosen) const;
+    // Which tail: the game's numbers less a set of removed ones (so many of
+    // each kind, all below the smallest L asked for), `left` of them left
+    // out from the top with `carriedOver` removed numbers above them all.
+    struct TailKey
+    {
+        int removedMain = 0;  // 0 to 4
+        int removedBonus = 0; // 0 to b
+        int removedOther = 0; // 0 to 4
+        int shown = 0;        // k − 4 to k + b − 3
+        int left = 1;         // 1 to b
+        int carriedOver = 0;  // 0 to b − left
+    };
+    // How many ways there are to choose `left` + `shown` of the numbers whose
+    // smallest left out, L, lies above c, the others left out above L and
+    // the shown below it holding h main numbers and no bonus number (0) or
+    // some (1), as tail(key)[c][h][0 or 1]. Built for every c on first use.
+    const Tail &tail(const TailKey &key) const
+    {
+        std::unique_ptr<Tail> &slot = m_tails[tailSlot(key)];
+        return slot ? *slot : buildTail(key, slot);
+    }
 
 private:
     const Game &m_game;
@@ -94,8 +114,22 @@ private:
     std::array<NumberKind, kValues> m_kinds{};
     // m_below[kind][c]: numbers 1 to c - 1 of that kind, c from 0 to N + 1.
     std::array<std::array<int, kMostNumbers + 2>, 3> m_below{};
-    // One per removedMain (5), removedBonus (2), removedOther (5) and chosen (3).
-    mutable std::array<std::unique_ptr<Tail>, std::size_t{5} * 2 * 5 * 3> m_tails;
+    std::size_t tailSlot(const TailKey &key) const
+    {
+        const int b = m_game.bonusNumbers;
+        const int slot =
+            ((((key.removedMain * (b + 1) + key.removedBonus) * 5 + key.removedOther) * (b + 2) +
+              key.shown - (m_game.mainNumbers - 4)) *
+                 b +
+             key.left - 1) *
+                b +
+            key.carriedOver;
+        return static_cast<std::size_t>(slot);
+    }
+    const Tail &buildTail(const TailKey &key, std::unique_ptr<Tail> &slot) const;
+
+    // One for each key, built on first use.
+    mutable std::vector<std::unique_ptr<Tail>> m_tails;
 };
 
 } // namespace loto6

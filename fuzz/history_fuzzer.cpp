@@ -37,13 +37,6 @@ const loto6::Game &game()
     return loto6::loto6Game();
 }
 
-loto6::ReferenceRecord referenceOf(const Record &record)
-{
-    loto6::ReferenceRecord reference{};
-    std::copy(record.begin(), record.end(), reference.begin());
-    return reference;
-}
-
 // Every CR and LF byte is a line end or half of one, and only ends split.
 void checkLines(std::string_view contents, const std::vector<std::string> &lines)
 {
@@ -179,11 +172,10 @@ private:
 };
 
 // The exact chances of the cycle method for this reference against a target:
-// chances of the hits summing to 1, six numbers shown on average, the
-// expected hits the same from the chances as from the shares.
-void checkExactChances(const Record &record, const loto6::Draw &draw)
+// chances of the hits summing to 1, the game's k numbers shown on average,
+// the expected hits the same from the chances as from the shares.
+void checkExactChances(const loto6::ReferenceRecord &reference, const loto6::Draw &draw)
 {
-    const loto6::ReferenceRecord reference = referenceOf(record);
     const loto6::TargetDraw target(game(), draw);
     const loto6::TargetChances chances = loto6::cycleChances(reference, target);
     const loto6::Shares shares = loto6::cycleShares(game(), reference);
@@ -202,7 +194,7 @@ void checkExactChances(const Record &record, const loto6::Draw &draw)
             expected += shares[static_cast<std::size_t>(value)];
         }
     }
-    check(std::fabs(shown - 6.0) < 1e-9);
+    check(std::fabs(shown - game().mainNumbers) < 1e-9);
     check(std::fabs(chances.expectedHits() - expected) < 1e-9);
     check(std::fabs(chances.tiers[1] + chances.tiers[2] - chances.hits[5]) < 1e-12);
 }
@@ -213,7 +205,7 @@ void checkPick(std::span<const loto6::Draw> window, int period, const Record &re
     const loto6::CycleResult result = loto6::cyclePick(window, game(), period, random);
     check(result.outcome == loto6::CycleOutcome::Picked);
     // Sorted; carried numbers come from the record (0 to 99), the rest from
-    // the pool (1 to 43); the record's first number is always carried.
+    // the pool (the game's numbers); the record's first number is always carried.
     for (std::size_t i = 0; i < result.candidates.size(); ++i) {
         const int candidate = result.candidates[i];
         const bool fromPool = candidate >= 1 && candidate <= game().highestNumber;
@@ -226,7 +218,7 @@ void checkPick(std::span<const loto6::Draw> window, int period, const Record &re
     check(std::find(result.candidates.begin(), result.candidates.end(), reference[0]) !=
           result.candidates.end());
     // What the method showed, the exact chances hold possible.
-    const loto6::Shares shares = loto6::cycleShares(game(), referenceOf(reference));
+    const loto6::Shares shares = loto6::cycleShares(game(), reference);
     for (std::size_t i = 0; i < static_cast<std::size_t>(game().ticketNumbers()); ++i) {
         check(shares[static_cast<std::size_t>(result.candidates[i])] > 1e-12);
     }

@@ -133,10 +133,8 @@ TEST_P(CycleAgainstSampled, WithinSamplingError)
         expectWithinSamplingError(sampled.tiers[k], exact->tiers[k], kRuns,
                                   std::to_string(k + 1) + "等");
     }
-    loto6::ReferenceRecord reference{};
-    const loto6::DrawNumbers numbers =
+    const loto6::ReferenceRecord reference =
         history.window()[history.window().size() - static_cast<std::size_t>(c.period)].numbers();
-    std::copy(numbers.begin(), numbers.end(), reference.begin());
     const loto6::Shares shares = loto6::cycleShares(loto6::loto6Game(), reference);
     for (std::size_t value = 0; value < shares.size(); ++value) {
         // A value can be shown up to four times (zeros carried): the
@@ -188,7 +186,8 @@ TEST(CycleChances, ChancesAndSharesAgreeOnAnyRecord)
     std::uniform_int_distribution<int> field(0, 45);
     std::uniform_int_distribution<int> wide(0, 99);
     for (int i = 0; i < 3000; ++i) {
-        loto6::ReferenceRecord reference{};
+        loto6::ReferenceRecord reference(
+            static_cast<std::size_t>(loto6::loto6Game().numbersPerDraw()));
         for (int &value : reference) {
             value = i % 7 == 0 ? wide(engine) : field(engine);
         }
@@ -257,9 +256,7 @@ TEST(CycleChances, BacktestRowsAreTheReferencesChances)
         for (const loto6::TargetChances &kept : row.perTarget) {
             const int line = kept.drawNumber - 1 - period;
             const loto6::Draw reference = loto6::drawFromLine(lines[line], loto6::loto6Game());
-            loto6::ReferenceRecord record{};
-            std::copy(reference.main.begin(), reference.main.end(), record.begin());
-            record[6] = reference.bonus[0];
+            const loto6::ReferenceRecord record = reference.numbers();
             const loto6::TargetDraw target(
                 loto6::loto6Game(),
                 loto6::drawFromLine(lines[kept.drawNumber - 1], loto6::loto6Game()));
