@@ -421,9 +421,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint64_t inputHash = fuzz::hashOf(bytes);
     if (runsCostlyChecks(inputHash)) {
         checkListing(bytes, split);
-        const loto6::HistoryLines read = loto6::readHistoryLines(file);
-        check(read.status == loto6::ReadStatus::Ok);
-        check(read.lines == split);
+        const loto6::HistoryListing read = loto6::HistoryListing::read(file);
+        check(read.status() == loto6::ReadStatus::Ok);
+        check(loto6::splitLines(read.contents()) == split);
     }
 
     const loto6::HistoryListing listing = loto6::HistoryListing::read(file);

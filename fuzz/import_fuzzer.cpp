@@ -9,6 +9,7 @@
 #include "history/draw.h"
 #include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/historylisting.h"
 #include "history/resultfile.h"
 #include "history/resultimport.h"
 #include "tests/support/failingwriter.h"
@@ -226,10 +227,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const loto6::ResultFile parsed = loto6::parseResultFile(resultBytes, loto6::loto6Game());
     checkParsed(parsed);
 
-    const std::vector<std::string> stored =
-        history ? loto6::splitLines(loto6::withoutByteOrderMark(*history))
-                : std::vector<std::string>{};
-    const loto6::ImportPlan plan = loto6::planImport(parsed, stored, loto6::loto6Game());
+    const loto6::HistoryListing listing(history ? std::string(*history) : std::string());
+    const std::vector<std::string> stored = loto6::splitLines(listing.contents());
+    const loto6::ImportPlan plan = loto6::planImport(parsed, listing, loto6::loto6Game());
     checkPlan(parsed, stored, plan);
     checkImport(resultBytes, history, plan, fuzz::hashOf(input));
     return 0;

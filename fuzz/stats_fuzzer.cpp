@@ -165,7 +165,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                        : (lines.front().empty() ? 0 : static_cast<unsigned char>(lines.front()[0]));
         lines.erase(lines.begin());
     }
-    const std::vector<loto6::Draw> draws = loto6::drawsFromLines(lines, game());
+    std::vector<loto6::Draw> draws;
+    for (const std::string &line : lines) {
+        draws.push_back(loto6::drawFromLine(line, game()));
+    }
 
     const loto6::NumberStatistics statistics = loto6::numberStatistics(game(), draws, span);
     checkFigures(draws, span, statistics);

@@ -71,16 +71,6 @@ Draw drawFromLine(std::string_view line, const Game &game)
     return draw;
 }
 
-std::vector<Draw> drawsFromLines(const std::vector<std::string> &lines, const Game &game)
-{
-    std::vector<Draw> draws;
-    draws.reserve(lines.size());
-    for (const std::string &line : lines) {
-        draws.push_back(drawFromLine(line, game));
-    }
-    return draws;
-}
-
 bool sameDrawNumbers(const Draw &a, const Draw &b)
 {
     return sorted(a.main) == sorted(b.main) && sorted(a.bonus) == sorted(b.bonus);

@@ -39,8 +39,6 @@ int fieldValue(std::string_view line, int k);
 // read as fieldValue reads them.
 Draw drawFromLine(std::string_view line, const Game &game);
 
-std::vector<Draw> drawsFromLines(const std::vector<std::string> &lines, const Game &game);
-
 // The same main numbers in any order and the same bonus numbers.
 bool sameDrawNumbers(const Draw &a, const Draw &b);
 

@@ -35,12 +35,6 @@ std::filesystem::path historyPath(const std::filesystem::path &folder)
     return folder / kHistoryFileName;
 }
 
-HistoryLines readHistoryLines(const std::filesystem::path &file)
-{
-    const HistoryListing listing = HistoryListing::read(file);
-    return {listing.status(), linesOf(listing)};
-}
-
 WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,
                            FileWriter &writer, const std::optional<HistoryFingerprint> &expected)
 {

@@ -20,17 +20,8 @@ namespace loto6 {
 
 inline constexpr std::string_view kHistoryFileName = "loto.dat";
 
-struct HistoryLines
-{
-    ReadStatus status = ReadStatus::Ok;
-    std::vector<std::string> lines;
-};
-
 // loto.dat in that folder.
 std::filesystem::path historyPath(const std::filesystem::path &folder);
-
-// The file's lines, read and split as history/textfile.h says.
-HistoryLines readHistoryLines(const std::filesystem::path &file);
 
 class FileWriter;
 

@@ -60,11 +60,6 @@ std::string_view HistoryListing::line(std::size_t i) const
     return rest.substr(0, rest.find_first_of("\r\n")); // its line end left out
 }
 
-std::vector<std::string> linesOf(const HistoryListing &listing)
-{
-    return splitLines(listing.contents());
-}
-
 std::vector<Draw> drawsOf(const HistoryListing &listing, const Game &game)
 {
     std::vector<Draw> draws;

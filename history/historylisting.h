@@ -65,8 +65,7 @@ private:
     ReadStatus m_status = ReadStatus::Ok;
 };
 
-// Every line of the listing as a string, or as a draw, oldest first.
-std::vector<std::string> linesOf(const HistoryListing &listing);
+// Every line of the listing as a draw, oldest first.
 std::vector<Draw> drawsOf(const HistoryListing &listing, const Game &game);
 
 } // namespace loto6

@@ -139,21 +139,16 @@ DetailsKept keepDetails(const HistoryLock &lock, const ResultFile &file,
 
 } // namespace
 
-namespace {
-
-// storedLine(i): line i (from 0) of the history.
-template<typename StoredLine>
-ImportPlan planFor(const ResultFile &file, std::size_t storedCount, StoredLine storedLine,
-                   const Game &game)
+ImportPlan planImport(const ResultFile &file, const HistoryListing &storedLines, const Game &game)
 {
-    const int stored = static_cast<int>(storedCount);
+    const int stored = static_cast<int>(storedLines.lineCount());
     if (!file.readable()) {
         return refusedPlan(stored, file.refusal);
     }
     for (const ResultRow &row : file.rows) {
         if (row.drawNumber <= stored &&
             !sameDrawNumbers(
-                drawFromLine(storedLine(static_cast<std::size_t>(row.drawNumber) - 1), game),
+                drawFromLine(storedLines.line(static_cast<std::size_t>(row.drawNumber) - 1), game),
                 row.draw)) {
             return refusedPlan(stored, {RefusalCause::DiffersFromStored, row.line, row.drawNumber});
         }
@@ -185,22 +180,6 @@ ImportPlan planFor(const ResultFile &file, std::size_t storedCount, StoredLine s
         std::reverse(plan.records.begin(), plan.records.end());
     }
     return plan;
-}
-
-} // namespace
-
-ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &storedLines,
-                      const Game &game)
-{
-    return planFor(
-        file, storedLines.size(),
-        [&storedLines](std::size_t i) -> std::string_view { return storedLines[i]; }, game);
-}
-
-ImportPlan planImport(const ResultFile &file, const HistoryListing &stored, const Game &game)
-{
-    return planFor(
-        file, stored.lineCount(), [&stored](std::size_t i) { return stored.line(i); }, game);
 }
 
 ImportResult importResults(const std::filesystem::path &resultFile,

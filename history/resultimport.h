@@ -55,9 +55,7 @@ struct ImportPlan
 };
 
 // What importing these rows into a history made of storedLines comes to.
-ImportPlan planImport(const ResultFile &file, const std::vector<std::string> &storedLines,
-                      const Game &game);
-ImportPlan planImport(const ResultFile &file, const HistoryListing &stored, const Game &game);
+ImportPlan planImport(const ResultFile &file, const HistoryListing &storedLines, const Game &game);
 
 struct ImportResult
 {

@@ -3,36 +3,38 @@
 // the report).
 #include "analysis/numberstats.h"
 #include "history/draw.h"
-#include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/history.h"
+#include "history/historylisting.h"
 #include "texts/statstexts.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 namespace {
 
 const std::string kRealDraws = std::string(LOTO6_DATA_DIR) + "/loto6-real-2097.dat";
 
-const std::vector<loto6::Draw> &realDraws()
+std::span<const loto6::Draw> realDraws()
 {
-    static const std::vector<loto6::Draw> draws = [] {
-        const loto6::HistoryLines history = loto6::readHistoryLines(kRealDraws);
-        if (history.status != loto6::ReadStatus::Ok || history.lines.size() != 2097) {
+    static const loto6::History history = [] {
+        const loto6::HistoryListing listing = loto6::HistoryListing::read(kRealDraws);
+        if (listing.status() != loto6::ReadStatus::Ok || listing.lineCount() != 2097) {
             std::fprintf(stderr, "the real draws are missing: %s\n", kRealDraws.c_str());
             std::exit(1);
         }
-        return loto6::drawsFromLines(history.lines, loto6::loto6Game());
+        return loto6::History::of(listing, loto6::loto6Game());
     }();
-    return draws;
+    return history.draws();
 }
 
 void figures(benchmark::State &state, int span)
 {
-    const std::vector<loto6::Draw> &draws = realDraws();
+    const std::span<const loto6::Draw> draws = realDraws();
     for (auto _ : state) {
         benchmark::DoNotOptimize(loto6::numberStatistics(loto6::loto6Game(), draws, span));
     }
@@ -46,9 +48,10 @@ void wholeReportFromFile(benchmark::State &state)
 {
     realDraws();
     for (auto _ : state) {
-        const loto6::HistoryLines history = loto6::readHistoryLines(kRealDraws);
-        benchmark::DoNotOptimize(loto6::statisticsReport(loto6::numberStatistics(
-            loto6::loto6Game(), loto6::drawsFromLines(history.lines, loto6::loto6Game()))));
+        const loto6::History history =
+            loto6::History::of(loto6::HistoryListing::read(kRealDraws), loto6::loto6Game());
+        benchmark::DoNotOptimize(
+            loto6::statisticsReport(loto6::numberStatistics(loto6::loto6Game(), history.draws())));
     }
 }
 BENCHMARK(wholeReportFromFile)->Unit(benchmark::kMicrosecond);

@@ -3,28 +3,30 @@
 #include "analysis/ticketcheck.h"
 #include "analysis/ticketparser.h"
 #include "history/draw.h"
-#include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/history.h"
+#include "history/historylisting.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
-const std::vector<loto6::Draw> &realDraws()
+std::span<const loto6::Draw> realDraws()
 {
-    static const std::vector<loto6::Draw> draws = [] {
+    static const loto6::History history = [] {
         const char *file = LOTO6_DATA_DIR "/loto6-real-2097.dat";
-        const loto6::HistoryLines read = loto6::readHistoryLines(file);
-        if (read.status != loto6::ReadStatus::Ok || read.lines.size() != 2097) {
+        const loto6::HistoryListing read = loto6::HistoryListing::read(file);
+        if (read.status() != loto6::ReadStatus::Ok || read.lineCount() != 2097) {
             std::fprintf(stderr, "missing or short real draws: %s\n", file);
             std::abort();
         }
-        return loto6::drawsFromLines(read.lines, loto6::loto6Game());
+        return loto6::History::of(read, loto6::loto6Game());
     }();
-    return draws;
+    return history.draws();
 }
 
 constexpr const char *kTenLines = "1 5 12 22 33 40\n"
@@ -40,7 +42,7 @@ constexpr const char *kTenLines = "1 5 12 22 33 40\n"
 
 void BM_CheckTenLinesAgainstAllDraws(benchmark::State &state)
 {
-    const std::vector<loto6::Draw> &draws = realDraws();
+    const std::span<const loto6::Draw> draws = realDraws();
     for (auto _ : state) {
         const loto6::ParsedTickets parsed = loto6::parseTickets(loto6::loto6Game(), kTenLines);
         for (const loto6::TicketLine &line : parsed.tickets) {

@@ -3,8 +3,9 @@
 #include "analysis/ticketrules.h"
 
 #include "history/draw.h"
-#include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/history.h"
+#include "history/historylisting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,9 +13,9 @@ namespace {
 
 std::vector<loto6::Draw> realDraws()
 {
-    const loto6::HistoryLines history =
-        loto6::readHistoryLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
-    return loto6::drawsFromLines(history.lines, loto6::loto6Game());
+    const loto6::History history = loto6::History::of(
+        loto6::HistoryListing::read(LOTO6_DATA_DIR "/loto6-real-2097.dat"), loto6::loto6Game());
+    return {history.draws().begin(), history.draws().end()};
 }
 
 loto6::TicketRules rulesFor(int set)

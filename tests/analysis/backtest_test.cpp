@@ -5,7 +5,6 @@
 #include "analysis/seededrandom.h"
 #include "analysis/significance.h"
 #include "history/draw.h"
-#include "history/drawhistory.h"
 #include "history/games.h"
 #include "predict/eliminationmethod.h"
 #include "support/records.h"
@@ -25,12 +24,12 @@ namespace {
 
 std::vector<std::string> realLines(std::size_t count)
 {
-    const auto read = loto6::readHistoryLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
-    if (read.status != loto6::ReadStatus::Ok || read.lines.size() < count) {
+    const auto read = historyFileLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
+    if (!read || read->size() < count) {
         ADD_FAILURE() << "the real draws are missing from " LOTO6_DATA_DIR;
         return {};
     }
-    return {read.lines.begin(), read.lines.begin() + static_cast<std::ptrdiff_t>(count)};
+    return {read->begin(), read->begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
 TEST(Baseline, ChancesSumToOneWithTheMeanAndVarianceOfTheHits)

@@ -9,7 +9,6 @@
 #include "analysis/targetchances.h"
 #include "analysis/targetdraw.h"
 #include "history/draw.h"
-#include "history/drawhistory.h"
 #include "history/games.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
@@ -244,9 +243,9 @@ TEST(ReferenceCache, GivesWhatAFreshPreparationGives)
 // target what the reference line `period` draws back gives afresh.
 TEST(CycleChances, BacktestRowsAreTheReferencesChances)
 {
-    const auto read = loto6::readHistoryLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
-    ASSERT_EQ(read.status, loto6::ReadStatus::Ok);
-    const std::vector<std::string> lines(read.lines.begin(), read.lines.begin() + 90);
+    const auto read = historyFileLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
+    ASSERT_TRUE(read);
+    const std::vector<std::string> lines(read->begin(), read->begin() + 90);
     const auto result = loto6::runBacktest(historyOf(lines));
     ASSERT_TRUE(result);
     for (int period = 2; period <= 20; period += 6) {

@@ -38,8 +38,11 @@ const std::vector<std::string> kFiveDraws = {
 // they stand in the file give the very same.
 NumberStatistics statisticsOf(const std::vector<std::string> &lines, int span)
 {
-    const NumberStatistics fromDraws = loto6::numberStatistics(
-        loto6::loto6Game(), loto6::drawsFromLines(lines, loto6::loto6Game()), span);
+    std::vector<loto6::Draw> draws;
+    for (const std::string &line : lines) {
+        draws.push_back(loto6::drawFromLine(line, loto6::loto6Game()));
+    }
+    const NumberStatistics fromDraws = loto6::numberStatistics(loto6::loto6Game(), draws, span);
     std::string file;
     for (const std::string &line : lines) {
         file += line + "\r\n";

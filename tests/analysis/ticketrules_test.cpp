@@ -4,8 +4,9 @@
 #include "analysis/chisquare.h"
 #include "analysis/ticketcheck.h"
 #include "history/draw.h"
-#include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/history.h"
+#include "history/historylisting.h"
 #include "predict/randomsource.h"
 #include "texts/tickettexts.h"
 
@@ -80,7 +81,9 @@ std::vector<loto6::Draw> realDraws()
     std::ifstream file(LOTO6_DATA_DIR "/loto6-real-2097.dat", std::ios::binary);
     std::stringstream contents;
     contents << file.rdbuf();
-    return loto6::drawsFromLines(loto6::splitLines(contents.str()), game());
+    const loto6::History history =
+        loto6::History::of(loto6::HistoryListing(contents.str()), game());
+    return {history.draws().begin(), history.draws().end()};
 }
 
 std::set<Ticket> winnersOf(const std::vector<loto6::Draw> &draws)

@@ -4,8 +4,9 @@
 
 #include "analysis/ticketrules.h"
 #include "history/draw.h"
-#include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/history.h"
+#include "history/historylisting.h"
 
 #include <QSet>
 #include <QTest>
@@ -149,8 +150,9 @@ private slots:
         rules.noPastWinners = true;
         const loto6::TicketFilter filter(
             loto6::loto6Game(), rules,
-            loto6::drawsFromLines(loto6::readHistoryLines(kRealHistory.toStdString()).lines,
-                                  loto6::loto6Game()));
+            loto6::History::of(loto6::HistoryListing::read(kRealHistory.toStdString()),
+                               loto6::loto6Game())
+                .draws());
         QCOMPARE(result.summary,
                  QStringLiteral("口数 30\t購入額 6000円\t残る組み合わせ %1 / 6096454")
                      .arg(filter.count()));

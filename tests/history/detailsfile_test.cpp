@@ -4,6 +4,8 @@
 #include "history/detailsfile.h"
 #include "history/drawhistory.h"
 #include "history/games.h"
+#include "history/history.h"
+#include "history/historylisting.h"
 #include "history/publishedcsv.h"
 #include "history/recordundo.h"
 #include "history/resultimport.h"
@@ -56,10 +58,9 @@ protected:
 
     loto6::DetailsRead reload() const
     {
-        const loto6::HistoryLines history = loto6::readHistoryLines(folder.history());
-        return loto6::readDrawDetails(folder.history(),
-                                      loto6::drawsFromLines(history.lines, loto6::loto6Game()),
-                                      loto6::loto6Game());
+        const loto6::History history =
+            loto6::History::of(loto6::HistoryListing::read(folder.history()), loto6::loto6Game());
+        return loto6::readDrawDetails(folder.history(), history.draws(), loto6::loto6Game());
     }
 
     loto6::ImportResult importText(std::string_view contents)
@@ -324,10 +325,10 @@ TEST_F(DetailsFixture, AFailedWriteLeavesTheOldFileWhole)
     writeBytes(detailsFile(), detailsText({kRow1}));
     const loto6::HistoryLock lock(folder.history());
     ASSERT_TRUE(lock.held());
-    const loto6::DetailsFound found = loto6::readDrawDetails(
-        lock,
-        loto6::drawsFromLines(loto6::readHistoryLines(folder.history()).lines, loto6::loto6Game()),
-        loto6::loto6Game());
+    const loto6::History history =
+        loto6::History::of(loto6::HistoryListing::read(folder.history()), loto6::loto6Game());
+    const loto6::DetailsFound found =
+        loto6::readDrawDetails(lock, history.draws(), loto6::loto6Game());
     loto6::DetailsByDraw more = found.read.details;
     more.resize(2);
     more[1] = loto6::PublishedCsv(loto6::loto6Game()).details(kRow2);

@@ -1,6 +1,6 @@
-#include "history/drawhistory.h"
 #include "history/games.h"
 #include "history/historylisting.h"
+#include "history/textfile.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ TEST_P(HistoryListingTest, SplitsAsTheLoadSplits)
     const std::vector<std::string> expected =
         loto6::splitLines(loto6::withoutByteOrderMark(contents));
     EXPECT_EQ(eachLine(listing), expected);
-    EXPECT_EQ(loto6::linesOf(listing), expected);
+    EXPECT_EQ(loto6::splitLines(listing.contents()), expected);
     ASSERT_EQ(loto6::drawsOf(listing, loto6::loto6Game()).size(), expected.size());
     for (std::size_t i = 0; i < listing.lineCount(); ++i) {
         EXPECT_EQ(contents.substr(listing.lineStartInBytes(i), expected[i].size()), expected[i]);

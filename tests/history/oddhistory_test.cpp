@@ -88,7 +88,6 @@ TEST_P(OddHistory, EveryReaderRefusesItAtOnce)
         const loto6::FileContents read = loto6::readWholeFile(file, loto6::kLargestHistory);
         return read.status == ReadStatus::Unreadable && read.kind == kind &&
                loto6::HistoryListing::read(file).status() == ReadStatus::Unreadable &&
-               loto6::readHistoryLines(file).status == ReadStatus::Unreadable &&
                loto6::findLastRecord(file).status == loto6::LastRecord::Status::Unreadable;
     }));
     EXPECT_EQ(loto6::historyUnreadableText(ReadStatus::Unreadable, file),
@@ -138,7 +137,6 @@ TEST(LargeHistory, OverTheBoundIsRefusedUnreadAndUnchanged)
     folder.writeHistory("01,02,03,04,05,06,07,\r\n");
     std::filesystem::resize_file(folder.history(), loto6::kLargestHistory + 1); // sparse
     EXPECT_EQ(loto6::HistoryListing::read(folder.history()).status(), ReadStatus::TooLarge);
-    EXPECT_EQ(loto6::readHistoryLines(folder.history()).status, ReadStatus::TooLarge);
     EXPECT_EQ(loto6::findLastRecord(folder.history()).status,
               loto6::LastRecord::Status::Unreadable);
     EXPECT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"),

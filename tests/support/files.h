@@ -2,7 +2,6 @@
 // source tree.
 #pragma once
 
-#include "history/drawhistory.h"
 #include "support/records.h"
 
 #include <QByteArray>
@@ -48,10 +47,10 @@ inline QByteArray realData(const char *name)
 // The oldest real draws, as many as asked for.
 inline std::vector<std::string> realLines(std::size_t count)
 {
-    const auto read = loto6::readHistoryLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
-    if (read.status != loto6::ReadStatus::Ok || read.lines.size() < count) {
+    const auto read = historyFileLines(LOTO6_DATA_DIR "/loto6-real-2097.dat");
+    if (!read || read->size() < count) {
         qFatal("the real draws are missing from %s", LOTO6_DATA_DIR);
     }
-    return {read.lines.begin(), read.lines.begin() + static_cast<std::ptrdiff_t>(count)};
+    return {read->begin(), read->begin() + static_cast<std::ptrdiff_t>(count)};
 }
 #endif

@@ -2,14 +2,17 @@
 // file could hold.
 #pragma once
 
-#include "history/drawhistory.h"
 #include "history/games.h"
 #include "history/history.h"
+#include "history/historylisting.h"
+#include "history/textfile.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -55,9 +58,20 @@ inline std::string joinLines(const std::vector<std::string> &lines, const char *
     return text;
 }
 
-// The Loto 6 history of these lines, as a reading of a file of them gives it.
-inline loto6::History historyOf(const std::vector<std::string> &lines)
+// Every line of the history file as the program reads it, without its line
+// end; none when the file cannot be read.
+inline std::optional<std::vector<std::string>> historyFileLines(const std::filesystem::path &file)
 {
-    const loto6::Game &game = loto6::loto6Game();
-    return loto6::History(game, loto6::drawsFromLines(lines, game));
+    const loto6::HistoryListing listing = loto6::HistoryListing::read(file);
+    if (listing.status() != loto6::ReadStatus::Ok) {
+        return std::nullopt;
+    }
+    return loto6::splitLines(listing.contents());
+}
+
+// The history of these lines, as a reading of a file of them gives it.
+inline loto6::History historyOf(const std::vector<std::string> &lines,
+                                const loto6::Game &game = loto6::loto6Game())
+{
+    return loto6::History::of(loto6::HistoryListing(joinLines(lines)), game);
 }

@@ -158,7 +158,7 @@ private slots:
         QFETCH(int, span);
         QFETCH(QString, range);
         Session s(wellFormedLines(700, 7));
-        const std::vector<loto6::Draw> draws = loto6::drawsFromLines(s.lines, loto6::loto6Game());
+        const loto6::History history = historyOf(s.lines);
         QVERIFY(s.control<QRadioButton>(QStringLiteral("spanAll"))->isChecked());
         QCOMPARE(s.control<QLabel>(QStringLiteral("range"))->text(),
                  QStringLiteral("第1回から第700回までの700回分"));
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(s.window->span(), span);
         QCOMPARE(s.control<QLabel>(QStringLiteral("range"))->text(), range);
         const loto6::NumberStatistics expected =
-            loto6::numberStatistics(loto6::loto6Game(), draws, span);
+            loto6::numberStatistics(loto6::loto6Game(), history.draws(), span);
         for (int c = 0; c < NumberStatsModel::ColumnCount; ++c) {
             QCOMPARE(s.column(c), expectedColumn(expected, c));
         }
@@ -184,7 +184,7 @@ private slots:
 
         QTest::mouseClick(s.control(QStringLiteral("spanAll")), Qt::LeftButton);
         QCOMPARE(s.column(NumberStatsModel::MainColumn),
-                 expectedColumn(loto6::numberStatistics(loto6::loto6Game(), draws),
+                 expectedColumn(loto6::numberStatistics(loto6::loto6Game(), history.draws()),
                                 NumberStatsModel::MainColumn));
     }
 
@@ -204,8 +204,8 @@ private slots:
     void barsToldApartByColour()
     {
         Session s(wellFormedLines(300, 5));
-        const auto bands = loto6::frequencyBands(loto6::numberStatistics(
-            loto6::loto6Game(), loto6::drawsFromLines(s.lines, loto6::loto6Game())));
+        const auto bands = loto6::frequencyBands(
+            loto6::numberStatistics(loto6::loto6Game(), historyOf(s.lines).draws()));
         const QChart *chart = s.control<QChartView>(QStringLiteral("chart"))->chart();
         QStringList legend;
         for (const QLegendMarker *marker : chart->legend()->markers()) {
@@ -265,8 +265,8 @@ private slots:
         QVERIFY(s.column(column) != once);
 
         // Each row still holds one number's figures.
-        const loto6::NumberStatistics expected = loto6::numberStatistics(
-            loto6::loto6Game(), loto6::drawsFromLines(s.lines, loto6::loto6Game()));
+        const loto6::NumberStatistics expected =
+            loto6::numberStatistics(loto6::loto6Game(), historyOf(s.lines).draws());
         const QStringList numbers = s.column(NumberStatsModel::NumberColumn);
         const QStringList values = s.column(column);
         for (int r = 0; r < numbers.size(); ++r) {
@@ -306,13 +306,12 @@ private slots:
         QCOMPARE(range->text(), QStringLiteral("第1回から第126回までの126回分"));
         QCOMPARE(stats->model().statistics().of(1).mainCount, ones + 1);
         QCOMPARE(stats->model().statistics().of(1).drawsSinceLast, 0);
-        QCOMPARE(stats->model().statistics().of(7).bonusCount,
-                 loto6::numberStatistics(
-                     loto6::loto6Game(),
-                     loto6::drawsFromLines(wellFormedLines(125, 3), loto6::loto6Game()))
-                         .of(7)
-                         .bonusCount +
-                     1);
+        QCOMPARE(
+            stats->model().statistics().of(7).bonusCount,
+            loto6::numberStatistics(loto6::loto6Game(), historyOf(wellFormedLines(125, 3)).draws())
+                    .of(7)
+                    .bonusCount +
+                1);
     }
 
     void missingHistoryIsSaid()
