@@ -39,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -88,10 +89,15 @@ QAction *menuEntry(const QWidget *window, const QString &text)
 // windows open and every result row filled.
 struct Session
 {
-    explicit Session(int draws)
+    // prepare(folder) puts whatever else the test needs into the history's
+    // folder before the program starts.
+    explicit Session(int draws, const std::function<void(const QString &)> &prepare = {})
     {
         if (draws > 0) {
             writeLines(history(), wellFormedLines(draws, 5));
+        }
+        if (prepare) {
+            prepare(dir.path());
         }
         app = std::make_unique<Application>(history().toStdString(), prompter);
         session = &app->session();
@@ -332,21 +338,24 @@ private slots:
         QFETCH(int, historyOpens);
         QFETCH(int, detailsOpens);
         QFETCH(int, drawsAfter);
-        Session s(0);
-        const std::filesystem::path history = s.history().toStdString();
-        const QByteArray results = realData("loto6-real-2097.csv");
-        const QString first1197 = s.dir.filePath(QStringLiteral("first.csv"));
-        writeFile(first1197, results.left(indexOfLine(results, 1199)));
         const loto6::Game &game = loto6::loto6Game();
-        QCOMPARE(loto6::importResults(first1197.toStdString(), history, game).status,
-                 loto6::ImportStatus::Imported);
-        QCOMPARE(loto6::keepTickets(game, history, 1198, {{1, 2, 3, 4, 5, 6}}).status,
-                 loto6::KeepResult::Kept);
+        const QByteArray results = realData("loto6-real-2097.csv");
+        // 1,197 draws with their details, and tickets kept for the next draw.
+        Session s(0, [&](const QString &folder) {
+            const QString first1197 = folder + QStringLiteral("/first.csv");
+            writeFile(first1197, results.left(indexOfLine(results, 1199)));
+            const std::filesystem::path history =
+                (folder + QStringLiteral("/loto.dat")).toStdString();
+            QCOMPARE(loto6::importResults(first1197.toStdString(), history, game).status,
+                     loto6::ImportStatus::Imported);
+            QCOMPARE(loto6::keepTickets(game, history, 1198, {{1, 2, 3, 4, 5, 6}}).status,
+                     loto6::KeepResult::Kept);
+            writeFile(folder + QStringLiteral("/all.csv"), results);
+        });
+        const std::filesystem::path history = s.history().toStdString();
         const QString all = s.dir.filePath(QStringLiteral("all.csv"));
-        writeFile(all, results);
-        QVERIFY(s.session->reread());
         QCOMPARE(s.session->drawCount(), 1197);
-        QTest::qWait(300); // the watcher's news of the files just written come and go
+        QCOMPARE(s.session->keptTickets().sets.count(1198), std::size_t{1});
 
         OpenCount opens(s.dir.path().toStdString());
         const SessionOutcome outcome = [&] {
