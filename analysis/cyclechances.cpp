@@ -213,10 +213,18 @@ public:
         : m_carry(carry), m_target(target), m_game(target.game()),
           m_w(carry.chance / binomialChance(carry.poolSize, carry.taken))
     {
+        const int most = std::min(B, carry.size);
         for (int i = 0; i < carry.size; ++i) {
             const NumberKind kind = target.kind(carry.descending[static_cast<std::size_t>(i)]);
-            m_mainValue[static_cast<std::size_t>(i) + 1] = kind == NumberKind::Main ? 1 : 0;
-            m_bonusValue[static_cast<std::size_t>(i) + 1] = kind == NumberKind::Bonus ? 1 : 0;
+            const int hit = kind == NumberKind::Main ? 1 : 0;
+            const int bonus = kind == NumberKind::Bonus ? 1 : 0;
+            if (i < most) {
+                m_topMain[static_cast<std::size_t>(i)] = hit;
+                m_topBonus[static_cast<std::size_t>(i)] = bonus;
+            } else {
+                m_restHits += hit;
+                m_restBonus += bonus;
+            }
         }
         for (int i = 0; i < carry.numberCount; ++i) {
             const int n = carry.numbers[i];
@@ -234,16 +242,12 @@ public:
     void addTo(HitsAndBonus &joint) const
     {
         const int most = std::min(B, m_carry.size);
-        int carriedHits = 0;
-        int carriedBonus = 0;
-        for (int i = most + 1; i <= m_carry.size; ++i) {
-            carriedHits += m_mainValue[static_cast<std::size_t>(i)];
-            carriedBonus += m_bonusValue[static_cast<std::size_t>(i)];
-        }
+        int carriedHits = m_restHits;
+        int carriedBonus = m_restBonus;
         for (int j = most; j >= 0; --j) {
             if (j < most) {
-                carriedHits += m_mainValue[static_cast<std::size_t>(j) + 1];
-                carriedBonus += m_bonusValue[static_cast<std::size_t>(j) + 1];
+                carriedHits += m_topMain[static_cast<std::size_t>(j)];
+                carriedBonus += m_topBonus[static_cast<std::size_t>(j)];
             }
             if (j == B) {
                 addCarriedLeftOut(carriedHits, carriedBonus > 0, joint);
@@ -339,10 +343,13 @@ private:
     const TargetDraw &m_target;
     const Game &m_game;
     double m_w = 0.0; // the carry's chance over the sets of pool numbers
-    // m_mainValue[i], m_bonusValue[i]: whether the i-th largest carried
-    // value is a hit, a bonus number (i from 1 to K + 1).
-    std::array<int, kMostCarried + 1> m_mainValue{};
-    std::array<int, kMostCarried + 1> m_bonusValue{};
+    // m_topMain[i], m_topBonus[i]: whether the (i + 1)-th largest carried
+    // value is a hit, a bonus number, for the B largest; m_restHits,
+    // m_restBonus: how many of the others are.
+    std::array<int, B> m_topMain{};
+    std::array<int, B> m_topBonus{};
+    int m_restHits = 0;
+    int m_restBonus = 0;
     // m_removed[j]: the carried numbers below the j-th largest carried value
     // (1 to B), by kind; m_removed[0]: all of them.
     std::array<KindCounts, B + 1> m_removed{};
