@@ -1,6 +1,7 @@
 #include "app/argumenttext.h"
 #include "app/commandline.h"
 #include "app/historylocation.h"
+#include "history/games.h"
 #include "ui/application.h"
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
@@ -97,7 +98,7 @@ int runWindows(int argc, char **argv, const CommandLine &commandLine)
 
     MessageBoxPrompter prompter;
     // One history for every window, read and watched for the whole run.
-    const Application application(historyFile(commandLine), prompter);
+    const Application application(historyFile(commandLine), loto6::loto6Game(), prompter);
     application.mainWindow().show();
     return QApplication::exec();
 }

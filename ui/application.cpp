@@ -2,7 +2,7 @@
 
 #include "app/historymessages.h"
 #include "history/bundledresults.h"
-#include "history/games.h"
+#include "history/game.h"
 #include "history/history.h"
 #include "history/recordundo.h"
 #include "predict/randomsource.h"
@@ -42,11 +42,11 @@ QString newerResultsText()
 
 } // namespace
 
-Application::Application(std::filesystem::path historyFile, Prompter &prompter,
-                         std::unique_ptr<loto6::RandomSource> random, QObject *parent)
+Application::Application(std::filesystem::path historyFile, const loto6::Game &game,
+                         Prompter &prompter, std::unique_ptr<loto6::RandomSource> random,
+                         QObject *parent)
     : QObject(parent), m_prompter(prompter),
-      // Loto 6 is the game of every run so far: chosen here, once.
-      m_session(std::make_unique<HistorySession>(std::move(historyFile), loto6::loto6Game())),
+      m_session(std::make_unique<HistorySession>(std::move(historyFile), game)),
       m_main(std::make_unique<MainWindow>(*m_session, prompter, std::move(random)))
 {
     m_windows =

@@ -22,6 +22,7 @@ class QWindow;
 
 namespace loto6 {
 class RandomSource;
+struct Game;
 } // namespace loto6
 
 class Application : public QObject
@@ -29,9 +30,10 @@ class Application : public QObject
     Q_OBJECT
 
 public:
-    // Reads the history file at once; without a random source of its own the
-    // main window seeds one from the clock. The main window is not shown yet.
-    Application(std::filesystem::path historyFile, Prompter &prompter,
+    // Reads the history file of the game at once; without a random source of
+    // its own the main window seeds one from the clock. The main window is not
+    // shown yet.
+    Application(std::filesystem::path historyFile, const loto6::Game &game, Prompter &prompter,
                 std::unique_ptr<loto6::RandomSource> random = nullptr, QObject *parent = nullptr);
     ~Application() override;
 

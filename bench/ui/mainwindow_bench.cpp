@@ -83,7 +83,7 @@ void BM_ChangeReachesEveryWindow(benchmark::State &state)
     };
     write(draws);
     AlwaysOk prompter;
-    const Application app(file.toStdString(), prompter);
+    const Application app(file.toStdString(), loto6::loto6Game(), prompter);
     HistorySession &session = app.session();
     MainWindow &window = app.mainWindow();
     window.show();

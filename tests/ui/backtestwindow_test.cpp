@@ -385,7 +385,7 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
         writeLines(file, realLines(30));
         ScriptedPrompter prompter;
-        Application app(file.toStdString(), prompter);
+        Application app(file.toStdString(), loto6::loto6Game(), prompter);
         MainWindow &main = app.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));

@@ -420,7 +420,8 @@ private slots:
         QTemporaryDir dir;
         writeLines(dir.filePath(QStringLiteral("loto.dat")), wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        Application app(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        Application app(dir.filePath(QStringLiteral("loto.dat")).toStdString(), loto6::loto6Game(),
+                        prompter);
         MainWindow &main = app.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
@@ -477,7 +478,8 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("loto.dat")), kHistory);
         ScriptedPrompter prompter;
-        Application app(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        Application app(dir.filePath(QStringLiteral("loto.dat")).toStdString(), loto6::loto6Game(),
+                        prompter);
         MainWindow &main = app.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));

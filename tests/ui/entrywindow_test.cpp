@@ -786,7 +786,8 @@ private slots:
     {
         QTemporaryDir dir;
         ScriptedPrompter prompter;
-        Application app(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        Application app(dir.filePath(QStringLiteral("loto.dat")).toStdString(), loto6::loto6Game(),
+                        prompter);
         MainWindow &main = app.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -812,7 +813,8 @@ private slots:
         QTemporaryDir dir;
         writeLines(dir.filePath(QStringLiteral("loto.dat")), wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        Application app(dir.filePath(QStringLiteral("loto.dat")).toStdString(), prompter);
+        Application app(dir.filePath(QStringLiteral("loto.dat")).toStdString(), loto6::loto6Game(),
+                        prompter);
         HistorySession &session = app.session();
         MainWindow &main = app.mainWindow();
         main.show();

@@ -99,7 +99,7 @@ struct Session
         if (prepare) {
             prepare(dir.path());
         }
-        app = std::make_unique<Application>(history().toStdString(), prompter);
+        app = std::make_unique<Application>(history().toStdString(), loto6::loto6Game(), prompter);
         session = &app->session();
         main = &app->mainWindow();
         showWindow(main);
@@ -456,7 +456,7 @@ private slots:
         const std::filesystem::path path = file.toStdString();
         const loto6::ReadStatus status = loto6::ReadStatus::Unreadable;
         ScriptedPrompter prompter;
-        Application app(path, prompter);
+        Application app(path, loto6::loto6Game(), prompter);
         MainWindow &main = app.mainWindow();
         showWindow(&main);
         QTRY_COMPARE(prompter.texts(),

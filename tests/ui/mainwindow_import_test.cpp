@@ -72,7 +72,8 @@ struct Session
 
     void open(Prompter *other = nullptr)
     {
-        app = std::make_unique<Application>(history().toStdString(), other ? *other : prompter);
+        app = std::make_unique<Application>(history().toStdString(), loto6::loto6Game(),
+                                            other ? *other : prompter);
         session = &app->session();
         window = &app->mainWindow();
         app->setBundledResults(bundled.toStdString());
@@ -466,7 +467,7 @@ private slots:
         };
         write(history, all.left(all.size() - 23));
         write(bundled, realData("loto6-real-2097.csv"));
-        s.app = std::make_unique<Application>(history, s.prompter);
+        s.app = std::make_unique<Application>(history, loto6::loto6Game(), s.prompter);
         s.session = &s.app->session();
         s.window = &s.app->mainWindow();
         s.app->setBundledResults(bundled);
@@ -529,7 +530,7 @@ private slots:
         for (const QString &path :
              {first.history(), first.dir.path() + QStringLiteral("/./loto.dat")}) {
             ScriptedPrompter again;
-            const Application app(path.toStdString(), again);
+            const Application app(path.toStdString(), loto6::loto6Game(), again);
             QCOMPARE(again.texts(), QStringList());
         }
 

@@ -1,3 +1,4 @@
+#include "history/games.h"
 #include "predict/eliminationmethod.h"
 #include "support/controls.h"
 #include "support/files.h"
@@ -56,7 +57,7 @@ struct Session
                       QByteArray::fromStdString(*history));
         }
         app = std::make_unique<Application>(dir.filePath(QStringLiteral("loto.dat")).toStdString(),
-                                            prompter, std::move(random));
+                                            loto6::loto6Game(), prompter, std::move(random));
         session = &app->session();
         window = &app->mainWindow();
         showWindow(window);
@@ -317,7 +318,7 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
         writeLines(file, wellFormedLines(20, 2));
         MessageBoxPrompter boxes;
-        Application app(file.toStdString(), boxes);
+        Application app(file.toStdString(), loto6::loto6Game(), boxes);
         MainWindow &window = app.mainWindow();
         showWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -282,7 +282,7 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("loto.dat"));
         writeLines(file, wellFormedLines(125, 3));
         ScriptedPrompter prompter;
-        Application app(file.toStdString(), prompter);
+        Application app(file.toStdString(), loto6::loto6Game(), prompter);
         MainWindow &main = app.mainWindow();
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));

@@ -156,7 +156,7 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath("loto.dat"), kHistory);
         ScriptedPrompter prompter;
-        Application app(utf8(dir.filePath("loto.dat")), prompter);
+        Application app(utf8(dir.filePath("loto.dat")), loto6::loto6Game(), prompter);
         MainWindow &main = app.mainWindow();
         showWindow(&main);
         auto *bar = main.findChild<QMenuBar *>();
@@ -407,7 +407,7 @@ private slots:
                            "4,20,21,22,23,24,25,26\n5,1,2,3,11,12,13,14\n");
         ScriptedPrompter prompter;
         prompter.chosenFiles << results;
-        Application app(utf8(history), prompter);
+        Application app(utf8(history), loto6::loto6Game(), prompter);
         MainWindow &main = app.mainWindow();
         showWindow(&main);
         QCoreApplication::processEvents();
@@ -436,7 +436,7 @@ private slots:
         writeFile(results, realData("loto6-real-2097.csv"));
         ScriptedPrompter prompter;
         prompter.chosenFiles << results;
-        Application app(utf8(history), prompter);
+        Application app(utf8(history), loto6::loto6Game(), prompter);
         MainWindow &main = app.mainWindow();
         showWindow(&main);
         QCoreApplication::processEvents();
@@ -461,7 +461,7 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath("loto.dat"), kHistory);
         ScriptedPrompter prompter;
-        Application app(utf8(dir.filePath("loto.dat")), prompter);
+        Application app(utf8(dir.filePath("loto.dat")), loto6::loto6Game(), prompter);
         MainWindow &main = app.mainWindow();
         showWindow(&main);
         const QList<QAction *> menus = main.findChild<QMenuBar *>()->actions();

@@ -3,6 +3,7 @@
 // opens from the main window's menu wholly on the main window's screen,
 // centred over it where there is room, no larger than the screen; and each
 // closes with 閉じる, Escape and Ctrl+W.
+#include "history/games.h"
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/scriptedprompter.h"
@@ -65,7 +66,7 @@ struct Session
     {
         writeLines(dir.filePath(QStringLiteral("loto.dat")), realLines(draws));
         app = std::make_unique<Application>(dir.filePath(QStringLiteral("loto.dat")).toStdString(),
-                                            prompter);
+                                            loto6::loto6Game(), prompter);
         main = &app->mainWindow();
         screen = screenOfWidth(screenWidth);
         QRect frame = main->frameGeometry();
