@@ -12,31 +12,7 @@
 #include "texts/importtexts.h"
 #include "texts/keptchecktexts.h"
 
-#include <QFileSystemWatcher>
-
 namespace {
-
-constexpr int kSettleMs = 50;
-
-QString pathText(const std::filesystem::path &path)
-{
-    return historymessages::fileText(path);
-}
-
-// The file's folder, or the nearest one above it that exists (the data folder
-// is created only when the first draw is saved).
-std::filesystem::path nearestFolder(const std::filesystem::path &file)
-{
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::absolute(file, error).parent_path();
-    while (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-        if (folder == folder.parent_path()) {
-            return {};
-        }
-        folder = folder.parent_path();
-    }
-    return folder;
-}
 
 bool sameReading(const loto6::HistoryListing &a, const loto6::HistoryListing &b)
 {
@@ -54,25 +30,21 @@ HistorySession::HistorySession(std::filesystem::path historyFile, const loto6::G
                                QObject *parent)
     : QObject(parent), m_historyFile(std::move(historyFile)), m_game(game),
       m_listing(std::make_shared<const loto6::HistoryListing>()),
-      m_watcher(new QFileSystemWatcher(this))
+      m_watch(new FileWatch(
+          {m_historyFile, loto6::detailsFileFor(m_historyFile), keptTicketsFile()}, this))
 {
-    m_settle.setSingleShot(true);
-    m_settle.setInterval(kSettleMs);
-    connect(&m_settle, &QTimer::timeout, this, &HistorySession::onSettled);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &HistorySession::onWatchedChange);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
-            &HistorySession::onWatchedChange);
+    connect(m_watch, &FileWatch::settled, this, &HistorySession::onSettled);
     readHistory(std::nullopt, std::nullopt);
     readDetails(true, std::nullopt);
     readKept();
-    watch();
+    m_watch->watch();
 }
 
 HistorySession::~HistorySession() = default;
 
 QString HistorySession::historyFileText() const
 {
-    return pathText(m_historyFile);
+    return historymessages::fileText(m_historyFile);
 }
 
 std::filesystem::path HistorySession::keptTicketsFile() const
@@ -221,9 +193,9 @@ void HistorySession::onSettled()
 
 bool HistorySession::refresh(unsigned parts, loto6::FilesNow now)
 {
-    m_settle.stop();
+    m_watch->forget();
     m_ownParts = 0;
-    watch(); // a file replaced or created since is watched from now on
+    m_watch->watch(); // a file replaced or created since is watched from now on
     const bool historyChanged =
         (parts & kHistory) != 0 && readHistory(std::move(now.history), std::move(now.draws));
     bool changedHistory = historyChanged;
@@ -312,28 +284,4 @@ bool HistorySession::readKept()
     }
     m_kept = std::move(kept);
     return true;
-}
-
-// The watch on a file ends when it is removed or renamed over: the files
-// (when they are there again) and their folder are watched anew each time.
-void HistorySession::watch()
-{
-    std::error_code error;
-    for (const std::filesystem::path &path :
-         {m_historyFile, loto6::detailsFileFor(m_historyFile), keptTicketsFile()}) {
-        const QString file = pathText(path);
-        if (std::filesystem::exists(path, error) && !m_watcher->files().contains(file)) {
-            m_watcher->addPath(file);
-        }
-    }
-    const QString folder = pathText(nearestFolder(m_historyFile));
-    if (!folder.isEmpty() && !m_watcher->directories().contains(folder)) {
-        m_watcher->removePaths(m_watcher->directories());
-        m_watcher->addPath(folder);
-    }
-}
-
-void HistorySession::onWatchedChange()
-{
-    m_settle.start();
 }

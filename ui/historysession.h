@@ -28,10 +28,10 @@
 #include "history/historylisting.h"
 #include "history/recordundo.h"
 #include "history/textfile.h"
+#include "ui/filewatch.h"
 #include "ui/sessionoutcome.h"
 
 #include <QObject>
-#include <QTimer>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -39,8 +39,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class QFileSystemWatcher;
 
 namespace loto6 {
 struct Game;
@@ -149,8 +147,6 @@ private:
                      std::optional<loto6::History> knownDraws);
     bool readDetails(bool historyChanged, std::optional<std::string> known);
     bool readKept();
-    void watch();
-    void onWatchedChange();
     void onSettled();
 
     std::filesystem::path m_historyFile;
@@ -166,8 +162,5 @@ private:
     FileStamp m_detailsStamp;
     FileStamp m_keptStamp;
     unsigned m_ownParts = 0; // the files last written by this session, as stamped
-    QFileSystemWatcher *m_watcher = nullptr;
-    // Another process's save arrives as several events (write, rename,
-    // folder): read once they have settled.
-    QTimer m_settle;
+    FileWatch *m_watch = nullptr;
 };
