@@ -181,6 +181,17 @@ private:
     PublishedCsv m_published;
 };
 
+// A number that the list holds twice, if any.
+template<typename List> std::optional<int> repeatedIn(const List &numbers)
+{
+    for (const int *at = numbers.begin(); at != numbers.end(); ++at) {
+        if (std::find(at + 1, numbers.end(), *at) != numbers.end()) {
+            return *at;
+        }
+    }
+    return std::nullopt;
+}
+
 // None when the draw is one that can be drawn.
 Refusal numbersProblem(const Draw &draw, const Game &game)
 {
@@ -195,11 +206,8 @@ Refusal numbersProblem(const Draw &draw, const Game &game)
             return outside(RefusalCause::MainOutOfRange, number);
         }
     }
-    for (std::size_t m = 0; m < draw.main.size(); ++m) {
-        if (std::find(draw.main.begin() + static_cast<std::ptrdiff_t>(m) + 1, draw.main.end(),
-                      draw.main[m]) != draw.main.end()) {
-            return {RefusalCause::MainRepeated, 0, draw.main[m]};
-        }
+    if (const std::optional<int> twice = repeatedIn(draw.main)) {
+        return {RefusalCause::MainRepeated, 0, *twice};
     }
     for (const int bonus : draw.bonus) {
         if (!inRange(bonus)) {
@@ -208,6 +216,9 @@ Refusal numbersProblem(const Draw &draw, const Game &game)
         if (draw.contains(bonus)) {
             return {RefusalCause::BonusIsMain, 0, bonus};
         }
+    }
+    if (const std::optional<int> twice = repeatedIn(draw.bonus)) {
+        return {RefusalCause::BonusRepeated, 0, *twice};
     }
     return {};
 }

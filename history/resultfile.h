@@ -11,8 +11,8 @@
 // The numbers are ASCII in every encoding (Shift_JIS, UTF-8 with or without a
 // byte-order mark), so no text is decoded. Lines end in CR LF, LF or CR;
 // blank lines are skipped. Every row is checked: different main numbers and
-// bonus numbers of 1 to N that are not among them, and draw numbers that
-// follow on one after the other.
+// different bonus numbers of 1 to N that are not among them, and draw
+// numbers that follow on one after the other.
 #pragma once
 
 #include "history/draw.h"
@@ -53,6 +53,7 @@ enum class RefusalCause
     MainRepeated,      // `number` is twice among the main numbers
     BonusOutOfRange,   // `number` is outside `from` to `to`
     BonusIsMain,       // the bonus `number` is one of the main numbers
+    BonusRepeated,     // `number` is twice among the bonus numbers
     BadDrawNumber,     // `number` is no draw number
     DrawTwice,         // draw `number` was given before
     DrawsMissing,      // draws `from` to `to` are not there

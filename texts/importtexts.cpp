@@ -128,6 +128,8 @@ std::string refusalText(const Refusal &refusal)
         return "ボーナス数字が" + rangeText(refusal);
     case RefusalCause::BonusIsMain:
         return "ボーナス数字が本数字と同じです (" + number + ")";
+    case RefusalCause::BonusRepeated:
+        return "ボーナス数字に同じ数字があります (" + number + ", " + number + ")";
     case RefusalCause::BadDrawNumber:
         return "開催回が正しくありません (" + number + ")";
     case RefusalCause::DrawTwice:
