@@ -330,4 +330,15 @@ ResultFile parseResultFile(std::string_view bytes, const Game &game)
     return file;
 }
 
+Draw recordedDraw(const ResultFile &file, const ResultRow &row)
+{
+    if (file.kind == ResultFileKind::Records) {
+        return row.draw;
+    }
+    Draw draw = row.draw;
+    std::sort(draw.main.begin(), draw.main.end());
+    std::sort(draw.bonus.begin(), draw.bonus.end());
+    return draw;
+}
+
 } // namespace loto6

@@ -83,4 +83,9 @@ struct ResultFile
 
 ResultFile parseResultFile(std::string_view bytes, const Game &game);
 
+// The draw of a row as an import records it: the program's own records as
+// they are (a typed record keeps its order), any other row's main numbers
+// ascending, then its bonus numbers ascending.
+Draw recordedDraw(const ResultFile &file, const ResultRow &row);
+
 } // namespace loto6

@@ -173,7 +173,7 @@ ImportPlan planImport(const ResultFile &file, const HistoryListing &storedLines,
     const bool oldestFirst = oldest == file.rows.begin();
     for (const ResultRow &row : file.rows) {
         if (row.drawNumber > stored) {
-            plan.records.push_back(recordText(row.draw));
+            plan.records.push_back(recordText(recordedDraw(file, row)));
         }
     }
     if (!oldestFirst) {
