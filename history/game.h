@@ -95,12 +95,4 @@ struct Game
 // game's main numbers (Ticket(game.ticketNumbers()) for one to fill in).
 using Ticket = NumberList<kMostMainNumbers>;
 
-// TRANSITION: the Loto 6 figures below stay for the old code until every
-// user sizes by the game.
-inline constexpr int kHighestNumber = 43;
-inline constexpr int kMainNumbers = 6;
-inline constexpr int kNumbersPerTicket = 6;
-inline constexpr int kFieldsPerRecord = 7;
-inline constexpr std::size_t kTierCount = 5;
-
 } // namespace loto6
