@@ -32,6 +32,7 @@
 
 #include <QCoreApplication>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -121,6 +122,94 @@ int importFile(const std::filesystem::path &resultFile, const std::filesystem::p
     return refuse(err, CommandLine::Status::Refused, message);
 }
 
+QString textOf(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "loto6（ロト６、既定）、loto7（ロト７）、miniloto（ミニロト）".
+QString gameChoicesText()
+{
+    QStringList choices;
+    for (const loto6::Game *game : loto6::allGames()) {
+        choices << (*game == loto6::loto6Game() ? QStringLiteral("%1（%2、既定）")
+                                                : QStringLiteral("%1（%2）"))
+                       .arg(textOf(game->key), textOf(game->name));
+    }
+    return choices.join(QStringLiteral("、"));
+}
+
+// The options whose texts give the game's figures.
+
+QCommandLineOption checkOption(const loto6::Game &game)
+{
+    return {QStringLiteral("check"),
+            QStringLiteral("%1個の数字 NUMBERS（例 \"%2\"）を抽選結果と照らして"
+                           "当せんを確認します。繰り返して何枚でも指定できます。")
+                .arg(game.ticketNumbers())
+                .arg(textOf(game.exampleTicket)),
+            QStringLiteral("NUMBERS")};
+}
+
+QCommandLineOption importBundledOption(const loto6::Game &game)
+{
+    return {QStringLiteral("import-bundled"),
+            QStringLiteral("このソフトに同梱の抽選結果（第1回から第%1回、%2 まで）を"
+                           "履歴ファイルに取り込みます。それより新しい回は、公表されて"
+                           "いるCSVファイルを --import（画面では ファイル > 過去の"
+                           "抽選結果を取り込む…）で取り込むか、抽選結果入力の"
+                           "キーパッドで入力します。")
+                .arg(game.bundledLastDraw)
+                .arg(textOf(game.bundledLastDate))};
+}
+
+QCommandLineOption wheelOption(const loto6::Game &game)
+{
+    return {
+        QStringLiteral("wheel"),
+        QStringLiteral("選んだ%1個から%2個の数字 NUMBERS（例 \"1 2 3 4 5 6 7 8 9 10 11 12\"）で、"
+                       "保証付きの買い目（ホイール）を作って1口ずつ表示します。")
+            .arg(loto6::fewestWheelNumbers(game.ticketNumbers()))
+            .arg(loto6::kWheelMaxNumbers),
+        QStringLiteral("NUMBERS")};
+}
+
+QCommandLineOption matchOption(const loto6::Game &game)
+{
+    return {QStringLiteral("match"),
+            QStringLiteral("--wheel で保証する一致数 T（%1から%2）。")
+                .arg(loto6::kWheelMinMatch)
+                .arg(game.ticketNumbers()),
+            QStringLiteral("T")};
+}
+
+QCommandLineOption ifOption(const loto6::Game &game)
+{
+    return {QStringLiteral("if"),
+            QStringLiteral("--wheel で、選んだ数字のうち M 個（T から%1、既定は T）が本数字に"
+                           "出れば保証します。")
+                .arg(game.ticketNumbers()),
+            QStringLiteral("M")};
+}
+
+QCommandLineOption sumOption(const loto6::Game &game)
+{
+    return {QStringLiteral("sum"),
+            QStringLiteral("--tickets で%1個の数字の合計の範囲（例 %2）。")
+                .arg(game.ticketNumbers())
+                .arg(textOf(game.exampleSums)),
+            QStringLiteral("A-B")};
+}
+
+QCommandLineOption highOption(const loto6::Game &game)
+{
+    return {QStringLiteral("high"),
+            QStringLiteral("--tickets で%1から%2の数字の個数の範囲（例 2-4）。")
+                .arg(game.firstHighNumber())
+                .arg(game.highestNumber),
+            QStringLiteral("A-B")};
+}
+
 } // namespace
 
 CommandLine::CommandLine()
@@ -130,10 +219,12 @@ CommandLine::CommandLine()
                 QStringLiteral("版と履歴ファイルの場所を表示して終わります。")),
       m_history(QStringLiteral("history"), QStringLiteral("履歴ファイルとして FILE を使います。"),
                 QStringLiteral("FILE")),
-      m_check(QStringLiteral("check"),
-              QStringLiteral("6個の数字 NUMBERS（例 \"1 5 12 22 33 40\"）を抽選結果と照らして"
-                             "当せんを確認します。繰り返して何枚でも指定できます。"),
-              QStringLiteral("NUMBERS")),
+      m_gameOption(QStringLiteral("game"),
+                   QStringLiteral("ゲーム GAME の予想と記録をします: %1。履歴ファイルなどは"
+                                  "ゲームごとに別のものを使います。")
+                       .arg(gameChoicesText()),
+                   QStringLiteral("GAME")),
+      m_check(checkOption(*m_game)),
       m_draw(QStringLiteral("draw"),
              QStringLiteral("--check で第 N 回と照らします（既定は最新の回）。"),
              QStringLiteral("N")),
@@ -158,33 +249,8 @@ CommandLine::CommandLine()
                QStringLiteral("過去の抽選結果のファイル FILE（公表されているCSVなど）を確かめて、"
                               "新しい回を履歴ファイルに書き足します。"),
                QStringLiteral("FILE")),
-      m_importBundled(
-          QStringLiteral("import-bundled"),
-          QStringLiteral("このソフトに同梱の抽選結果（第1回から第%1回、%2 まで）を"
-                         "履歴ファイルに取り込みます。それより新しい回は、公表されて"
-                         "いるCSVファイルを --import（画面では ファイル > 過去の"
-                         "抽選結果を取り込む…）で取り込むか、抽選結果入力の"
-                         "キーパッドで入力します。")
-              .arg(m_game->bundledLastDraw)
-              .arg(QLatin1String(m_game->bundledLastDate.data(),
-                                 static_cast<qsizetype>(m_game->bundledLastDate.size())))),
-      m_wheel(
-          QStringLiteral("wheel"),
-          QStringLiteral("選んだ%1個から%2個の数字 NUMBERS（例 \"1 2 3 4 5 6 7 8 9 10 11 12\"）で、"
-                         "保証付きの買い目（ホイール）を作って1口ずつ表示します。")
-              .arg(loto6::fewestWheelNumbers(m_game->ticketNumbers()))
-              .arg(loto6::kWheelMaxNumbers),
-          QStringLiteral("NUMBERS")),
-      m_match(QStringLiteral("match"),
-              QStringLiteral("--wheel で保証する一致数 T（%1から%2）。")
-                  .arg(loto6::kWheelMinMatch)
-                  .arg(m_game->ticketNumbers()),
-              QStringLiteral("T")),
-      m_if(QStringLiteral("if"),
-           QStringLiteral("--wheel で、選んだ数字のうち M 個（T から%1、既定は T）が本数字に"
-                          "出れば保証します。")
-               .arg(m_game->ticketNumbers()),
-           QStringLiteral("M")),
+      m_importBundled(importBundledOption(*m_game)), m_wheel(wheelOption(*m_game)),
+      m_match(matchOption(*m_game)), m_if(ifOption(*m_game)),
       m_seconds(QStringLiteral("seconds"),
                 QStringLiteral("--wheel で買い目を探す秒数（既定 10）。"), QStringLiteral("S")),
       m_tickets(QStringLiteral("tickets"),
@@ -197,17 +263,10 @@ CommandLine::CommandLine()
       m_exclude(QStringLiteral("exclude"),
                 QStringLiteral("--tickets でどの買い目にも入れない数字（除外、例 \"3 4\"）。"),
                 QStringLiteral("NUMBERS")),
-      m_sum(QStringLiteral("sum"),
-            QStringLiteral("--tickets で%1個の数字の合計の範囲（例 100-160）。")
-                .arg(m_game->ticketNumbers()),
-            QStringLiteral("A-B")),
+      m_sum(sumOption(*m_game)),
       m_odd(QStringLiteral("odd"), QStringLiteral("--tickets で奇数の個数の範囲（例 2-4）。"),
             QStringLiteral("A-B")),
-      m_high(QStringLiteral("high"),
-             QStringLiteral("--tickets で%1から%2の数字の個数の範囲（例 2-4）。")
-                 .arg(m_game->firstHighNumber())
-                 .arg(m_game->highestNumber),
-             QStringLiteral("A-B")),
+      m_high(highOption(*m_game)),
       m_maxRun(QStringLiteral("max-run"),
                QStringLiteral("--tickets で連続する数字を K 個まで（1 なら連番なし）。"),
                QStringLiteral("K")),
@@ -217,50 +276,84 @@ CommandLine::CommandLine()
       m_noPastWinners(QStringLiteral("no-past-winners"),
                       QStringLiteral("--tickets で過去の1等の組み合わせを除きます。"))
 {
-    m_parser.setApplicationDescription(
-        QStringLiteral("スウヨミ　予想支援ソフト — ロト６の予想と抽選結果の記録"));
-    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    addOption(m_help);
-    addOption(m_version);
-    addOption(m_history);
-    addOption(m_check);
-    addOption(m_draw);
-    addOption(m_allDraws);
-    addOption(m_stats);
-    addOption(m_span);
-    addOption(m_backtest);
-    addOption(m_seed);
-    addOption(m_import);
-    addOption(m_importBundled);
-    addOption(m_wheel);
-    addOption(m_match);
-    addOption(m_if);
-    addOption(m_seconds);
+    registerOptions();
+}
+
+void CommandLine::registerOptions()
+{
+    m_parser = std::make_unique<QCommandLineParser>();
+    m_registered.clear();
+    m_parser->setApplicationDescription(
+        QStringLiteral("スウヨミ　予想支援ソフト — %1の予想と抽選結果の記録")
+            .arg(textOf(m_game->name)));
+    m_parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption *option :
-         {&m_tickets, &m_keep, &m_exclude, &m_sum, &m_odd, &m_high, &m_maxRun, &m_maxSameDigit,
-          &m_noPastWinners}) {
+         {&m_help,          &m_version,      &m_history, &m_gameOption, &m_check,   &m_draw,
+          &m_allDraws,      &m_stats,        &m_span,    &m_backtest,   &m_seed,    &m_import,
+          &m_importBundled, &m_wheel,        &m_match,   &m_if,         &m_seconds, &m_tickets,
+          &m_keep,          &m_exclude,      &m_sum,     &m_odd,        &m_high,    &m_maxRun,
+          &m_maxSameDigit,  &m_noPastWinners}) {
         addOption(*option);
     }
 }
 
+void CommandLine::describeFor(const loto6::Game &game)
+{
+    m_game = &game;
+    m_check = checkOption(game);
+    m_importBundled = importBundledOption(game);
+    m_wheel = wheelOption(game);
+    m_match = matchOption(game);
+    m_if = ifOption(game);
+    m_sum = sumOption(game);
+    m_high = highOption(game);
+    registerOptions();
+}
+
+const loto6::Game *CommandLine::gameAsked() const
+{
+    if (!m_parser->isSet(m_gameOption)) {
+        return &loto6::loto6Game();
+    }
+    return loto6::gameByKey(m_parser->value(m_gameOption).toStdString());
+}
+
+QString CommandLine::gameUsageError() const
+{
+    if (gameAsked() != nullptr) {
+        return {};
+    }
+    QStringList keys;
+    for (const loto6::Game *game : loto6::allGames()) {
+        keys << textOf(game->key);
+    }
+    return QStringLiteral("--game には %1 のどれかを指定して下さい: %2")
+        .arg(keys.join(QStringLiteral("、")), m_parser->value(m_gameOption));
+}
+
 void CommandLine::addOption(const QCommandLineOption &option)
 {
-    m_parser.addOption(option);
+    m_parser->addOption(option);
     m_registered << option.names();
 }
 
 bool CommandLine::parse(const QStringList &arguments)
 {
-    if (!m_parser.parse(arguments)) {
+    if (!m_parser->parse(arguments) || !gameUsageError().isEmpty()) {
         return false;
     }
-    if (!m_parser.positionalArguments().isEmpty()) {
+    // The options are described for the game played (--help tells its figures).
+    if (const loto6::Game &asked = *gameAsked(); asked != *m_game) {
+        describeFor(asked);
+        m_parser->parse(arguments); // as before, with the same options
+    }
+    if (!m_parser->positionalArguments().isEmpty()) {
         return false;
     }
-    if (!loto6::optionConflict(m_parser, m_registered).isEmpty()) {
+    if (!loto6::optionConflict(*m_parser, m_registered).isEmpty()) {
         return false;
     }
-    if (m_parser.isSet(m_history) && m_parser.value(m_history).isEmpty()) {
+    if (m_parser->isSet(m_history) && m_parser->value(m_history).isEmpty()) {
         return false;
     }
     return checkUsageError().isEmpty() && importUsageError().isEmpty() &&
@@ -269,13 +362,16 @@ bool CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::errorText() const
 {
-    if (!m_parser.errorText().isEmpty()) {
-        return m_parser.errorText();
+    if (!m_parser->errorText().isEmpty()) {
+        return m_parser->errorText();
     }
-    if (!m_parser.positionalArguments().isEmpty()) {
-        return QStringLiteral("不明な引数です: %1").arg(m_parser.positionalArguments().first());
+    if (QString game = gameUsageError(); !game.isEmpty()) {
+        return game;
     }
-    if (QString conflict = loto6::optionConflict(m_parser, m_registered); !conflict.isEmpty()) {
+    if (!m_parser->positionalArguments().isEmpty()) {
+        return QStringLiteral("不明な引数です: %1").arg(m_parser->positionalArguments().first());
+    }
+    if (QString conflict = loto6::optionConflict(*m_parser, m_registered); !conflict.isEmpty()) {
         return conflict;
     }
     if (QString check = checkUsageError(); !check.isEmpty()) {
@@ -292,29 +388,30 @@ QString CommandLine::errorText() const
 
 bool CommandLine::wantsHelp() const
 {
-    return m_parser.isSet(m_help);
+    return m_parser->isSet(m_help);
 }
 
 bool CommandLine::wantsVersion() const
 {
-    return m_parser.isSet(m_version);
+    return m_parser->isSet(m_version);
 }
 
 bool CommandLine::isAction() const
 {
-    return m_parser.isSet(m_check) || m_parser.isSet(m_stats) || m_parser.isSet(m_backtest) ||
-           m_parser.isSet(m_import) || m_parser.isSet(m_importBundled) || m_parser.isSet(m_wheel) ||
-           m_parser.isSet(m_tickets);
+    return m_parser->isSet(m_check) || m_parser->isSet(m_stats) || m_parser->isSet(m_backtest) ||
+           m_parser->isSet(m_import) || m_parser->isSet(m_importBundled) ||
+           m_parser->isSet(m_wheel) || m_parser->isSet(m_tickets);
 }
 
 std::filesystem::path CommandLine::historyOverride() const
 {
-    return m_parser.isSet(m_history) ? toPath(m_parser.value(m_history)) : std::filesystem::path();
+    return m_parser->isSet(m_history) ? toPath(m_parser->value(m_history))
+                                      : std::filesystem::path();
 }
 
 QString CommandLine::helpText() const
 {
-    return m_parser.helpText();
+    return m_parser->helpText();
 }
 
 QString CommandLine::versionText(const std::filesystem::path &historyFile)
@@ -327,22 +424,22 @@ QString CommandLine::versionText(const std::filesystem::path &historyFile)
 int CommandLine::runAction(const std::filesystem::path &historyFile, QTextStream &out,
                            QTextStream &err) const
 {
-    if (m_parser.isSet(m_wheel)) {
+    if (m_parser->isSet(m_wheel)) {
         return runWheel(historyFile, out, err);
     }
-    if (m_parser.isSet(m_tickets)) {
+    if (m_parser->isSet(m_tickets)) {
         return runTickets(historyFile, out, err);
     }
-    if (m_parser.isSet(m_check)) {
+    if (m_parser->isSet(m_check)) {
         return runCheck(historyFile, out, err);
     }
-    if (m_parser.isSet(m_stats)) {
+    if (m_parser->isSet(m_stats)) {
         return runStats(historyFile, out, err);
     }
-    if (m_parser.isSet(m_import) || m_parser.isSet(m_importBundled)) {
+    if (m_parser->isSet(m_import) || m_parser->isSet(m_importBundled)) {
         return runImport(historyFile, out, err);
     }
-    if (m_parser.isSet(m_backtest)) {
+    if (m_parser->isSet(m_backtest)) {
         return runBacktest(historyFile, out, err);
     }
     return static_cast<int>(Status::Ok);
@@ -355,14 +452,14 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
 {
     loto6::BacktestOptions options;
     bool ok = true;
-    if (m_parser.isSet(m_seed)) {
+    if (m_parser->isSet(m_seed)) {
         options.mode = loto6::BacktestMode::Sampled;
-        options.seed = m_parser.value(m_seed).toULongLong(&ok);
+        options.seed = m_parser->value(m_seed).toULongLong(&ok);
     }
     if (!ok) {
         return refuse(err, Status::UsageError,
                       QStringLiteral("--seed には 0 以上の整数を指定して下さい: %1")
-                          .arg(m_parser.value(m_seed)));
+                          .arg(m_parser->value(m_seed)));
     }
     const std::optional<loto6::HistoryListing> history = readHistoryFor(historyFile, err);
     if (!history) {
@@ -378,7 +475,7 @@ int CommandLine::runBacktest(const std::filesystem::path &historyFile, QTextStre
 
 QString CommandLine::importUsageError() const
 {
-    if (m_parser.isSet(m_import) && m_parser.value(m_import).isEmpty()) {
+    if (m_parser->isSet(m_import) && m_parser->value(m_import).isEmpty()) {
         return QStringLiteral("--import には取り込むファイルを指定して下さい。");
     }
     return {};
@@ -387,19 +484,17 @@ QString CommandLine::importUsageError() const
 int CommandLine::runImport(const std::filesystem::path &historyFile, QTextStream &out,
                            QTextStream &err) const
 {
-    if (!m_parser.isSet(m_importBundled)) {
-        return importFile(toPath(m_parser.value(m_import)), historyFile, *m_game, out, err);
+    if (!m_parser->isSet(m_importBundled)) {
+        return importFile(toPath(m_parser->value(m_import)), historyFile, *m_game, out, err);
     }
     const std::filesystem::path bundled =
         loto6::findBundledResults(toPath(QCoreApplication::applicationDirPath()), *m_game);
     if (bundled.empty()) {
-        return refuse(
-            err, Status::Refused,
-            QStringLiteral("同梱の抽選結果のファイル %1 が見つかりません（%2 にも、"
-                           "%2/../share/loto6 にもありません）。")
-                .arg(QLatin1String(m_game->bundledResultsFileName.data(),
-                                   static_cast<qsizetype>(m_game->bundledResultsFileName.size())),
-                     QCoreApplication::applicationDirPath()));
+        return refuse(err, Status::Refused,
+                      QStringLiteral("同梱の抽選結果のファイル %1 が見つかりません（%2 にも、"
+                                     "%2/../share/loto6 にもありません）。")
+                          .arg(textOf(m_game->bundledResultsFileName),
+                               QCoreApplication::applicationDirPath()));
     }
     return importFile(bundled, historyFile, *m_game, out, err);
 }
@@ -407,11 +502,11 @@ int CommandLine::runImport(const std::filesystem::path &historyFile, QTextStream
 int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream &out,
                           QTextStream &err) const
 {
-    const std::optional<int> span = loto6::spanFromText(m_parser.value(m_span).toStdString());
+    const std::optional<int> span = loto6::spanFromText(m_parser->value(m_span).toStdString());
     if (!span) {
         return refuse(err, Status::UsageError,
                       QStringLiteral("--span には 50、100、601、all のどれかを指定して下さい: %1")
-                          .arg(m_parser.value(m_span)));
+                          .arg(m_parser->value(m_span)));
     }
     const std::optional<loto6::HistoryListing> history = readHistoryFor(historyFile, err);
     if (!history) {
@@ -425,12 +520,12 @@ int CommandLine::runStats(const std::filesystem::path &historyFile, QTextStream 
 
 QString CommandLine::checkUsageError() const
 {
-    if (m_parser.isSet(m_draw) && m_parser.isSet(m_allDraws)) {
+    if (m_parser->isSet(m_draw) && m_parser->isSet(m_allDraws)) {
         return QStringLiteral("--draw と --all-draws は一緒に指定できません。");
     }
-    if (m_parser.isSet(m_draw) && drawNumberOf(m_parser.value(m_draw)) == 0) {
+    if (m_parser->isSet(m_draw) && drawNumberOf(m_parser->value(m_draw)) == 0) {
         return QStringLiteral("--draw には回の番号を指定して下さい: %1")
-            .arg(m_parser.value(m_draw));
+            .arg(m_parser->value(m_draw));
     }
     return {};
 }
@@ -444,10 +539,10 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
     if (!history) {
         return static_cast<int>(Status::Refused);
     }
-    const bool allDraws = m_parser.isSet(m_allDraws);
+    const bool allDraws = m_parser->isSet(m_allDraws);
     const int drawCount = static_cast<int>(history->lineCount());
     const int drawNumber =
-        m_parser.isSet(m_draw) ? drawNumberOf(m_parser.value(m_draw)) : drawCount;
+        m_parser->isSet(m_draw) ? drawNumberOf(m_parser->value(m_draw)) : drawCount;
     if (!allDraws && drawNumber > drawCount) {
         return refuse(
             err, Status::UsageError,
@@ -463,7 +558,7 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
     const loto6::History draws = loto6::History::of(*history, *m_game);
 
     Status status = Status::Ok;
-    for (const QString &numbers : m_parser.values(m_check)) {
+    for (const QString &numbers : m_parser->values(m_check)) {
         const auto parsed = loto6::parseTicketLine(*m_game, numbers.toStdString());
         if (const auto *refusal = std::get_if<loto6::LineRefusal>(&parsed)) {
             err << QStringLiteral("--check \"%1\": %2\n")
@@ -491,7 +586,7 @@ int CommandLine::runCheck(const std::filesystem::path &historyFile, QTextStream 
 QString CommandLine::wheelUsageError() const
 {
     // Which options go with --wheel, and how often, is the option table's.
-    if (m_parser.isSet(m_wheel) && !m_parser.isSet(m_match)) {
+    if (m_parser->isSet(m_wheel) && !m_parser->isSet(m_match)) {
         return QStringLiteral("--wheel には --match で一致数を指定して下さい。");
     }
     return {};
@@ -503,10 +598,10 @@ int CommandLine::runWheel(const std::filesystem::path &historyFile, QTextStream 
                           QTextStream &err) const
 {
     WheelCommand command;
-    command.numbers = m_parser.value(m_wheel);
-    command.match = m_parser.value(m_match);
-    command.ifDrawn = m_parser.value(m_if);
-    command.seconds = m_parser.value(m_seconds);
+    command.numbers = m_parser->value(m_wheel);
+    command.match = m_parser->value(m_match);
+    command.ifDrawn = m_parser->value(m_if);
+    command.seconds = m_parser->value(m_seconds);
     // No place for the history (HOME unset): no cache rather than a file in the current folder.
     if (historyFile.has_parent_path()) {
         command.cache = historyFile.parent_path() / m_game->wheelCacheFileName;
@@ -522,17 +617,17 @@ int CommandLine::runTickets(const std::filesystem::path &historyFile, QTextStrea
                             QTextStream &err) const
 {
     TicketCommand command;
-    command.tickets = m_parser.value(m_tickets);
-    command.keep = m_parser.value(m_keep);
-    command.exclude = m_parser.value(m_exclude);
-    command.sum = m_parser.value(m_sum);
-    command.odd = m_parser.value(m_odd);
-    command.high = m_parser.value(m_high);
-    command.maxRun = m_parser.value(m_maxRun);
-    command.maxSameDigit = m_parser.value(m_maxSameDigit);
-    command.noPastWinners = m_parser.isSet(m_noPastWinners);
-    if (m_parser.isSet(m_seed)) {
-        command.seed = m_parser.value(m_seed);
+    command.tickets = m_parser->value(m_tickets);
+    command.keep = m_parser->value(m_keep);
+    command.exclude = m_parser->value(m_exclude);
+    command.sum = m_parser->value(m_sum);
+    command.odd = m_parser->value(m_odd);
+    command.high = m_parser->value(m_high);
+    command.maxRun = m_parser->value(m_maxRun);
+    command.maxSameDigit = m_parser->value(m_maxSameDigit);
+    command.noPastWinners = m_parser->isSet(m_noPastWinners);
+    if (m_parser->isSet(m_seed)) {
+        command.seed = m_parser->value(m_seed);
     }
     command.historyFile = historyFile;
     command.game = m_game;

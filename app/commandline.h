@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <filesystem>
+#include <memory>
 
 class CommandLine
 {
@@ -43,6 +44,9 @@ public:
 
     // The history file given with --history, else empty.
     std::filesystem::path historyOverride() const;
+    // The game chosen with --game, Loto 6 without it: every action plays it,
+    // and the window opens on it.
+    const loto6::Game &game() const { return *m_game; }
 
     QString helpText() const;
     // Three lines: the program and its version, the history file in use, and
@@ -53,6 +57,14 @@ public:
                   QTextStream &err) const;
 
 private:
+    // The parser made afresh, with every option described for m_game.
+    void registerOptions();
+    // The options described for the game chosen with --game.
+    void describeFor(const loto6::Game &game);
+    // The game --game names (Loto 6 without it); null when it names none.
+    const loto6::Game *gameAsked() const;
+    // Why --game cannot be played, empty when it can.
+    QString gameUsageError() const;
     void addOption(const QCommandLineOption &option);
     // Why the options of --check do not go together, empty when they do.
     QString checkUsageError() const;
@@ -74,13 +86,14 @@ private:
     int runTickets(const std::filesystem::path &historyFile, QTextStream &out,
                    QTextStream &err) const;
 
-    // The game every action plays: Loto 6, the one game so far.
+    // The game every action plays, and the texts of the options describe.
     const loto6::Game *m_game = &loto6::loto6Game();
-    QCommandLineParser m_parser;
+    std::unique_ptr<QCommandLineParser> m_parser;
     QStringList m_registered; // the names of every option added to m_parser
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_history;
+    QCommandLineOption m_gameOption;
     QCommandLineOption m_check;
     QCommandLineOption m_draw;
     QCommandLineOption m_allDraws;

@@ -11,19 +11,19 @@ namespace loto6 {
 
 std::filesystem::path chooseHistoryFile(const std::filesystem::path &chosen,
                                         const std::filesystem::path &executableFolder,
-                                        const std::filesystem::path &dataFolder)
+                                        const std::filesystem::path &dataFolder, const Game &game)
 {
     if (!chosen.empty()) {
         return chosen;
     }
-    std::filesystem::path beside = historyPath(executableFolder);
+    std::filesystem::path beside = historyPath(executableFolder, game);
     std::error_code error;
     // Without a data folder (no home folder known) the file beside the
     // executable is the only place left.
     if (std::filesystem::exists(beside, error) || dataFolder.empty()) {
         return beside;
     }
-    return historyPath(dataFolder);
+    return historyPath(dataFolder, game);
 }
 
 std::filesystem::path userDataFolder()
@@ -42,11 +42,11 @@ std::filesystem::path userDataFolder()
     return historymessages::filePath(folder);
 }
 
-std::filesystem::path historyFileInUse(const std::filesystem::path &chosen)
+std::filesystem::path historyFileInUse(const std::filesystem::path &chosen, const Game &game)
 {
     return chooseHistoryFile(chosen,
                              historymessages::filePath(QCoreApplication::applicationDirPath()),
-                             userDataFolder());
+                             userDataFolder(), game);
 }
 
 } // namespace loto6

@@ -1,7 +1,6 @@
 #include "app/argumenttext.h"
 #include "app/commandline.h"
 #include "app/historylocation.h"
-#include "history/games.h"
 #include "ui/application.h"
 #include "ui/layouttable.h"
 #include "ui/prompter.h"
@@ -51,7 +50,7 @@ bool displayReachable()
 
 std::filesystem::path historyFile(const CommandLine &commandLine)
 {
-    return loto6::historyFileInUse(commandLine.historyOverride());
+    return loto6::historyFileInUse(commandLine.historyOverride(), commandLine.game());
 }
 
 // The command line is read again once the translation is in place, so that
@@ -97,8 +96,9 @@ int runWindows(int argc, char **argv, const CommandLine &commandLine)
     translateTheToolkit(translator);
 
     MessageBoxPrompter prompter;
-    // One history for every window, read and watched for the whole run.
-    const Application application(historyFile(commandLine), loto6::loto6Game(), prompter);
+    // One history for every window, read and watched for the whole run, of
+    // the game chosen on the command line.
+    const Application application(historyFile(commandLine), commandLine.game(), prompter);
     application.mainWindow().show();
     return QApplication::exec();
 }

@@ -33,7 +33,7 @@ struct OptionRule
 {
     std::string_view name;
     // The actions it goes with; none for an action itself or an option of
-    // every action (--history).
+    // every action (--history, --game).
     std::array<std::string_view, 2> actions{};
     bool isAction = false;
     OptionValue value = OptionValue::None;
@@ -45,6 +45,7 @@ struct OptionRule
 // clang-format off
 inline constexpr std::array kOptionRules = {
     OptionRule{"history",         {},                       false, OptionValue::Text},
+    OptionRule{"game",            {},                       false, OptionValue::Text},
     OptionRule{"check",           {},                       true,  OptionValue::Text, true},
     OptionRule{"draw",            {"check"},                false, OptionValue::Digits, false, "回の番号"},
     OptionRule{"all-draws",       {"check"},                false, OptionValue::None},

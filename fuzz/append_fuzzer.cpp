@@ -10,6 +10,7 @@
 
 #include "fuzz/fuzzsupport.h"
 #include "history/drawhistory.h"
+#include "history/games.h"
 #include "history/historylock.h"
 #include "tests/support/failingwriter.h"
 
@@ -138,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         records = loto6::splitLines(body.substr(mark + kRecordsMark.size()));
     }
 
-    const std::filesystem::path file = loto6::historyPath(fuzz::workFolder());
+    const std::filesystem::path file = loto6::historyPath(fuzz::workFolder(), loto6::loto6Game());
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
     if (fileBefore) {

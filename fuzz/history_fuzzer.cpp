@@ -407,7 +407,8 @@ void checkListing(std::string_view contents, const std::vector<std::string> &lin
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    static const std::filesystem::path file = loto6::historyPath(fuzz::workFolder());
+    static const std::filesystem::path file =
+        loto6::historyPath(fuzz::workFolder(), loto6::loto6Game());
     fuzz::writeFile(file, bytes);
 
     // A leading byte-order mark is no part of the first line.

@@ -181,7 +181,7 @@ void checkImport(std::string_view resultBytes, const std::optional<std::string_v
 {
     const std::filesystem::path &folder = fuzz::workFolder();
     const std::filesystem::path resultFile = folder / "results.csv";
-    const std::filesystem::path historyFile = loto6::historyPath(folder);
+    const std::filesystem::path historyFile = loto6::historyPath(folder, loto6::loto6Game());
     fuzz::writeFile(resultFile, resultBytes);
     std::error_code ignored;
     std::filesystem::remove(historyFile, ignored);

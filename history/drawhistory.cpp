@@ -30,9 +30,9 @@ std::string appendedBytes(bool lineEndFirst, const std::vector<std::string> &rec
 
 } // namespace
 
-std::filesystem::path historyPath(const std::filesystem::path &folder)
+std::filesystem::path historyPath(const std::filesystem::path &folder, const Game &game)
 {
-    return folder / kHistoryFileName;
+    return folder / game.historyFileName;
 }
 
 WriteOutcome appendRecords(const HistoryLock &lock, const std::vector<std::string> &records,

@@ -18,10 +18,8 @@
 
 namespace loto6 {
 
-inline constexpr std::string_view kHistoryFileName = "loto.dat";
-
-// loto.dat in that folder.
-std::filesystem::path historyPath(const std::filesystem::path &folder);
+// The game's history file in that folder (Loto 6's loto.dat).
+std::filesystem::path historyPath(const std::filesystem::path &folder, const Game &game);
 
 class FileWriter;
 

@@ -74,6 +74,9 @@ struct Game
     int bundledLastDraw = 0;
     std::string_view bundledLastDate;
     PublishedLayout published{};
+    // A ticket and a range of its numbers' sums, as the help shows them.
+    std::string_view exampleTicket; // "1 5 12 22 33 40"
+    std::string_view exampleSums;   // "100-160"
 
     int ticketNumbers() const { return mainNumbers; }
     // A record holds the main numbers, then the bonus numbers.

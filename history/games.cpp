@@ -33,6 +33,8 @@ constexpr Game kLoto6{
                   .winnersColumns = {"1等口数", "2等口数", "3等口数", "4等口数", "5等口数"},
                   .prizeColumns = {"1等賞金", "2等賞金", "3等賞金", "4等賞金", "5等賞金"},
                   .carryOverColumn = "キャリーオーバー"},
+    .exampleTicket = "1 5 12 22 33 40",
+    .exampleSums = "100-160",
 };
 
 constexpr Game kLoto7{
@@ -65,6 +67,8 @@ constexpr Game kLoto7{
                   .prizeColumns = {"1等賞金", "2等賞金", "3等賞金", "4等賞金", "5等賞金",
                                    "6等賞金"},
                   .carryOverColumn = "キャリーオーバー"},
+    .exampleTicket = "1 5 12 17 22 30 36",
+    .exampleSums = "110-160",
 };
 
 constexpr Game kMiniLoto{
@@ -92,6 +96,8 @@ constexpr Game kMiniLoto{
                   .winnersColumns = {"1等口数", "2等口数", "3等口数", "4等口数"},
                   .prizeColumns = {"1等賞金", "2等賞金", "3等賞金", "4等賞金"},
                   .carryOverColumn = ""}, // Mini Loto has no carry-over
+    .exampleTicket = "3 8 15 22 29",
+    .exampleSums = "60-100",
 };
 
 constexpr std::array<const Game *, 3> kGames{&kLoto6, &kLoto7, &kMiniLoto};

@@ -2,6 +2,7 @@
 // that the build fails once it comes to need the windows' code.
 #include "app/commandline.h"
 #include "app/historylocation.h"
+#include "history/games.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     const QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    out << CommandLine::versionText(loto6::historyFileInUse("loto.dat")) << '\n';
+    out << CommandLine::versionText(loto6::historyFileInUse("loto.dat", loto6::loto6Game()))
+        << '\n';
     return 0;
 }

@@ -37,6 +37,26 @@ private slots:
                 << QStringList{} << lang << 2 << QString() << noDisplay;
             QTest::addRow("window of another history without a display, %s", language)
                 << QStringList{"--history", "loto.dat"} << lang << 2 << QString() << noDisplay;
+            QTest::addRow("window of another game without a display, %s", language)
+                << QStringList{"--game", "miniloto"} << lang << 2 << QString() << noDisplay;
+            QTest::addRow("unknown game, %s", language)
+                << QStringList{"--game", "loto8"} << lang << 2 << QString()
+                << QStringLiteral("--game には loto6、loto7、miniloto のどれかを指定して下さい: "
+                                  "loto8\n");
+            QTest::addRow("unknown game with an action, %s", language)
+                << QStringList{"--stats", "--game", "Loto7"} << lang << 2 << QString()
+                << QStringLiteral("--game には loto6、loto7、miniloto のどれかを指定して下さい: "
+                                  "Loto7\n");
+            QTest::addRow("empty game, %s", language)
+                << QStringList{"--game=", "--version"} << lang << 2 << QString()
+                << QStringLiteral("--game には loto6、loto7、miniloto のどれかを指定して下さい: "
+                                  "\n");
+            QTest::addRow("game without its value, %s", language)
+                << QStringList{"--stats", "--game"} << lang << 2 << QString()
+                << QStringLiteral("'--game' の後の値が欠けています。\n");
+            QTest::addRow("game twice, %s", language)
+                << QStringList{"--game", "loto7", "--game", "loto7", "--stats"} << lang << 2
+                << QString() << QStringLiteral("--game は一度だけ指定して下さい。\n");
         }
     }
 

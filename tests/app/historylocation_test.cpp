@@ -1,8 +1,7 @@
-// Which history file the program uses, as the built program itself tells it
-// (`loto6 --version`, second line, and the details file beside it on the
-// third): a copy of it runs from a folder of its
-// own, with the user's data folder (XDG_DATA_HOME) in a temporary folder and
-// no display.
+// Which history file the program uses for each game, as the built program
+// itself tells it (`loto6 --version`, second line, and the details file
+// beside it on the third): a copy of it runs from a folder of its own, with
+// the user's data folder (XDG_DATA_HOME) in a temporary folder and no display.
 #include "support/runprogram.h"
 
 #include <QDir>
@@ -41,26 +40,49 @@ private slots:
     void withoutAHomeFolder();
 };
 
+// Each game has its history of its own, found in the same places.
 void HistoryLocationTest::versionNamesTheHistoryInUse_data()
 {
-    QTest::addColumn<bool>("besideExecutable");
+    QTest::addColumn<QString>("game");    // --game, none when empty
+    QTest::addColumn<QString>("history"); // the game's history file name
+    QTest::addColumn<QString>("beside");  // a file put beside the executable, none when empty
     QTest::addColumn<bool>("inDataFolder");
     QTest::addColumn<bool>("chosenWithOption");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("loto.dat beside the executable comes before the data folder")
-        << true << true << false << QStringLiteral("bin/loto.dat");
-    QTest::newRow("otherwise the history in the data folder")
-        << false << true << false << QStringLiteral("data/loto6/loto.dat");
-    QTest::newRow("the data folder before it exists")
-        << false << false << false << QStringLiteral("data/loto6/loto.dat");
-    QTest::newRow("--history comes before both")
-        << true << true << true << QStringLiteral("other/chosen.dat");
+    const QStringList games{QString(), QStringLiteral("loto6"), QStringLiteral("loto7"),
+                            QStringLiteral("miniloto")};
+    const QStringList histories{QStringLiteral("loto.dat"), QStringLiteral("loto.dat"),
+                                QStringLiteral("loto7.dat"), QStringLiteral("miniloto.dat")};
+    for (qsizetype i = 0; i < games.size(); ++i) {
+        const QString &game = games[i];
+        const QString &history = histories[i];
+        const QByteArray name = game.isEmpty() ? QByteArray("no --game") : game.toUtf8();
+        QTest::addRow("%s: its history beside the executable comes before the data folder",
+                      name.constData())
+            << game << history << history << true << false << QStringLiteral("bin/") + history;
+        QTest::addRow("%s: otherwise the history in the data folder", name.constData())
+            << game << history << QString() << true << false
+            << QStringLiteral("data/loto6/") + history;
+        QTest::addRow("%s: the data folder before it exists", name.constData())
+            << game << history << QString() << false << false
+            << QStringLiteral("data/loto6/") + history;
+        QTest::addRow("%s: --history comes before both", name.constData())
+            << game << history << history << true << true << QStringLiteral("other/chosen.dat");
+        // Another game's history beside the executable is no portable copy of this one's.
+        const QString &other = histories[(i + 2) % histories.size()];
+        QTest::addRow("%s: %s beside the executable is another game's", name.constData(),
+                      qPrintable(other))
+            << game << history << other << false << false
+            << QStringLiteral("data/loto6/") + history;
+    }
 }
 
 void HistoryLocationTest::versionNamesTheHistoryInUse()
 {
-    QFETCH(bool, besideExecutable);
+    QFETCH(QString, game);
+    QFETCH(QString, history);
+    QFETCH(QString, beside);
     QFETCH(bool, inDataFolder);
     QFETCH(bool, chosenWithOption);
     QFETCH(QString, expected);
@@ -72,13 +94,16 @@ void HistoryLocationTest::versionNamesTheHistoryInUse()
     const QString executable = root + QStringLiteral("/bin/loto6");
     QVERIFY(QDir().mkpath(root + QStringLiteral("/bin")));
     QVERIFY(QFile::copy(QStringLiteral(LOTO6_EXECUTABLE), executable));
-    if (besideExecutable) {
-        createFile(root + QStringLiteral("/bin/loto.dat"));
+    if (!beside.isEmpty()) {
+        createFile(root + QStringLiteral("/bin/") + beside);
     }
     if (inDataFolder) {
-        createFile(root + QStringLiteral("/data/loto6/loto.dat"));
+        createFile(root + QStringLiteral("/data/loto6/") + history);
     }
     QStringList arguments{QStringLiteral("--version")};
+    if (!game.isEmpty()) {
+        arguments << QStringLiteral("--game") << game;
+    }
     if (chosenWithOption) {
         arguments << QStringLiteral("--history") << root + QStringLiteral("/other/chosen.dat");
     }

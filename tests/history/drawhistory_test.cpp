@@ -1,3 +1,5 @@
+#include "analysis/keptticketsfile.h"
+#include "history/detailsfile.h"
 #include "history/drawhistory.h"
 
 #include "history/draw.h"
@@ -288,9 +290,38 @@ TEST(AppendRecordFailure, FullDisk)
     EXPECT_EQ(loto6::appendRecord(folder.history(), "05,32,11,40,07,23,18,"), WriteResult::Failed);
 }
 
-TEST(HistoryPath, IsTheFileBesideTheGivenFolder)
+// Each game's history in the folder, and the files named from its stem.
+struct GameFilesCase
 {
-    EXPECT_EQ(loto6::historyPath("/opt/loto6"), std::filesystem::path("/opt/loto6") / "loto.dat");
+    const loto6::Game *game;
+    const char *history;
+    const char *details;
+    const char *keptTickets;
+    const char *wheelCache;
+};
+
+class GameFiles : public ::testing::TestWithParam<GameFilesCase>
+{
+};
+
+TEST_P(GameFiles, AreTheGamesOwnInTheGivenFolder)
+{
+    const GameFilesCase &c = GetParam();
+    const std::filesystem::path folder("/opt/loto6");
+    const std::filesystem::path history = loto6::historyPath(folder, *c.game);
+    EXPECT_EQ(history, folder / c.history);
+    EXPECT_EQ(loto6::detailsFileFor(history), folder / c.details);
+    EXPECT_EQ(loto6::keptTicketsPath(history), folder / c.keptTickets);
+    EXPECT_EQ(c.game->wheelCacheFileName, c.wheelCache);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryGame, GameFiles,
+    ::testing::Values(GameFilesCase{&loto6::loto6Game(), "loto.dat", "loto-details.csv",
+                                    "loto-tickets.csv", "wheels.txt"},
+                      GameFilesCase{&loto6::loto7Game(), "loto7.dat", "loto7-details.csv",
+                                    "loto7-tickets.csv", "loto7-wheels.txt"},
+                      GameFilesCase{&loto6::miniLotoGame(), "miniloto.dat", "miniloto-details.csv",
+                                    "miniloto-tickets.csv", "miniloto-wheels.txt"}));
 
 } // namespace
