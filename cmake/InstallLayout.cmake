@@ -5,7 +5,8 @@
 #   share/metainfo/<id>.metainfo.xml
 #   share/man/man1/loto6.1
 #   share/doc/loto6/copyright
-#   share/loto6/loto6-results-2097.csv (the bundled results)
+#   share/loto6/loto6-results-2097.csv, loto7-results-700.csv and
+#   miniloto-results-1400.csv (the bundled results of each game)
 # The history file is never installed, replaced or removed: it lives beside
 # the executable only when the user put it there, else in the user's data
 # folder (see app/historylocation.h).
@@ -52,8 +53,9 @@ install(FILES "${PROJECT_BINARY_DIR}/${LOTO6_APP_ID}.metainfo.xml"
 install(FILES docs/loto6.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES resources/copyright DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 # Found by the program as ../share/loto6 from its bin folder.
-install(FILES data/loto6-real-2097.csv DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/loto6"
-    RENAME "${LOTO6_BUNDLED_RESULTS}")
+foreach(source name IN ZIP_LISTS LOTO6_BUNDLED_SOURCES LOTO6_BUNDLED_RESULTS)
+    install(FILES ${source} DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/loto6" RENAME "${name}")
+endforeach()
 
 # The desktop entry starts the installed executable by its absolute path, so
 # it is written again when installing, for the prefix in force then

@@ -5,9 +5,9 @@
 # - exactly the files of the standard layout land under the prefix, the
 #   manifest lists them and nothing else, and nothing is written to HOME;
 # - the desktop entry starts the installed executable by its path;
-# - the installed program finds its history in the user's data folder, and
-#   its bundled results in share/loto6, which import into an empty history as
-#   the real history file;
+# - the installed program finds each game's history in the user's data
+#   folder, and each game's bundled results in share/loto6, which import into
+#   an empty history as the real results (Loto 6's as the real history file);
 # - tools/uninstall.sh removes every installed file and keeps the history.
 #   install_test.sh <build folder> <source folder> <application id>
 set -euo pipefail
@@ -30,7 +30,8 @@ env -u XDG_DATA_HOME HOME="$work/home" \
 
 expected=$(printf '%s\n' bin/loto6 "share/applications/$id.desktop" share/doc/loto6/copyright \
     "share/icons/hicolor/32x32/apps/$id.png" "share/icons/hicolor/scalable/apps/$id.svg" \
-    share/loto6/loto6-results-2097.csv share/man/man1/loto6.1 "share/metainfo/$id.metainfo.xml" |
+    share/loto6/loto6-results-2097.csv share/loto6/loto7-results-700.csv \
+    share/loto6/miniloto-results-1400.csv share/man/man1/loto6.1 "share/metainfo/$id.metainfo.xml" |
     sort)
 installed=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
 [ "$installed" = "$expected" ] ||
@@ -46,9 +47,12 @@ grep -qFx "Exec=$prefix/bin/loto6" "$desktop" || fail "desktop entry: $(grep Exe
 grep -qFx "Icon=$id" "$desktop" || fail "desktop entry: $(grep Icon= "$desktop")"
 [ -x "$prefix/bin/loto6" ] || fail "bin/loto6 is not executable"
 
-history=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$prefix/share" \
-    "$prefix/bin/loto6" --version | sed -n 2p)
-[ "$history" = "$prefix/share/loto6/loto.dat" ] || fail "the installed program uses $history"
+for game in loto6:loto.dat loto7:loto7.dat miniloto:miniloto.dat; do
+    history=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$prefix/share" \
+        "$prefix/bin/loto6" --game "${game%%:*}" --version | sed -n 2p)
+    [ "$history" = "$prefix/share/loto6/${game#*:}" ] ||
+        fail "the installed program uses $history for ${game%%:*}"
+done
 
 cmp "$source/data/loto6-real-2097.csv" "$prefix/share/loto6/loto6-results-2097.csv" ||
     fail "share/loto6/loto6-results-2097.csv is not data/loto6-real-2097.csv"
@@ -59,6 +63,20 @@ imported=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
     fail "loto6 --import-bundled: $imported"
 cmp "$source/data/loto6-real-2097.dat" "$work/imported/loto.dat" ||
     fail "the bundled results imported are not data/loto6-real-2097.dat"
+# The other games' results, installed as they are in data/, imported whole:
+# one record a draw, the draws of the file.
+for game in loto7:loto7-results-700:700 miniloto:miniloto-results-1400:1400; do
+    IFS=: read -r name file last <<<"$game"
+    cmp "$source/data/$file.csv" "$prefix/share/loto6/$file.csv" ||
+        fail "share/loto6/$file.csv is not data/$file.csv"
+    imported=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
+        "$prefix/bin/loto6" --game "$name" --history "$work/imported/$name.dat" --import-bundled) ||
+        fail "loto6 --game $name --import-bundled: $imported"
+    [ "$imported" = "第1回から第${last}回まで、${last}回分の抽選結果を取り込みました。" ] ||
+        fail "loto6 --game $name --import-bundled: $imported"
+    [ "$(wc -l <"$work/imported/$name.dat")" = "$last" ] ||
+        fail "$name.dat holds $(wc -l <"$work/imported/$name.dat") lines"
+done
 
 # A history in the data folder under the prefix (as ~/.local/share/loto6 is
 # under ~/.local) and one beside the executable both survive.

@@ -30,6 +30,7 @@ deb=$work/out/loto6_${version}_$(dpkg --print-architecture).deb
 # as Debian wants them.
 expected=$(printf './usr/%s\n' bin/loto6 "share/applications/$id.desktop" \
     share/doc/loto6/copyright share/doc/loto6/changelog.gz share/loto6/loto6-results-2097.csv \
+    share/loto6/loto7-results-700.csv share/loto6/miniloto-results-1400.csv \
     "share/icons/hicolor/32x32/apps/$id.png" "share/icons/hicolor/scalable/apps/$id.svg" \
     share/man/man1/loto6.1.gz "share/metainfo/$id.metainfo.xml" | sort)
 contents=$(dpkg-deb -c "$deb")
@@ -77,4 +78,11 @@ imported=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
     fail "loto6 --import-bundled: $imported"
 [ "$imported" = "第1回から第2097回まで、2097回分の抽選結果を取り込みました。" ] ||
     fail "loto6 --import-bundled from /usr/share/loto6: $imported"
+for game in loto7:700 miniloto:1400; do
+    imported=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
+        "$usr/bin/loto6" --game "${game%%:*}" --history "$work/history/${game%%:*}.dat" \
+        --import-bundled) || fail "loto6 --game ${game%%:*} --import-bundled: $imported"
+    [ "$imported" = "第1回から第${game#*:}回まで、${game#*:}回分の抽選結果を取り込みました。" ] ||
+        fail "loto6 --game ${game%%:*} --import-bundled from /usr/share/loto6: $imported"
+done
 echo "$(basename "$deb"): $(wc -l <<<"$files") files under /usr"
