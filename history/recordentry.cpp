@@ -9,7 +9,7 @@ RecordEntry::Phase RecordEntry::phase() const
     if (!m_pendingRecord.empty()) {
         return Phase::Complete;
     }
-    return m_entryCount == 6 ? Phase::Bonus : Phase::MainNumber;
+    return m_entryCount >= m_game->mainNumbers ? Phase::Bonus : Phase::MainNumber;
 }
 
 RecordEntry::Refusal RecordEntry::pressDigit(int digit)
@@ -25,7 +25,7 @@ RecordEntry::Refusal RecordEntry::pressDigit(int digit)
         return Refusal::None;
     }
     m_entry += static_cast<char>('0' + digit);
-    if (std::stoi(m_entry) >= 44) {
+    if (std::stoi(m_entry) > m_game->highestNumber) {
         m_entry.clear();
         return Refusal::TooLarge;
     }
@@ -49,8 +49,8 @@ RecordEntry::Refusal RecordEntry::confirm()
     }
     m_slots[m_entryCount] = m_entry;
     ++m_entryCount;
-    if (m_entryCount == 7) {
-        for (const std::string &slot : m_slots) {
+    if (m_entryCount == m_game->numbersPerDraw()) {
+        for (const std::string &slot : slotTexts()) {
             m_pendingRecord += slot + ",";
         }
         m_entryCount = 0;

@@ -46,8 +46,13 @@ inline constexpr const char *kListing = "Text1";
 inline constexpr std::array<const char *, 10> kDigitKeys{
     "Command2_0", "Command2_1", "Command2_2", "Command2_3", "Command2_4",
     "Command2_5", "Command2_6", "Command2_7", "Command2_8", "Command2_9"};
-// The six main numbers, then the bonus.
-inline constexpr std::array<const char *, 7> kSlots{"Label2_0", "Label2_1", "Label2_2", "Label2_3",
-                                                    "Label2_4", "Label2_5", "Label2_6"};
+// The main numbers, then the bonus numbers: the first of them as many as the
+// game has. Loto 6's bonus is the seventh.
+inline constexpr std::array<const char *, 9> kSlots{"Label2_0", "Label2_1", "Label2_2",
+                                                    "Label2_3", "Label2_4", "Label2_5",
+                                                    "Label2_6", "Label2_7", "Label2_8"};
+// Each slot's heading, in the same order.
+inline constexpr std::array<const char *, 9> kSlotHeadings{
+    "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label11", "Label12"};
 
 } // namespace entryform

@@ -2,6 +2,7 @@
 
 #include "app/historymessages.h"
 #include "ui/controlnames.h"
+#include "ui/entryformtable.h"
 #include "ui/historysession.h"
 #include "ui/layouttable.h"
 #include "ui/listingmodel.h"
@@ -23,52 +24,19 @@
 
 namespace {
 
-using layout::Align;
-using layout::Kind;
-
-// clang-format off
-constexpr auto kControls = std::to_array<layout::Control>({
-    {entryform::kPrompt, Kind::Label, "", 600, 120, 2175, 495, 12},
-    {entryform::kEntry, Kind::BorderedLabel, "", 1320, 720, 735, 495, 18},
-    {entryform::kDigitKeys[7], Kind::Button, "7", 480, 1440, 735, 615, 18},
-    {entryform::kDigitKeys[8], Kind::Button, "8", 1320, 1440, 735, 615, 18},
-    {entryform::kDigitKeys[9], Kind::Button, "9", 2160, 1440, 735, 615, 18},
-    {entryform::kDigitKeys[4], Kind::Button, "4", 480, 2160, 735, 615, 18},
-    {entryform::kDigitKeys[5], Kind::Button, "5", 1320, 2160, 735, 615, 18},
-    {entryform::kDigitKeys[6], Kind::Button, "6", 2160, 2160, 735, 615, 18},
-    {entryform::kDigitKeys[1], Kind::Button, "1", 480, 2880, 735, 615, 18},
-    {entryform::kDigitKeys[2], Kind::Button, "2", 1320, 2880, 735, 615, 18},
-    {entryform::kDigitKeys[3], Kind::Button, "3", 2160, 2880, 735, 615, 18},
-    {entryform::kDigitKeys[0], Kind::Button, "0", 480, 3600, 735, 615, 18},
-    {entryform::kClearKey, Kind::Button, "クリア", 1320, 3600, 735, 615, 9.75, Align::Centre, true},
-    {entryform::kOkKey, Kind::Button, "O K", 2160, 3600, 735, 615, 9.75, Align::Centre, true},
-    {entryform::kSaveButton, Kind::Button, "データー入力", 480, 4320, 2415, 495, 12, Align::Centre, true},
-    {entryform::kCloseButton, Kind::Button, "終　　了", 480, 4920, 2415, 495, 12, Align::Centre, true},
-    {"Label3", Kind::Label, "第１本数字", 3240, 240, 855, 255, 8.25, Align::Left},
-    {"Label4", Kind::Label, "第２本数字", 4320, 240, 855, 255, 8.25, Align::Left},
-    {"Label5", Kind::Label, "第３本数字", 5400, 240, 855, 255, 8.25, Align::Left},
-    {entryform::kSlots[0], Kind::BorderedLabel, "", 3360, 480, 615, 495, 18},
-    {entryform::kSlots[1], Kind::BorderedLabel, "", 4440, 480, 615, 495, 18},
-    {entryform::kSlots[2], Kind::BorderedLabel, "", 5520, 480, 615, 495, 18},
-    {"Label9", Kind::Label, "ボーナス数字", 6480, 600, 1095, 255, 8.25, Align::Left},
-    {entryform::kSlots[6], Kind::BorderedLabel, "", 6720, 960, 615, 495, 18},
-    {"Label6", Kind::Label, "第４本数字", 3240, 1200, 855, 255, 8.25, Align::Left},
-    {"Label7", Kind::Label, "第５本数字", 4320, 1200, 855, 255, 8.25, Align::Left},
-    {"Label8", Kind::Label, "第６本数字", 5400, 1200, 855, 255, 8.25, Align::Left},
-    {entryform::kSlots[3], Kind::BorderedLabel, "", 3360, 1440, 615, 495, 18},
-    {entryform::kSlots[4], Kind::BorderedLabel, "", 4440, 1440, 615, 495, 18},
-    {entryform::kSlots[5], Kind::BorderedLabel, "", 5520, 1440, 615, 495, 18},
-    {entryform::kListing, Kind::ListBox, "", 3120, 2280, 4575, 3015},
-});
-// clang-format on
-
-constexpr int kClientWidth = 7875;
-constexpr int kClientHeight = 5595;
+// The prompt for the bonus number being typed: one of one, or one of several.
+QString bonusPrompt(const loto6::RecordEntry &record)
+{
+    if (record.game().bonusNumbers == 1) {
+        return QStringLiteral("ボーナス数字");
+    }
+    return QStringLiteral("ボーナス数字%1").arg(record.bonusIndex() + 1);
+}
 
 } // namespace
 
 EntryWindow::EntryWindow(HistorySession &session, Prompter &prompter, QWidget *parent)
-    : QWidget(parent), m_session(session), m_prompter(prompter)
+    : QWidget(parent), m_session(session), m_prompter(prompter), m_record(session.game())
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowIcon(layout::programIcon());
@@ -76,11 +44,12 @@ EntryWindow::EntryWindow(HistorySession &session, Prompter &prompter, QWidget *p
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(layout::gothicFont(14.25));
-    layout::build(this, kControls);
+    const entryform::Form form = entryform::formFor(session.game());
+    layout::build(this, form.controls);
     findControls();
     m_listingModel = new ListingModel(this);
     m_listing->setModel(m_listingModel);
-    layout::fixAndCentre(this, kClientWidth, kClientHeight);
+    layout::fixAndCentre(this, form.clientWidth, form.clientHeight);
     m_promptFont = m_prompt->font();
     m_listingFont = m_listing->font();
 
@@ -104,7 +73,8 @@ void EntryWindow::findControls()
 {
     layout::find(this, m_prompt, QString::fromLatin1(entryform::kPrompt));
     layout::find(this, m_entry, QString::fromLatin1(entryform::kEntry));
-    for (int i = 0; i < 7; ++i) {
+    m_slots.resize(static_cast<std::size_t>(m_session.game().numbersPerDraw()));
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
         layout::find(this, m_slots[i], QString::fromLatin1(entryform::kSlots[i]));
     }
     for (int d = 0; d < 10; ++d) {
@@ -147,11 +117,9 @@ void EntryWindow::describeForScreenReaders()
     m_listing->setAccessibleName(QStringLiteral("抽選結果の一覧"));
     m_entry->setAccessibleDescription(QStringLiteral("入力中の数字"));
     m_prompt->setBuddy(m_entry);
-    constexpr std::array<const char *, 7> kHeadings{"Label3", "Label4", "Label5", "Label6",
-                                                    "Label7", "Label8", "Label9"};
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         QLabel *heading = nullptr;
-        layout::find(this, heading, QString::fromLatin1(kHeadings[i]));
+        layout::find(this, heading, QString::fromLatin1(entryform::kSlotHeadings[i]));
         heading->setBuddy(m_slots[i]);
         m_slots[i]->setAccessibleDescription(heading->text());
     }
@@ -182,7 +150,7 @@ void EntryWindow::startAfresh()
     if (!m_session.reread()) {
         showListing();
     }
-    m_record = loto6::RecordEntry();
+    m_record = loto6::RecordEntry(m_session.game());
     m_begunOn.reset();
     showState();
     m_digitKeys[0]->setFocus();
@@ -279,7 +247,7 @@ void EntryWindow::confirmEntry()
         break;
     }
     showState();
-    // The seventh number: the keypad goes dark and データー入力 is next, with
+    // The draw's last number: the keypad goes dark and データー入力 is next, with
     // the focus ring on it (not on 終　　了, where Space would drop the draw).
     if (!wasComplete && m_record.phase() == loto6::RecordEntry::Phase::Complete) {
         setAttribute(Qt::WA_KeyboardFocusChange); // cleared again by the next click
@@ -333,7 +301,7 @@ void EntryWindow::saveRecord()
 void EntryWindow::showState()
 {
     m_entry->setText(QString::fromStdString(m_record.entry()));
-    for (int i = 0; i < 7; ++i) {
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
         m_slots[i]->setText(QString::fromStdString(m_record.slotTexts()[i]));
     }
     layout::setFittingCaption(m_prompt, prompt(), m_promptFont);
@@ -352,7 +320,7 @@ QString EntryWindow::prompt() const
     case loto6::RecordEntry::Phase::MainNumber:
         return QStringLiteral("第%1本数字").arg(m_record.entryCount() + 1);
     case loto6::RecordEntry::Phase::Bonus:
-        return QStringLiteral("ボーナス数字");
+        return bonusPrompt(m_record);
     case loto6::RecordEntry::Phase::Complete:
         return QStringLiteral("データー入力ボタンを押して下さい");
     }

@@ -12,6 +12,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QListView;
@@ -62,7 +63,7 @@ private:
     QFont m_promptFont;  // the prompt's font in the table
     QFont m_listingFont; // the listing's font in the table, before fitting
     QLabel *m_entry = nullptr;
-    std::array<QLabel *, 7> m_slots{};
+    std::vector<QLabel *> m_slots; // the game's main numbers, then its bonus numbers
     std::array<QPushButton *, 10> m_digitKeys{};
     QPushButton *m_clearKey = nullptr;
     QPushButton *m_okKey = nullptr;
