@@ -304,6 +304,44 @@ private slots:
         }
     }
 
+    // The tickets kept beside the game's history (named from its stem) are
+    // checked against the draws an import brings: here the newest draw's own
+    // main numbers, the first tier.
+    void importTellsWhatTheKeptTicketsWon_data() { addGameRows(); }
+
+    void importTellsWhatTheKeptTicketsWon()
+    {
+        QFETCH(QString, game);
+        const GameCase &c = gameCase(game);
+        const QByteArray all = recordsOf(c, realData(c.data));
+        const qsizetype lastLine = all.lastIndexOf("\r\n", all.size() - 3) + 2;
+        const QList<QByteArray> newest = all.mid(lastLine).trimmed().split(',');
+        QStringList header{QStringLiteral("回")};
+        QStringList kept{QString::number(c.lastDraw)};
+        for (int i = 0; i < c.mainNumbers; ++i) {
+            header << QStringLiteral("数字%1").arg(i + 1);
+            kept << QString::fromLatin1(newest.at(i));
+        }
+        const QTemporaryDir dir;
+        const QString history = dir.filePath(QString::fromLatin1(c.history));
+        writeFile(history, all.left(lastLine));
+        writeFile(
+            dir.filePath(QFileInfo(history).completeBaseName() + QStringLiteral("-tickets.csv")),
+            (header.join(',') + '\n' + kept.join(',') + '\n').toUtf8());
+        const QString results = dir.filePath(QStringLiteral("results.csv"));
+        writeFile(results, realData(c.data));
+
+        const ProgramRun run = runProgram(withGame(
+            game, {QStringLiteral("--history"), history, QStringLiteral("--import"), results}));
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        const QString told =
+            QStringLiteral("第%1回の抽選結果を取り込みました。\n\n第%1回の買い目 1口: 1等 1口")
+                .arg(c.lastDraw);
+        QVERIFY2(run.out.startsWith(told), qPrintable(run.out));
+        QVERIFY(readFile(history) == all);
+    }
+
     // One line per number 1 to N, and the chi-square on N − 1 degrees of freedom.
     void statsCountsTheGamesNumbers_data() { addGameRows(); }
 
