@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Removes what `cmake --install build` installed: the files listed in
 # build/install_manifest.txt, or in the manifest named on the command line.
-# The history is never removed: it is not in the list, and a loto.dat or
-# loto.dat.bak is kept even if a list names one.
+# No game's history is ever removed: none is in the list, and a loto.dat,
+# loto7.dat or miniloto.dat, or its .bak, is kept even if a list names one.
 #   tools/uninstall.sh [install_manifest.txt]
 set -euo pipefail
 if (($#)); then
@@ -20,7 +20,7 @@ removed=0
 while IFS= read -r file || [ -n "$file" ]; do
     [ -n "$file" ] || continue
     case "${file##*/}" in
-    loto.dat | loto.dat.bak)
+    loto.dat | loto.dat.bak | loto7.dat | loto7.dat.bak | miniloto.dat | miniloto.dat.bak)
         echo "kept the history $file"
         continue
         ;;
@@ -37,4 +37,4 @@ while IFS= read -r file || [ -n "$file" ]; do
         rmdir --ignore-fail-on-non-empty -- "$folder" 2>/dev/null || true
     fi
 done <"$manifest"
-echo "Removed $removed file(s) listed in $manifest. The history (loto.dat) was left where it is."
+echo "Removed $removed file(s) listed in $manifest. The histories (loto.dat, loto7.dat, miniloto.dat) were left where they are."

@@ -8,7 +8,8 @@
 # - the installed program finds each game's history in the user's data
 #   folder, and each game's bundled results in share/loto6, which import into
 #   an empty history as the real results (Loto 6's as the real history file);
-# - tools/uninstall.sh removes every installed file and keeps the history.
+# - tools/uninstall.sh removes every installed file and keeps every game's
+#   history.
 #   install_test.sh <build folder> <source folder> <application id>
 set -euo pipefail
 build=$1
@@ -88,4 +89,18 @@ bash "$source/tools/uninstall.sh" "$build/install_manifest_loto6.txt" >"$work/un
 left=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
 [ "$left" = "$(printf '%s\n' bin/loto.dat share/loto6/loto.dat)" ] ||
     fail "left after uninstalling:"$'\n'"$left"
+
+# Every game's history and its undo copy are kept even when a list names them;
+# the other files it names go.
+kept=$work/kept
+mkdir -p "$kept"
+names=(loto.dat loto.dat.bak loto7.dat loto7.dat.bak miniloto.dat miniloto.dat.bak)
+for name in "${names[@]}" loto7-wheels.txt; do
+    echo "01," >"$kept/$name"
+    echo "$kept/$name"
+done >"$work/manifest.txt"
+bash "$source/tools/uninstall.sh" "$work/manifest.txt" >"$work/uninstall.log" ||
+    { cat "$work/uninstall.log"; fail "tools/uninstall.sh failed on a list of histories"; }
+[ "$(ls "$kept" | sort)" = "$(printf '%s\n' "${names[@]}" | sort)" ] ||
+    fail "left of a list of histories:"$'\n'"$(ls "$kept")"
 echo "installed and uninstalled under $prefix"
