@@ -10,7 +10,10 @@ std::optional<std::int64_t> DrawDetails::prizeOf(int tierIndex) const
         return std::nullopt;
     }
     const auto k = static_cast<std::size_t>(tierIndex);
-    return winners[k] > 0 ? std::optional<std::int64_t>(prizes[k]) : std::nullopt;
+    const Amount &prize = prizes[k];
+    // Without the winners, a prize of 0 is the table's mark of nobody winning.
+    const bool nobodyWon = winners[k] ? *winners[k] == 0 : prize == 0;
+    return nobodyWon ? std::nullopt : prize;
 }
 
 const DrawDetails *detailsOf(const DetailsByDraw &details, int drawNumber)

@@ -2,7 +2,8 @@
 // date, how many tickets won each tier, the amount paid per winning ticket
 // in each tier, and the carry-over to the next draw (a row of the published
 // CSV carries them after the bonus, history/publishedcsv.h). A tier that
-// nobody won has no published amount (the table gives 0).
+// nobody won has no published amount (the table gives 0). An amount whose
+// cell the table leaves empty is not known: never taken for 0.
 #pragma once
 
 #include "history/draw.h"
@@ -25,18 +26,23 @@ struct DrawDate
     friend bool operator==(const DrawDate &, const DrawDate &) = default;
 };
 
+// A count or an amount of yen from the published table; nothing when its
+// cell is empty.
+using Amount = std::optional<std::int64_t>;
+
 struct DrawDetails
 {
     int drawNumber = 0;
     Draw draw; // the main numbers as the row gives them, then the bonus
     DrawDate date;
-    // Index 0 is the first tier; the game's tiers are filled, the rest stay 0.
-    std::array<std::int64_t, kMostTiers> winners{};
-    std::array<std::int64_t, kMostTiers> prizes{}; // yen per winning ticket
-    std::int64_t carryOver = 0;
+    // Index 0 is the first tier; beyond the game's tiers they stay empty.
+    std::array<Amount, kMostTiers> winners{};
+    std::array<Amount, kMostTiers> prizes{}; // yen per winning ticket
+    Amount carryOver;
 
     // The amount per ticket of tier index (0 for 1等), nothing when no ticket
-    // won that tier in this draw and so no amount was published.
+    // won that tier in this draw and so no amount was published, or when the
+    // amount is not known.
     std::optional<std::int64_t> prizeOf(int tierIndex) const;
 
     friend bool operator==(const DrawDetails &, const DrawDetails &) = default;

@@ -92,16 +92,21 @@ std::optional<DrawDate> calendarDate(std::string_view field)
     return date;
 }
 
-// `count` amounts from column `first` on.
+// `count` amounts from column `first` on, an empty cell as not known; false
+// when a cell holds anything but an amount.
 bool readAmounts(const std::vector<std::string_view> &fields, std::size_t first, std::size_t count,
-                 std::span<std::int64_t> amounts)
+                 std::span<Amount> amounts)
 {
     for (std::size_t k = 0; k < count; ++k) {
-        const std::optional<std::int64_t> amount = amountIn(fields[first + k]);
-        if (!amount) {
+        const std::string_view field = fields[first + k];
+        if (csvFieldText(field).empty()) {
+            amounts[k] = std::nullopt;
+            continue;
+        }
+        amounts[k] = amountIn(field);
+        if (!amounts[k]) {
             return false;
         }
-        amounts[k] = *amount;
     }
     return true;
 }
@@ -253,7 +258,7 @@ std::optional<DrawDetails> PublishedCsv::detailsIn(const std::vector<std::string
     details.date = *date;
     const auto tiers = static_cast<std::size_t>(m_game->tierCount);
     const std::size_t winners = numberColumns();
-    std::array<std::int64_t, 1> carryOver{};
+    std::array<Amount, 1> carryOver{};
     if (!readAmounts(fields, winners, tiers, details.winners) ||
         !readAmounts(fields, winners + tiers, tiers, details.prizes) ||
         !readAmounts(fields, winners + 2 * tiers, allColumns() - winners - 2 * tiers, carryOver)) {
@@ -274,13 +279,18 @@ std::string PublishedCsv::rowText(const DrawDetails &details) const
             row += ',' + std::to_string(value);
         }
     };
+    const auto addAmounts = [&row](std::span<const Amount> amounts) {
+        for (const Amount &amount : amounts) {
+            row += ',' + (amount ? std::to_string(*amount) : std::string());
+        }
+    };
     const auto tiers = static_cast<std::size_t>(m_game->tierCount);
     addAll(details.draw.main);
     addAll(details.draw.bonus);
-    addAll(std::span(details.winners).first(tiers));
-    addAll(std::span(details.prizes).first(tiers));
+    addAmounts(std::span(details.winners).first(tiers));
+    addAmounts(std::span(details.prizes).first(tiers));
     if (!m_game->published.carryOverColumn.empty()) {
-        row += ',' + std::to_string(details.carryOver);
+        addAmounts(std::span(&details.carryOver, 1));
     }
     return row;
 }

@@ -26,7 +26,7 @@ std::string_view csvFieldText(std::string_view field);
 std::optional<int> csvNumber(std::string_view field);
 
 // One published row: its numbers always, the details when every column after
-// the bonus is there and readable.
+// the bonus is there, each an amount or empty (not known).
 struct PublishedRow
 {
     int drawNumber = 0;
@@ -54,9 +54,11 @@ public:
     // (2000/10/5 or 2000-10-05) and the numbers.
     std::optional<PublishedRow> row(std::string_view line) const;
     // The details of a row with exactly every column, dates on the calendar,
-    // amounts possibly quoted with thousands separators; nothing otherwise.
+    // amounts possibly quoted with thousands separators or empty where they
+    // are not known; nothing otherwise.
     std::optional<DrawDetails> details(std::string_view line) const;
-    // The row of these details ("1,2000/10/5,2,8,…,0"), no line end.
+    // The row of these details ("1,2000/10/5,2,8,…,0"), no line end; an
+    // amount not known is an empty cell.
     std::string rowText(const DrawDetails &details) const;
 
 private:

@@ -39,7 +39,7 @@ struct ResultRow
     int line = 0;       // the row's line in the file, counted from 1
     Draw draw;          // the main numbers in the file's order, then the bonus
     // The date, winners, prizes and carry-over, when the row is a published
-    // CSV row with all of its columns.
+    // CSV row with all of its columns (those with empty cells too).
     std::optional<DrawDetails> details;
 };
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,10 +126,16 @@ std::vector<std::int64_t> fieldValues(const loto6::DrawDetails &details)
                                      details.date.day};
     values.insert(values.end(), details.draw.main.begin(), details.draw.main.end());
     values.insert(values.end(), details.draw.bonus.begin(), details.draw.bonus.end());
-    const auto tiers = static_cast<std::ptrdiff_t>(loto6::loto6Game().tierCount);
-    values.insert(values.end(), details.winners.begin(), details.winners.begin() + tiers);
-    values.insert(values.end(), details.prizes.begin(), details.prizes.begin() + tiers);
-    values.push_back(details.carryOver);
+    // Every real Loto 6 amount is known: one that is not cannot match a field.
+    const auto add = [&values](std::span<const loto6::Amount> amounts) {
+        for (const loto6::Amount &amount : amounts) {
+            values.push_back(amount.value_or(-1));
+        }
+    };
+    const auto tiers = static_cast<std::size_t>(loto6::loto6Game().tierCount);
+    add(std::span(details.winners).first(tiers));
+    add(std::span(details.prizes).first(tiers));
+    add(std::span(&details.carryOver, 1));
     return values;
 }
 

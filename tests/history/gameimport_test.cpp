@@ -3,13 +3,18 @@
 // records byte for byte, any row is recorded with its main numbers and then
 // its bonus numbers ascending (the program's own records as they are), and a
 // refused, failed or locked import leaves the history as it was.
+#include "analysis/payout.h"
+#include "history/detailsfile.h"
 #include "history/games.h"
+#include "history/history.h"
+#include "history/historylisting.h"
 #include "history/historylock.h"
 #include "history/resultimport.h"
 #include "support/bytefiles.h"
 #include "support/failingwriter.h"
 #include "support/tempfolder.h"
 #include "texts/importtexts.h"
+#include "texts/prizetexts.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +153,69 @@ TEST_F(GameImportFixture, RealRowsWithEmptyCellsExtendAStoredHistory)
               "第692回から第700回まで、9回分の抽選結果を取り込みました。");
     EXPECT_EQ(folder.readHistory(), all);
 }
+
+// The details file is the published table itself, its empty cells too, and
+// an empty prize cell pays a win as not known, never as 0 yen.
+struct DetailsCase
+{
+    const char *name;
+    const loto6::Game *game;
+    int draw;
+    loto6::Tier tier;
+    const char *date;
+    const char *payout;
+    bool carryOverKnown;
+};
+
+void PrintTo(const DetailsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RealDetailsTest : public GameImportFixture, public testing::WithParamInterface<DetailsCase>
+{
+};
+
+TEST_P(RealDetailsTest, KeepEveryCellTheRowHas)
+{
+    const DetailsCase &c = GetParam();
+    const std::string csv = realDataBytes(std::string(c.game->bundledResultsFileName).c_str());
+    ASSERT_EQ(importText(csv, *c.game).status, ImportStatus::Imported);
+    EXPECT_EQ(bytesOf(loto6::detailsFileFor(folder.history())), csv);
+
+    const loto6::History history =
+        loto6::History::of(loto6::HistoryListing::read(folder.history()), *c.game);
+    const loto6::DetailsRead read =
+        loto6::readDrawDetails(folder.history(), history.draws(), *c.game);
+    EXPECT_TRUE(read.notes.empty());
+    ASSERT_EQ(read.details.size(), history.size());
+    EXPECT_TRUE(std::all_of(read.details.begin(), read.details.end(),
+                            [](const std::optional<loto6::DrawDetails> &row) { return row; }));
+    const loto6::DrawDetails *details = loto6::detailsOf(read.details, c.draw);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(loto6::isoDate(details->date), c.date);
+    EXPECT_EQ(loto6::payoutText(loto6::payoutOf(c.tier, details)), c.payout);
+    EXPECT_EQ(details->carryOver.has_value(), c.carryOverKnown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, RealDetailsTest,
+    testing::Values(
+        // 691,2026/8/21,…,0,11,153,6219,103606,194539,0,6234800,516300,7700,1500,1000,1825360080
+        DetailsCase{"Loto7WithCarryOver", kLoto7, 691, loto6::Tier::Fourth, "2026-08-21", "7,700円",
+                    true},
+        // 700,2026/10/23,…,0,12,160,7063,105312,163424,0,4926400,425600,5800,1300,1000,
+        DetailsCase{"Loto7CarryOverNotKnown", kLoto7, 700, loto6::Tier::Sixth, "2026-10-23",
+                    "1,000円", false},
+        DetailsCase{"Loto7NobodyWonFirst", kLoto7, 700, loto6::Tier::First, "2026-10-23",
+                    "賞金不明", false},
+        // 1363,2025/12/2,…,4,84,1616,46746,39686100,135700,12200,1100
+        DetailsCase{"MiniWithAmounts", kMini, 1363, loto6::Tier::First, "2025-12-02",
+                    "39,686,100円", false},
+        // 1364,2025/12/9,1,3,10,27,31,19,,,,,,,,
+        DetailsCase{"MiniAmountsNotKnown", kMini, 1364, loto6::Tier::Fourth, "2025-12-09",
+                    "賞金不明", false}),
+    [](const testing::TestParamInfo<DetailsCase> &info) { return info.param.name; });
 
 // ---- Records written -------------------------------------------------------
 

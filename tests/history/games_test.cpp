@@ -80,18 +80,28 @@ TEST_P(RealResults, EveryDrawFromOneOnHasTheGamesNumbers)
     }
 }
 
-TEST_P(RealResults, RowsWithEveryCellCarryTheirDetails)
+// The later rows' empty cells are amounts not known; the rest of those rows
+// is kept.
+TEST_P(RealResults, EveryRowCarriesItsDetails)
 {
     const loto6::ResultFile file = loto6::parseResultFile(bytes(), game());
     ASSERT_TRUE(file.readable()) << loto6::refusalText(file.refusal);
+    const auto tiers = static_cast<std::size_t>(game().tierCount);
+    const bool carryOver = !game().published.carryOverColumn.empty();
     for (const loto6::ResultRow &row : file.rows) {
-        if (row.drawNumber > GetParam().lastDrawWithEveryCell) {
-            break;
-        }
         SCOPED_TRACE("draw " + std::to_string(row.drawNumber));
         ASSERT_TRUE(row.details.has_value());
         EXPECT_EQ(row.details->draw, row.draw);
         EXPECT_GE(row.details->date.year, game().firstYear);
+        const auto known = [](const loto6::Amount &amount) {
+            return amount.has_value();
+        };
+        const bool everyAmount =
+            std::all_of(row.details->winners.begin(), row.details->winners.begin() + tiers,
+                        known) &&
+            std::all_of(row.details->prizes.begin(), row.details->prizes.begin() + tiers, known) &&
+            row.details->carryOver.has_value() == carryOver;
+        EXPECT_EQ(everyAmount, row.drawNumber <= GetParam().lastDrawWithEveryCell);
     }
 }
 
@@ -157,9 +167,9 @@ TEST(RealDetails, FirstDrawsWinnersPrizesAndCarryOverSitInTheirTiers)
     // 1,2013/4/5,…,1,24,168,8254,115022,189593,301716500,4144600,828900,9800,1700,900,0
     const loto6::DrawDetails &first7 = *loto7.rows.front().details;
     EXPECT_EQ(first7.date, (loto6::DrawDate{2013, 4, 5}));
-    EXPECT_EQ(first7.winners, (std::array<std::int64_t, 6>{1, 24, 168, 8254, 115022, 189593}));
+    EXPECT_EQ(first7.winners, (std::array<loto6::Amount, 6>{1, 24, 168, 8254, 115022, 189593}));
     EXPECT_EQ(first7.prizes,
-              (std::array<std::int64_t, 6>{301716500, 4144600, 828900, 9800, 1700, 900}));
+              (std::array<loto6::Amount, 6>{301716500, 4144600, 828900, 9800, 1700, 900}));
     EXPECT_EQ(first7.carryOver, 0);
 
     const loto6::ResultFile mini =
@@ -169,9 +179,12 @@ TEST(RealDetails, FirstDrawsWinnersPrizesAndCarryOverSitInTheirTiers)
     // 1,1999/4/13,…,29,46,2331,59593,6090500,275800,9400,900
     const loto6::DrawDetails &firstMini = *mini.rows.front().details;
     EXPECT_EQ(firstMini.date, (loto6::DrawDate{1999, 4, 13}));
-    EXPECT_EQ(firstMini.winners, (std::array<std::int64_t, 6>{29, 46, 2331, 59593, 0, 0}));
-    EXPECT_EQ(firstMini.prizes, (std::array<std::int64_t, 6>{6090500, 275800, 9400, 900, 0, 0}));
-    EXPECT_EQ(firstMini.carryOver, 0);
+    // Mini Loto has four tiers and no carry-over.
+    EXPECT_EQ(firstMini.winners,
+              (std::array<loto6::Amount, 6>{29, 46, 2331, 59593, std::nullopt, std::nullopt}));
+    EXPECT_EQ(firstMini.prizes, (std::array<loto6::Amount, 6>{6090500, 275800, 9400, 900,
+                                                              std::nullopt, std::nullopt}));
+    EXPECT_EQ(firstMini.carryOver, std::nullopt);
 }
 
 struct TierCase
