@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -54,7 +55,22 @@ int DrawCheckModel::rowCount(const QModelIndex &parent) const
 
 int DrawCheckModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : FirstNumberColumn + m_game.ticketNumbers() + 4;
+}
+
+DrawCheckModel::Column DrawCheckModel::columnAt(int section) const
+{
+    const int afterNumbers = FirstNumberColumn + m_game.ticketNumbers();
+    if (section == 0) {
+        return Column::Line;
+    }
+    if (section >= FirstNumberColumn && section < afterNumbers) {
+        return Column::Number;
+    }
+    constexpr std::array after{Column::Hits, Column::Matched, Column::Tier, Column::Date};
+    const int i = section - afterNumbers;
+    return i >= 0 && i < static_cast<int>(after.size()) ? after[static_cast<std::size_t>(i)]
+                                                        : Column::None;
 }
 
 QVariant DrawCheckModel::data(const QModelIndex &index, int role) const
@@ -63,26 +79,27 @@ QVariant DrawCheckModel::data(const QModelIndex &index, int role) const
         return {};
     }
     const Row &row = m_rows[static_cast<std::size_t>(index.row())];
-    const int column = index.column();
-    if (column >= FirstNumberColumn && column < HitsColumn) {
-        return numberData(row.check, row.check.numbers[column - FirstNumberColumn], role);
+    const Column column = columnAt(index.column());
+    if (column == Column::Number) {
+        const auto place = static_cast<std::size_t>(index.column() - FirstNumberColumn);
+        return numberData(row.check, row.check.numbers[place], role);
     }
     if (role == Qt::TextAlignmentRole) {
-        return column == MatchedColumn ? QVariant() : QVariant(Qt::AlignCenter);
+        return column == Column::Matched ? QVariant() : QVariant(Qt::AlignCenter);
     }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
         return {};
     }
     switch (column) {
-    case LineColumn:
+    case Column::Line:
         return QStringLiteral("%1行目").arg(row.lineNumber);
-    case HitsColumn:
+    case Column::Hits:
         return row.check.hits();
-    case MatchedColumn:
+    case Column::Matched:
         return matchedText(row.check.matched);
-    case TierColumn:
+    case Column::Tier:
         return tierText(row.check);
-    case DateColumn:
+    case Column::Date:
         return m_date;
     default:
         return {};
@@ -122,22 +139,21 @@ QVariant DrawCheckModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QStringList numberHeaders{QStringLiteral("第１数字"), QStringLiteral("第２数字"),
-                                           QStringLiteral("第３数字"), QStringLiteral("第４数字"),
-                                           QStringLiteral("第５数字"), QStringLiteral("第６数字")};
-    if (section >= FirstNumberColumn && section < HitsColumn) {
-        return numberHeaders[section - FirstNumberColumn];
-    }
-    switch (section) {
-    case LineColumn:
+    switch (columnAt(section)) {
+    case Column::Line:
         return QStringLiteral("行");
-    case HitsColumn:
+    case Column::Number: {
+        // 第１数字 … with the place in a full-width digit (no game has ten).
+        const QChar place(0xFF10 + section - FirstNumberColumn + 1);
+        return QStringLiteral("第%1数字").arg(place);
+    }
+    case Column::Hits:
         return QStringLiteral("一致");
-    case MatchedColumn:
+    case Column::Matched:
         return QStringLiteral("一致した数字");
-    case TierColumn:
+    case Column::Tier:
         return QStringLiteral("等級と当せん金");
-    case DateColumn:
+    case Column::Date:
         return QStringLiteral("抽せん日");
     default:
         return {};

@@ -1,5 +1,5 @@
 // Each ticket line against the chosen draw, one row a line: the line number,
-// the six numbers (the matched ones bold and coloured, and named in the
+// the ticket's numbers (the matched ones bold and coloured, and named in the
 // accessible text), the count of matches, the matched numbers, the tier with
 // the prize per ticket that tier paid in that draw ("4等　8,100円",
 // "1等　賞金不明" when nobody won it then; the tier alone when the draw has no
@@ -20,16 +20,9 @@ public:
         loto6::DrawCheck check;
     };
 
-    enum Column
-    {
-        LineColumn,
-        FirstNumberColumn,
-        HitsColumn = FirstNumberColumn + 6,
-        MatchedColumn,
-        TierColumn,
-        DateColumn,
-        ColumnCount
-    };
+    // The line, then one column per number of the game's ticket, then the
+    // hits, the matched numbers, the tier and the date.
+    static constexpr int FirstNumberColumn = 1;
 
     explicit DrawCheckModel(const loto6::Game &game, QObject *parent = nullptr)
         : QAbstractTableModel(parent), m_game(game)
@@ -46,6 +39,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    enum class Column
+    {
+        Line,
+        Number,
+        Hits,
+        Matched,
+        Tier,
+        Date,
+        None
+    };
+    Column columnAt(int section) const;
+
     const loto6::Game &m_game;
     static QVariant numberData(const loto6::DrawCheck &check, int number, int role);
 

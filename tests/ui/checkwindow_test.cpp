@@ -287,6 +287,8 @@ private slots:
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("newestHeader");
+        QTest::addColumn<QString>("newestRow");
 
         QTest::newRow("Loto 6")
             << "loto6"
@@ -295,7 +297,10 @@ private slots:
             << "1 2 3 4 5 7"
             << "行|数字|1等|2等|3等|4等|5等|当せん金|購入額|収支|賞金不明|最高の当せん"
             << "1行目|1 2 3 4 5 7|0|1|0|0|0|0円|400円|-400円|1回|2等 第1回"
-            << "200円";
+            << "200円"
+            << "行|第１数字|第２数字|第３数字|第４数字|第５数字|第６数字|一致|一致した数字|"
+               "等級と当せん金|抽せん日"
+            << "1行目|1|2|3|4|5|7|0||はずれ|";
         QTest::newRow("Loto 7")
             << "loto7"
             << QByteArray("01,02,03,04,05,06,07,08,09,\r\n"
@@ -303,7 +308,10 @@ private slots:
             << "1 2 3 9 20 21 22"
             << "行|数字|1等|2等|3等|4等|5等|6等|当せん金|購入額|収支|賞金不明|最高の当せん"
             << "1行目|1 2 3 9 20 21 22|0|0|0|0|0|1|0円|600円|-600円|1回|6等 第1回"
-            << "300円";
+            << "300円"
+            << "行|第１数字|第２数字|第３数字|第４数字|第５数字|第６数字|第７数字|一致|"
+               "一致した数字|等級と当せん金|抽せん日"
+            << "1行目|1|2|3|9|20|21|22|0||はずれ|";
         QTest::newRow("Mini Loto")
             << "miniloto"
             << QByteArray("01,02,03,04,05,06,\r\n"
@@ -311,7 +319,10 @@ private slots:
             << "1 2 3 4 6"
             << "行|数字|1等|2等|3等|4等|当せん金|購入額|収支|賞金不明|最高の当せん"
             << "1行目|1 2 3 4 6|0|1|0|0|0円|400円|-400円|1回|2等 第1回"
-            << "200円";
+            << "200円"
+            << "行|第１数字|第２数字|第３数字|第４数字|第５数字|一致|一致した数字|等級と当せん金|"
+               "抽せん日"
+            << "1行目|1|2|3|4|6|0||はずれ|";
     }
 
     void everyDrawOfEachGame()
@@ -322,8 +333,12 @@ private slots:
         QFETCH(QString, header);
         QFETCH(QString, row);
         QFETCH(QString, price);
+        QFETCH(QString, newestHeader);
+        QFETCH(QString, newestRow);
         Session s(history, {}, {}, *loto6::gameByKey(game.toStdString()));
         s.type({line});
+        QCOMPARE(s.joinedRow(-1, "results"), newestHeader);
+        QCOMPARE(s.joinedRow(0, "results"), newestRow);
         s.click("checkAllDraws");
         QCOMPARE(s.results("allDrawsResults")->rowCount(), 1);
         QCOMPARE(s.joinedRow(-1, "allDrawsResults"), header);
