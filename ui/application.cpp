@@ -3,6 +3,7 @@
 #include "app/historymessages.h"
 #include "history/bundledresults.h"
 #include "history/game.h"
+#include "history/games.h"
 #include "history/history.h"
 #include "history/recordundo.h"
 #include "predict/randomsource.h"
@@ -40,20 +41,61 @@ QString newerResultsText()
                           "「抽選結果入力」のキーパッドで入力します。");
 }
 
+// The program's own settings, kept from one run to the next.
+std::unique_ptr<QSettings> programSettings()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("loto6"), QStringLiteral("loto6"));
+}
+
+// The setting that keeps the game last chosen in the menu.
+QString gameSetting()
+{
+    return QStringLiteral("game");
+}
+
+QString keyText(const loto6::Game &game)
+{
+    return QString::fromLatin1(game.key.data(), static_cast<qsizetype>(game.key.size()));
+}
+
 } // namespace
 
 Application::Application(std::filesystem::path historyFile, const loto6::Game &game,
                          Prompter &prompter, std::unique_ptr<loto6::RandomSource> random,
                          QObject *parent)
-    : QObject(parent), m_prompter(prompter),
-      m_session(std::make_unique<HistorySession>(std::move(historyFile), game)),
-      m_main(std::make_unique<MainWindow>(*m_session, prompter, std::move(random)))
+    : QObject(parent), m_prompter(prompter), m_firstHistoryFile(historyFile), m_firstGame(&game)
 {
+    open(std::move(historyFile), game, std::move(random));
+}
+
+Application::~Application()
+{
+    closeWindows();
+}
+
+const loto6::Game &Application::gameToOpen(const loto6::Game *asked)
+{
+    if (asked) {
+        return *asked;
+    }
+    const QString chosen = programSettings()->value(gameSetting()).toString();
+    const loto6::Game *remembered = loto6::gameByKey(chosen.toStdString());
+    return remembered ? *remembered : loto6::loto6Game();
+}
+
+void Application::open(std::filesystem::path historyFile, const loto6::Game &game,
+                       std::unique_ptr<loto6::RandomSource> random)
+{
+    m_session = std::make_unique<HistorySession>(std::move(historyFile), game);
+    m_main = std::make_unique<MainWindow>(*m_session, m_prompter, std::move(random));
     m_windows =
-        std::make_unique<WindowSet>(*m_session, prompter, [this] { return m_main->proposals(); });
+        std::make_unique<WindowSet>(*m_session, m_prompter, [this] { return m_main->proposals(); });
+    m_main->offerGames(loto6::allGames());
     connect(m_main.get(), &MainWindow::commanded, this, &Application::onCommand);
     connect(m_main.get(), &MainWindow::fileDropped, this, &Application::importResultFile);
     connect(m_main.get(), &MainWindow::historyUnreadable, this, &Application::tellUnreadableOnce);
+    connect(m_main.get(), &MainWindow::gameChosen, this, &Application::onGameChosen);
     m_focusWatch = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
                            &Application::onFocusWindowChanged);
     setBundledResults(loto6::findBundledResults(
@@ -63,11 +105,61 @@ Application::Application(std::filesystem::path historyFile, const loto6::Game &g
 
 // Closing windows changes the focus: the application stops listening before
 // the windows go, and the other windows go before the main window.
-Application::~Application()
+void Application::closeWindows()
 {
     disconnect(m_focusWatch);
     m_windows.reset();
     m_main.reset();
+}
+
+std::filesystem::path Application::historyFileOf(const loto6::Game &game) const
+{
+    if (game == *m_firstGame) {
+        return m_firstHistoryFile;
+    }
+    return m_firstHistoryFile.parent_path() / game.historyFileName;
+}
+
+// Typed numbers are lost with the entry window: the user says first.
+void Application::onGameChosen(const loto6::Game *game)
+{
+    if (*game == m_session->game()) {
+        return;
+    }
+    if (entryHoldsTypedNumbers() &&
+        m_prompter.ask(m_main.get(),
+                       QStringLiteral("入力中の数字は保存されていません。ゲームを切り替えますか？"),
+                       Prompter::Icon::Exclamation,
+                       Prompter::Buttons::OkCancel) != Prompter::Answer::Ok) {
+        return;
+    }
+    programSettings()->setValue(gameSetting(), keyText(*game));
+    // The menu that asked belongs to the main window that goes.
+    QMetaObject::invokeMethod(
+        this, [this, game] { switchTo(*game); }, Qt::QueuedConnection);
+}
+
+void Application::switchTo(const loto6::Game &game)
+{
+    const bool shown = m_main->isVisible();
+    const QPoint place = m_main->pos();
+    closeWindows();
+    m_session.reset();
+    m_importBegunOn.reset();
+    m_toldUnreadable = false; // a history of its own, told of as at a start
+    m_entryWasActive = false;
+    open(historyFileOf(game), game, nullptr);
+    if (shown) {
+        m_main->move(place);
+        WindowSet::bringUp(*m_main);
+    }
+}
+
+bool Application::entryHoldsTypedNumbers() const
+{
+    const EntryWindow *entry = m_windows->existingEntryWindow();
+    return entry != nullptr && entry->isVisible() &&
+           (entry->recordEntry().entryCount() > 0 || !entry->recordEntry().entry().empty());
 }
 
 void Application::setBundledResults(std::filesystem::path file)
@@ -238,15 +330,14 @@ QString Application::outgrownNoteOnce()
     }
     const QString file = historymessages::fileText(
         std::filesystem::absolute(m_session->historyFile()).lexically_normal());
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("loto6"),
-                       QStringLiteral("loto6"));
+    const std::unique_ptr<QSettings> settings = programSettings();
     const QString key = QStringLiteral("historiesToldOutgrown");
-    QStringList told = settings.value(key).toStringList();
+    QStringList told = settings->value(key).toStringList();
     if (told.contains(file)) {
         return {};
     }
     told << file;
-    settings.setValue(key, told);
+    settings->setValue(key, told);
     return QStringLiteral("履歴ファイルの抽選結果が%1回分あります。\n"
                           "予想には最新の%2回分を使います。")
         .arg(m_main->storedDraws())

@@ -2,8 +2,10 @@
 // the main window (the form and its handlers) and the other windows, made
 // once each through a WindowSet; it does what the main window's menu asks
 // beyond the form: importing past results (a chosen or dropped file, the
-// bundled results, the offer at a first start), undoing the last draw, help
-// and about, and the notes on the history (unreadable, outgrown).
+// bundled results, the offer at a first start), undoing the last draw,
+// switching to another game (a session, a main window and windows of its
+// own, on the game's history in the same folder), help and about, and the
+// notes on the history (unreadable, outgrown).
 #pragma once
 
 #include "history/historyfingerprint.h"
@@ -37,6 +39,11 @@ public:
                 std::unique_ptr<loto6::RandomSource> random = nullptr, QObject *parent = nullptr);
     ~Application() override;
 
+    // The game to open on: the one asked for on the command line, else the
+    // one last chosen in the ゲーム menu (kept in the program's settings),
+    // else Loto 6.
+    static const loto6::Game &gameToOpen(const loto6::Game *asked);
+
     HistorySession &session() const { return *m_session; }
     MainWindow &mainWindow() const { return *m_main; }
     WindowSet &windows() const { return *m_windows; }
@@ -50,6 +57,16 @@ public:
     void reloadHistory();
 
 private:
+    // A session on the file, and the main window and the other windows over it.
+    void open(std::filesystem::path historyFile, const loto6::Game &game,
+              std::unique_ptr<loto6::RandomSource> random);
+    void closeWindows();
+    // The game's history: the one opened first for its game, else the
+    // game's file in the same folder.
+    std::filesystem::path historyFileOf(const loto6::Game &game) const;
+    void onGameChosen(const loto6::Game *game);
+    void switchTo(const loto6::Game &game);
+    bool entryHoldsTypedNumbers() const;
     // Shows the session's reading and tells what is due about it.
     void showHistory();
     void onCommand(MainWindow::Command command);
@@ -70,6 +87,8 @@ private:
     void onFocusWindowChanged(QWindow *window);
 
     Prompter &m_prompter;
+    std::filesystem::path m_firstHistoryFile;
+    const loto6::Game *m_firstGame = nullptr;
     std::unique_ptr<HistorySession> m_session;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<WindowSet> m_windows;

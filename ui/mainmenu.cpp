@@ -1,6 +1,9 @@
 #include "ui/mainmenu.h"
 
+#include "history/game.h"
+
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
@@ -24,6 +27,11 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
 
     QMenu *predict = addMenu(QStringLiteral("予想(&P)"));
     addCommand(predict, QStringLiteral("買い目を作る(&T)…"), Command::Tickets);
+
+    m_gameMenu = addMenu(QStringLiteral("ゲーム(&G)"));
+    m_gameMenu->menuAction()->setVisible(false);
+    m_games = new QActionGroup(this);
+    m_games->setExclusive(true);
 
     QMenu *analysis = addMenu(QStringLiteral("分析(&A)"));
     addCommand(analysis, QStringLiteral("予想の成績(&B)…"), Command::Backtest);
@@ -60,4 +68,28 @@ void MainMenu::setBundledResultsFound(bool found)
 void MainMenu::setUndoEnabled(bool enabled)
 {
     m_undoAction->setEnabled(enabled);
+}
+
+void MainMenu::offerGames(std::span<const loto6::Game *const> games, const loto6::Game &played)
+{
+    for (const loto6::Game *game : games) {
+        QAction *entry = m_gameMenu->addAction(
+            QString::fromUtf8(game->name.data(), static_cast<qsizetype>(game->name.size())));
+        entry->setCheckable(true);
+        m_games->addAction(entry);
+        if (*game == played) {
+            m_playedEntry = entry;
+            entry->setChecked(true);
+            continue;
+        }
+        // The check goes back to the game played: a switch refused leaves it
+        // there, and a switch done makes the menu anew.
+        connect(entry, &QAction::triggered, this, [this, game] {
+            if (m_playedEntry) {
+                m_playedEntry->setChecked(true);
+            }
+            emit gameChosen(game);
+        });
+    }
+    m_gameMenu->menuAction()->setVisible(!m_gameMenu->isEmpty());
 }

@@ -53,6 +53,7 @@ MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
     m_menu = new MainMenu(this);
     connect(m_menu, &MainMenu::commanded, this, &MainWindow::commanded);
     connect(m_menu, &MainMenu::endRequested, this, &MainWindow::endProgram);
+    connect(m_menu, &MainMenu::gameChosen, this, &MainWindow::gameChosen);
     placeFormBelowMenuBar();
 
     for (int period = 2; period <= 20; ++period) {
@@ -306,6 +307,11 @@ void MainWindow::chooseAllLags()
 void MainWindow::setBundledResultsFound(bool found)
 {
     m_menu->setBundledResultsFound(found);
+}
+
+void MainWindow::offerGames(std::span<const loto6::Game *const> games)
+{
+    m_menu->offerGames(games, m_session.game());
 }
 
 void MainWindow::endProgram()

@@ -69,6 +69,8 @@ public:
     loto6::ReadStatus showHistory();
     // Whether there are bundled results to offer in the file menu.
     void setBundledResultsFound(bool found);
+    // The games offered in the menu, the session's checked.
+    void offerGames(std::span<const loto6::Game *const> games);
 
     // The form's controls, in twips from the top left of the area below the menu bar.
     static std::span<const layout::Control> controlTable();
@@ -76,6 +78,8 @@ public:
 signals:
     void commanded(MainMenu::Command command);
     void fileDropped(const QString &path);
+    // Another game was picked in the menu.
+    void gameChosen(const loto6::Game *game);
     // The history changed and cannot be read as it is now.
     void historyUnreadable(loto6::ReadStatus status);
 

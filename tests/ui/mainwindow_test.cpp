@@ -708,6 +708,7 @@ private slots:
                                     "同梱の抽選結果を取り込む | -- | "
                                     "最後に保存した抽選結果を取り消す… | -- | 終了(&X) [Ctrl+Q]"),
                      QStringLiteral("予想(&P): 買い目を作る(&T)…"),
+                     QStringLiteral("ゲーム(&G): ロト６ | ロト７ | ミニロト"),
                      QStringLiteral("分析(&A): 予想の成績(&B)… | 出現傾向(&S)… | 当せん確認(&C)…"),
                      QStringLiteral("ヘルプ(&H): 使い方(&H) [F1] | このソフトについて(&A)")}));
     }

@@ -166,7 +166,8 @@ private slots:
         for (const QAction *menu : menus) {
             titles << menu->text();
         }
-        QCOMPARE(titles.mid(0, 3), (QStringList{"ファイル(&F)", "予想(&P)", "分析(&A)"}));
+        QCOMPARE(titles.mid(0, 4),
+                 (QStringList{"ファイル(&F)", "予想(&P)", "ゲーム(&G)", "分析(&A)"}));
         QAction *predict = menus[1];
         QCOMPARE(predict->menu()->actions().first()->text(), QStringLiteral("買い目を作る(&T)…"));
         predict->menu()->actions().first()->trigger();
@@ -465,7 +466,7 @@ private slots:
         MainWindow &main = app.mainWindow();
         showWindow(&main);
         const QList<QAction *> menus = main.findChild<QMenuBar *>()->actions();
-        menus[2]->menu()->actions().last()->trigger(); // 当せん確認
+        menus[3]->menu()->actions().last()->trigger(); // 当せん確認
         CheckWindow *check = app.windows().existingCheckWindow();
         QVERIFY(check);
         auto *sets = findControl<QComboBox>(check, "keptSets");

@@ -1,0 +1,394 @@
+// The ゲーム menu of the main window: its place and entries, switching the
+// session to another game's history in the same folder, the question asked
+// first while the entry window holds typed numbers, and the choice kept for
+// the next start unless the command line asks for a game.
+#include "history/games.h"
+#include "support/controls.h"
+#include "support/files.h"
+#include "support/scriptedprompter.h"
+#include "support/tempsettings.h"
+#include "ui/application.h"
+#include "ui/controlnames.h"
+#include "ui/entrywindow.h"
+#include "ui/historysession.h"
+#include "ui/mainwindow.h"
+#include "ui/prompter.h"
+#include "ui/statswindow.h"
+#include "ui/windowset.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(const loto6::Game *)
+
+namespace {
+
+const QString kSwitchQuestion =
+    QStringLiteral("入力中の数字は保存されていません。ゲームを切り替えますか？");
+
+QString nameOf(const loto6::Game &game)
+{
+    return QString::fromUtf8(game.name.data(), static_cast<qsizetype>(game.name.size()));
+}
+
+QString fileNameOf(const loto6::Game &game)
+{
+    return QString::fromLatin1(game.historyFileName.data(),
+                               static_cast<qsizetype>(game.historyFileName.size()));
+}
+
+// A history of `draws` lines of the game's numbers, each line 1, 2, … k + b.
+QByteArray historyOf(const loto6::Game &game, int draws)
+{
+    QByteArray line;
+    for (int n = 1; n <= game.numbersPerDraw(); ++n) {
+        line += QByteArray::number(n).rightJustified(2, '0') + ',';
+    }
+    return (line + "\r\n").repeated(draws);
+}
+
+// The game kept in the program's settings, as the application keeps it.
+QVariant keptGame()
+{
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("loto6"),
+                             QStringLiteral("loto6"));
+    return settings.value(QStringLiteral("game"));
+}
+
+void keepGame(const QVariant &key)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("loto6"),
+                       QStringLiteral("loto6"));
+    if (key.isValid()) {
+        settings.setValue(QStringLiteral("game"), key);
+    } else {
+        settings.remove(QStringLiteral("game"));
+    }
+}
+
+// The application in a folder that holds a history for each game, draws
+// 3, 4 and 5 of them, so that each reading tells whose file it is.
+struct Run
+{
+    // Without the histories of the games left out.
+    explicit Run(const loto6::Game &game, const QStringList &leftOut = {})
+    {
+        int draws = 3;
+        for (const loto6::Game *each : loto6::allGames()) {
+            if (!leftOut.contains(fileNameOf(*each))) {
+                writeFile(dir.filePath(fileNameOf(*each)), historyOf(*each, draws));
+            }
+            ++draws;
+        }
+        start(game);
+    }
+
+    void start(const loto6::Game &game)
+    {
+        app = std::make_unique<Application>(dir.filePath(fileNameOf(game)).toStdString(), game,
+                                            prompter);
+        showWindow(&app->mainWindow());
+        QCoreApplication::processEvents();
+    }
+
+    static int drawsOf(const loto6::Game &game)
+    {
+        int draws = 3;
+        for (const loto6::Game *each : loto6::allGames()) {
+            if (*each == game) {
+                return draws;
+            }
+            ++draws;
+        }
+        return 0;
+    }
+
+    QMenuBar *bar() const { return app->mainWindow().findChild<QMenuBar *>(); }
+
+    QMenu *gameMenu() const
+    {
+        for (QAction *menu : bar()->actions()) {
+            if (menu->text() == QStringLiteral("ゲーム(&G)")) {
+                return menu->menu();
+            }
+        }
+        return nullptr;
+    }
+
+    QAction *gameEntry(const loto6::Game &game) const
+    {
+        for (QAction *entry : gameMenu()->actions()) {
+            if (entry->text() == nameOf(game)) {
+                return entry;
+            }
+        }
+        qFatal("no entry for %s", qPrintable(nameOf(game)));
+    }
+
+    // Opens ゲーム with Alt+G and clicks the game's entry.
+    void choose(const loto6::Game &game) const
+    {
+        MainWindow &main = app->mainWindow();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_G, Qt::AltModifier);
+        QMenu *menu = gameMenu();
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(gameEntry(game)).center());
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
+    QStringList checkedEntries() const
+    {
+        QStringList checked;
+        for (const QAction *entry : gameMenu()->actions()) {
+            if (entry->isChecked()) {
+                checked << entry->text();
+            }
+        }
+        return checked;
+    }
+
+    QString historyFile() const
+    {
+        return QString::fromStdString(app->session().historyFile().string());
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    std::unique_ptr<Application> app;
+};
+
+void pressKey(const QWidget *entry, const char *name)
+{
+    QTest::mouseClick(findControl<QPushButton>(entry, QString::fromLatin1(name)), Qt::LeftButton);
+}
+
+} // namespace
+
+class GameMenuTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { keepSettingsInATemporaryFolder(); }
+
+    void init() { keepGame({}); }
+
+    void gamesData()
+    {
+        QTest::addColumn<const loto6::Game *>("game");
+        for (const loto6::Game *game : loto6::allGames()) {
+            QTest::newRow(game->key.data()) << game;
+        }
+    }
+
+    void menuSitsBetweenPredictionAndAnalysis_data() { gamesData(); }
+
+    void menuSitsBetweenPredictionAndAnalysis()
+    {
+        QFETCH(const loto6::Game *, game);
+        const Run run(*game);
+        QStringList titles;
+        for (const QAction *menu : run.bar()->actions()) {
+            if (menu->isVisible()) {
+                titles << menu->text();
+            }
+        }
+        QCOMPARE(titles,
+                 (QStringList{"ファイル(&F)", "予想(&P)", "ゲーム(&G)", "分析(&A)", "ヘルプ(&H)"}));
+        QStringList entries;
+        for (const QAction *entry : run.gameMenu()->actions()) {
+            QVERIFY(entry->isCheckable());
+            QVERIFY(entry->actionGroup() && entry->actionGroup()->isExclusive());
+            entries << entry->text();
+        }
+        QCOMPARE(entries, (QStringList{"ロト６", "ロト７", "ミニロト"}));
+        QCOMPARE(run.checkedEntries(), QStringList{nameOf(*game)});
+    }
+
+    void switchingOpensTheGamesHistory_data()
+    {
+        QTest::addColumn<const loto6::Game *>("from");
+        QTest::addColumn<const loto6::Game *>("to");
+        for (const loto6::Game *from : loto6::allGames()) {
+            for (const loto6::Game *to : loto6::allGames()) {
+                if (!(*from == *to)) {
+                    QTest::addRow("%s to %s", from->key.data(), to->key.data()) << from << to;
+                }
+            }
+        }
+    }
+
+    void switchingOpensTheGamesHistory()
+    {
+        QFETCH(const loto6::Game *, from);
+        QFETCH(const loto6::Game *, to);
+        Run run(*from);
+        const QByteArray before = readFile(run.dir.filePath(fileNameOf(*from)));
+        QPointer<QWidget> stats = &run.app->windows().statsWindow();
+        WindowSet::bringUp(*stats);
+        QVERIFY(QTest::qWaitForWindowExposed(stats));
+        QPointer<QWidget> oldMain = &run.app->mainWindow();
+
+        run.choose(*to);
+        QTRY_COMPARE(run.app->session().game().key, to->key);
+        QCOMPARE(run.historyFile(), run.dir.filePath(fileNameOf(*to)));
+        QCOMPARE(run.app->session().drawCount(), Run::drawsOf(*to));
+        QCOMPARE(run.app->mainWindow().storedDraws(), Run::drawsOf(*to));
+        QVERIFY(stats.isNull()); // the other windows are closed
+        QVERIFY(oldMain.isNull());
+        QVERIFY(run.app->mainWindow().isVisible());
+        QCOMPARE(run.checkedEntries(), QStringList{nameOf(*to)});
+        QCOMPARE(run.app->mainWindow().windowTitle(),
+                 QStringLiteral("スウヨミ　予想支援ソフト　Ver3.0"));
+        QVERIFY(run.prompter.asked.isEmpty());
+        QCOMPARE(Application::gameToOpen(nullptr).key, to->key);
+
+        // And back: the first history again, untouched.
+        run.choose(*from);
+        QTRY_COMPARE(run.app->session().game().key, from->key);
+        QCOMPARE(run.historyFile(), run.dir.filePath(fileNameOf(*from)));
+        QCOMPARE(run.app->session().drawCount(), Run::drawsOf(*from));
+        QCOMPARE(readFile(run.dir.filePath(fileNameOf(*from))), before);
+    }
+
+    void choosingTheGamePlayedChangesNothing()
+    {
+        Run run(loto6::loto7Game());
+        QPointer<QWidget> main = &run.app->mainWindow();
+        run.choose(loto6::loto7Game());
+        QCoreApplication::processEvents();
+        QCOMPARE(main.data(), &run.app->mainWindow());
+        QCOMPARE(run.checkedEntries(), QStringList{nameOf(loto6::loto7Game())});
+        QVERIFY(!keptGame().isValid());
+    }
+
+    // Typed numbers: none, a number being typed, numbers confirmed; the
+    // question comes only with some, and Cancel keeps everything.
+    void askedFirstWithTypedNumbers_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<Prompter::Answer>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("switched");
+        const QStringList confirmed{entryform::kDigitKeys[4], entryform::kOkKey,
+                                    entryform::kDigitKeys[1]};
+        QTest::newRow("nothing typed")
+            << QStringList{} << Prompter::Answer::Cancel << false << true;
+        QTest::newRow("typed and cleared")
+            << QStringList{entryform::kDigitKeys[3], entryform::kClearKey}
+            << Prompter::Answer::Cancel << false << true;
+        QTest::newRow("a digit, no")
+            << QStringList{entryform::kDigitKeys[3]} << Prompter::Answer::Cancel << true << false;
+        QTest::newRow("a number confirmed, no")
+            << confirmed << Prompter::Answer::Cancel << true << false;
+        QTest::newRow("a number confirmed, yes")
+            << confirmed << Prompter::Answer::Ok << true << true;
+    }
+
+    void askedFirstWithTypedNumbers()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(Prompter::Answer, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, switched);
+        Run run(loto6::loto6Game());
+        QTest::mouseClick(findControl<QPushButton>(&run.app->mainWindow(),
+                                                   QString::fromLatin1(mainform::kEntryButton)),
+                          Qt::LeftButton);
+        QPointer<EntryWindow> entry = run.app->windows().existingEntryWindow();
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        for (const QString &key : keys) {
+            pressKey(entry, key.toLatin1().constData());
+        }
+        const int typed = entry->recordEntry().entryCount();
+        const std::string typing = entry->recordEntry().entry();
+        run.prompter.answers = {answer};
+
+        run.choose(loto6::miniLotoGame());
+        const QStringList expected = asked ? QStringList{kSwitchQuestion} : QStringList{};
+        QCOMPARE(run.prompter.texts(), expected);
+        if (asked) {
+            QCOMPARE(run.prompter.asked[0].buttons, Prompter::Buttons::OkCancel);
+            QCOMPARE(run.prompter.asked[0].parent, &run.app->mainWindow());
+        }
+        if (switched) {
+            QTRY_COMPARE(run.app->session().game().key, loto6::miniLotoGame().key);
+            QVERIFY(entry.isNull());
+            QCOMPARE(Application::gameToOpen(nullptr).key, loto6::miniLotoGame().key);
+            return;
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(run.app->session().game().key, loto6::loto6Game().key);
+        QCOMPARE(run.historyFile(), run.dir.filePath(QStringLiteral("loto.dat")));
+        QVERIFY(!entry.isNull() && entry->isVisible());
+        QCOMPARE(entry->recordEntry().entryCount(), typed);
+        QCOMPARE(entry->recordEntry().entry(), typing);
+        QCOMPARE(run.checkedEntries(), QStringList{nameOf(loto6::loto6Game())});
+        QVERIFY(!keptGame().isValid());
+    }
+
+    // The game chosen last opens the next start, unless the command line asks
+    // for one; asking does not change what is kept.
+    void choiceKeptForTheNextStart_data() { gamesData(); }
+
+    void choiceKeptForTheNextStart()
+    {
+        QFETCH(const loto6::Game *, game);
+        QCOMPARE(Application::gameToOpen(nullptr).key, loto6::loto6Game().key);
+        {
+            Run run(loto6::loto6Game());
+            const loto6::Game &other = *game == loto6::loto6Game() ? loto6::loto7Game() : *game;
+            run.choose(other);
+            QTRY_COMPARE(run.app->session().game().key, other.key);
+            run.choose(*game);
+            QTRY_COMPARE(run.app->session().game().key, game->key);
+        }
+        const loto6::Game &opened = Application::gameToOpen(nullptr);
+        QCOMPARE(opened.key, game->key);
+        Run next(opened);
+        QCOMPARE(next.checkedEntries(), QStringList{nameOf(*game)});
+        QCOMPARE(next.app->session().drawCount(), Run::drawsOf(*game));
+
+        for (const loto6::Game *asked : loto6::allGames()) {
+            QCOMPARE(Application::gameToOpen(asked).key, asked->key);
+        }
+        QCOMPARE(Application::gameToOpen(nullptr).key, game->key);
+    }
+
+    void unknownKeptGameOpensLoto6()
+    {
+        keepGame(QStringLiteral("loto8"));
+        QCOMPARE(Application::gameToOpen(nullptr).key, loto6::loto6Game().key);
+    }
+
+    // A game without a history yet offers its own bundled results, also
+    // after the first game's offer.
+    void firstStartOfAGameOffersItsResults()
+    {
+        Run run(loto6::loto6Game(), {"loto.dat", "loto7.dat"});
+        QTRY_COMPARE(run.prompter.asked.size(), 1);
+        QVERIFY(run.prompter.asked[0].text.contains(
+            QStringLiteral("第1回から第2097回（2026-04-27）まで")));
+        run.choose(loto6::loto7Game());
+        QTRY_COMPARE(run.prompter.asked.size(), 2);
+        const ScriptedPrompter::Asked &offer = run.prompter.asked[1];
+        QCOMPARE(offer.buttons, Prompter::Buttons::ImportOrLater);
+        QVERIFY2(offer.text.contains(QStringLiteral("第1回から第700回（2026-10-23）まで")),
+                 qPrintable(offer.text));
+        QVERIFY(offer.text.contains(run.dir.filePath(QStringLiteral("loto7.dat"))));
+        QCOMPARE(offer.parent, &run.app->mainWindow());
+    }
+};
+
+QTEST_MAIN(GameMenuTest)
+#include "gamemenu_test.moc"
