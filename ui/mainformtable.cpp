@@ -1,9 +1,12 @@
 #include "ui/mainformtable.h"
 
+#include "history/game.h"
 #include "texts/methodtexts.h"
 #include "ui/controlnames.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace mainform {
 namespace {
@@ -70,7 +73,106 @@ constexpr auto kControls = std::to_array<layout::Control>({
 });
 // clang-format on
 
+constexpr std::array<const char *, loto6::kMostMainNumbers> kNumberCaptions{
+    "第１数字", "第２数字", "第３数字", "第４数字", "第５数字", "第６数字", "第７数字"};
+constexpr std::array<const char *, loto6::kMostMainNumbers> kCandidateCaptions{
+    "第１候補", "第２候補", "第３候補", "第４候補", "第５候補", "第６候補", "第７候補"};
+
+// A row of boxes and their headings, as the laid-out table names them.
+struct Row
+{
+    const std::array<const char *, loto6::kMostMainNumbers> &boxes;
+    const std::array<const char *, loto6::kMostMainNumbers> &headings;
+    const std::array<const char *, loto6::kMostMainNumbers> &captions;
+};
+const std::array<Row, 3> kRows{{{kRandomBoxes, kRandomHeadings, kNumberCaptions},
+                                {kEliminationBoxes, kEliminationHeadings, kCandidateCaptions},
+                                {kCycleBoxes, kCycleHeadings, kNumberCaptions}}};
+
+bool named(const layout::Control &control, const char *name)
+{
+    return std::strcmp(control.name, name) == 0;
+}
+
+const layout::Control &laidOut(const char *name)
+{
+    return *std::find_if(kControls.begin(), kControls.end(),
+                         [name](const layout::Control &c) { return named(c, name); });
+}
+
+// Where the boxes of a row of k stand: from the laid-out first box, spread
+// over the laid-out span, never closer than the laid-out spacing.
+struct Spacing
+{
+    int step = 0;
+    int extraWidth = 0; // beyond the laid-out span
+};
+
+Spacing spacingFor(int boxes)
+{
+    const int first = laidOut(kRandomBoxes[0]).left;
+    const int laidStep = laidOut(kRandomBoxes[1]).left - first;
+    const int span = laidOut(kRandomBoxes[kLaidOutBoxes - 1]).left - first;
+    const int step = boxes > 1 ? std::max(laidStep, span / (boxes - 1)) : 0;
+    return {step, std::max(0, step * (boxes - 1) - span)};
+}
+
+// Places the row of k from its first box and heading; true when the control
+// is one of the row's boxes or headings.
+bool addRowControl(const layout::Control &control, int boxes, int step,
+                   std::vector<layout::Control> &out)
+{
+    for (const Row &row : kRows) {
+        for (std::size_t m = 0; m < kLaidOutBoxes; ++m) {
+            const bool box = named(control, row.boxes[m]);
+            if (!box && !named(control, row.headings[m])) {
+                continue;
+            }
+            for (int i = 0; m == 0 && i < boxes; ++i) {
+                layout::Control placed = control;
+                placed.name = box ? row.boxes[i] : row.headings[i];
+                placed.caption = box ? control.caption : row.captions[i];
+                placed.left = control.left + i * step;
+                out.push_back(placed);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// The outlines widen with the rows; the header and the bottom buttons stay
+// in the middle, the elimination list under the rows' right end.
+void moveWithTheWidth(layout::Control &control, int extraWidth)
+{
+    if (control.kind == Kind::Shape) {
+        control.width += extraWidth;
+    } else if (named(control, kHeader) || named(control, kEntryButton) ||
+               named(control, kEndButton)) {
+        control.left += extraWidth / 2;
+    } else if (named(control, kEliminationList) || named(control, kEliminationListCaption)) {
+        control.left += extraWidth;
+    }
+}
+
 } // namespace
+
+Form formFor(const loto6::Game &game)
+{
+    const int boxes = game.ticketNumbers();
+    if (boxes == static_cast<int>(kLaidOutBoxes)) {
+        return {{kControls.begin(), kControls.end()}, kClientWidth, kClientHeight};
+    }
+    const Spacing spacing = spacingFor(boxes);
+    Form form{{}, kClientWidth + spacing.extraWidth, kClientHeight};
+    for (const layout::Control &control : kControls) {
+        if (!addRowControl(control, boxes, spacing.step, form.controls)) {
+            form.controls.push_back(control);
+            moveWithTheWidth(form.controls.back(), spacing.extraWidth);
+        }
+    }
+    return form;
+}
 
 std::span<const layout::Control> controlTable()
 {

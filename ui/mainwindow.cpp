@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "history/game.h"
 #include "history/history.h"
 #include "predict/cyclemethod.h"
 #include "predict/eliminationmethod.h"
@@ -26,9 +27,11 @@
 
 namespace {
 
-QString headerText(int nextDraw)
+QString headerText(int nextDraw, const loto6::Game &game)
 {
-    return QStringLiteral("第%1回　ロト６予想").arg(nextDraw);
+    return QStringLiteral("第%1回　%2予想")
+        .arg(nextDraw)
+        .arg(QString::fromUtf8(game.name.data(), static_cast<qsizetype>(game.name.size())));
 }
 
 } // namespace
@@ -48,13 +51,14 @@ MainWindow::MainWindow(HistorySession &session, Prompter &prompter,
     setFont(layout::defaultUiFont());
     m_form = new QWidget(this);
     m_form->setObjectName(QStringLiteral("form"));
-    layout::build(m_form, mainform::controlTable());
+    const mainform::Form form = mainform::formFor(m_session.game());
+    layout::build(m_form, form.controls);
     findControls();
     m_menu = new MainMenu(this);
     connect(m_menu, &MainMenu::commanded, this, &MainWindow::commanded);
     connect(m_menu, &MainMenu::endRequested, this, &MainWindow::endProgram);
     connect(m_menu, &MainMenu::gameChosen, this, &MainWindow::gameChosen);
-    placeFormBelowMenuBar();
+    placeFormBelowMenuBar(form.clientWidth, form.clientHeight);
 
     for (int period = 2; period <= 20; ++period) {
         m_periods->addItem(QString::number(period));
@@ -87,10 +91,9 @@ std::span<const layout::Control> MainWindow::controlTable()
 
 // The form keeps the size and positions of its table; the window is the menu
 // bar and the form, one above the other, and cannot be resized.
-void MainWindow::placeFormBelowMenuBar()
+void MainWindow::placeFormBelowMenuBar(int widthTwips, int heightTwips)
 {
-    m_form->setFixedSize(layout::pixels(mainform::kClientWidth),
-                         layout::pixels(mainform::kClientHeight));
+    m_form->setFixedSize(layout::pixels(widthTwips), layout::pixels(heightTwips));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -104,10 +107,15 @@ void MainWindow::placeFormBelowMenuBar()
 void MainWindow::findControls()
 {
     layout::find(this, m_header, QString::fromLatin1(mainform::kHeader));
-    for (int m = 0; m < 6; ++m) {
-        layout::find(this, m_randomRow[m], QString::fromLatin1(mainform::kRandomRow[m]));
-        layout::find(this, m_eliminationRow[m], QString::fromLatin1(mainform::kEliminationRow[m]));
-        layout::find(this, m_cycleRow[m], QString::fromLatin1(mainform::kCycleRow[m]));
+    const auto boxes = static_cast<std::size_t>(m_session.game().ticketNumbers());
+    for (std::vector<QLabel *> *row : {&m_randomRow, &m_eliminationRow, &m_cycleRow}) {
+        row->resize(boxes);
+    }
+    for (std::size_t m = 0; m < boxes; ++m) {
+        layout::find(this, m_randomRow[m], QString::fromLatin1(mainform::kRandomBoxes[m]));
+        layout::find(this, m_eliminationRow[m],
+                     QString::fromLatin1(mainform::kEliminationBoxes[m]));
+        layout::find(this, m_cycleRow[m], QString::fromLatin1(mainform::kCycleBoxes[m]));
     }
     layout::find(this, m_randomButton, QString::fromLatin1(mainform::kRandomButton));
     layout::find(this, m_entryButton, QString::fromLatin1(mainform::kEntryButton));
@@ -161,11 +169,11 @@ void MainWindow::describeForScreenReaders()
     layout::find(this, listLabel, QString::fromLatin1(mainform::kEliminationListCaption));
     listLabel->setBuddy(m_eliminationList);
 
-    const auto describeRow = [this](const std::array<QLabel *, 6> &row, const QString &method,
-                                    int firstHeading) {
-        for (int m = 0; m < 6; ++m) {
+    const auto describeRow = [this](const std::vector<QLabel *> &row, const QString &method,
+                                    const auto &headings) {
+        for (std::size_t m = 0; m < row.size(); ++m) {
             QLabel *heading = nullptr;
-            layout::find(this, heading, QStringLiteral("Label%1").arg(firstHeading + m));
+            layout::find(this, heading, QString::fromLatin1(headings[m]));
             heading->setBuddy(row[m]);
             row[m]->setAccessibleDescription(method + QLatin1Char(' ') + heading->text());
         }
@@ -173,9 +181,10 @@ void MainWindow::describeForScreenReaders()
     const auto name = [](loto6::MethodKind kind) {
         return QString::fromStdString(loto6::methodName(kind));
     };
-    describeRow(m_randomRow, name(loto6::MethodKind::RandomPick), 3);
-    describeRow(m_eliminationRow, name(loto6::MethodKind::Elimination), 9);
-    describeRow(m_cycleRow, name(loto6::MethodKind::Cycle), 18);
+    describeRow(m_randomRow, name(loto6::MethodKind::RandomPick), mainform::kRandomHeadings);
+    describeRow(m_eliminationRow, name(loto6::MethodKind::Elimination),
+                mainform::kEliminationHeadings);
+    describeRow(m_cycleRow, name(loto6::MethodKind::Cycle), mainform::kCycleHeadings);
 }
 
 std::span<const loto6::Draw> MainWindow::methodWindow() const
@@ -192,7 +201,7 @@ int MainWindow::storedDraws() const
 
 loto6::ReadStatus MainWindow::showHistory()
 {
-    m_header->setText(headerText(storedDraws() + 1));
+    m_header->setText(headerText(storedDraws() + 1, m_session.game()));
     m_menu->setUndoEnabled(storedDraws() > 0);
     return m_session.status();
 }
@@ -213,7 +222,7 @@ void MainWindow::onHistoryChanged()
 
 void MainWindow::clearResults()
 {
-    for (const std::array<QLabel *, 6> *row : {&m_randomRow, &m_eliminationRow, &m_cycleRow}) {
+    for (const std::vector<QLabel *> *row : {&m_randomRow, &m_eliminationRow, &m_cycleRow}) {
         for (QLabel *label : *row) {
             label->clear();
         }
@@ -335,12 +344,11 @@ std::vector<loto6::Ticket> MainWindow::proposals() const
     return filled;
 }
 
-// The row's labels show the first six numbers, and so does what the other
+// The row's labels show the first k numbers, and so does what the other
 // windows are given as this window's proposals.
 void MainWindow::showProposal(Proposal row, std::span<const int> numbers)
 {
-    const std::array<std::array<QLabel *, 6> *, 3> rows{&m_randomRow, &m_eliminationRow,
-                                                        &m_cycleRow};
+    const std::array<std::vector<QLabel *> *, 3> rows{&m_randomRow, &m_eliminationRow, &m_cycleRow};
     loto6::Ticket shown(static_cast<std::size_t>(m_session.game().ticketNumbers()));
     for (std::size_t m = 0; m < shown.size(); ++m) {
         shown[m] = numbers[m];

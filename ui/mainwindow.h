@@ -72,7 +72,8 @@ public:
     // The games offered in the menu, the session's checked.
     void offerGames(std::span<const loto6::Game *const> games);
 
-    // The form's controls, in twips from the top left of the area below the menu bar.
+    // Loto 6's form as it was laid out, in twips from the top left of the
+    // area below the menu bar (other games' forms are made from it).
     static std::span<const layout::Control> controlTable();
 
 signals:
@@ -91,7 +92,7 @@ private:
         Cycle
     };
     void showProposal(Proposal row, std::span<const int> numbers);
-    void placeFormBelowMenuBar();
+    void placeFormBelowMenuBar(int widthTwips, int heightTwips);
 
     void findControls();
     void connectControls();
@@ -126,9 +127,10 @@ private:
     FileDropTarget *m_fileDrop = nullptr;
     QWidget *m_form = nullptr; // the area below the menu bar that holds the controls
     QLabel *m_header = nullptr;
-    std::array<QLabel *, 6> m_randomRow{};
-    std::array<QLabel *, 6> m_eliminationRow{};
-    std::array<QLabel *, 6> m_cycleRow{};
+    // One box a number of the game's ticket.
+    std::vector<QLabel *> m_randomRow;
+    std::vector<QLabel *> m_eliminationRow;
+    std::vector<QLabel *> m_cycleRow;
     QPushButton *m_randomButton = nullptr;
     QPushButton *m_entryButton = nullptr;
     QPushButton *m_endButton = nullptr;

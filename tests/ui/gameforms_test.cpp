@@ -11,17 +11,22 @@
 #include "ui/historysession.h"
 #include "ui/mainwindow.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <utility>
 
 Q_DECLARE_METATYPE(const loto6::Game *)
 
@@ -117,6 +122,118 @@ class GameFormsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void mainFormRows_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("loto6") << QStringLiteral("loto6") << QStringLiteral("第13回　ロト６予想");
+        QTest::newRow("loto7") << QStringLiteral("loto7") << QStringLiteral("第13回　ロト７予想");
+        QTest::newRow("miniloto") << QStringLiteral("miniloto")
+                                  << QStringLiteral("第13回　ミニロト予想");
+    }
+
+    // Each row holds a box per number of the game's ticket, evenly spaced,
+    // each under its heading and inside the window's outline.
+    void mainFormRows()
+    {
+        QFETCH(QString, game);
+        QFETCH(QString, header);
+        const loto6::Game &g = *gameOf(game);
+        Windows w(g, historyOf(g, 12));
+        MainWindow window(*w.session, w.prompter);
+        window.showHistory();
+        showWindow(&window);
+        QCOMPARE(window.windowTitle(), QStringLiteral("スウヨミ　予想支援ソフト　Ver3.0"));
+        QCOMPARE(findControl<QLabel>(&window, QString::fromLatin1(mainform::kHeader))->text(),
+                 header);
+        QCOMPARE(controlsOutsideTheirParent(&window), QStringList());
+        const int k = g.ticketNumbers();
+        const std::array<std::pair<const std::array<const char *, loto6::kMostMainNumbers> *,
+                                   const std::array<const char *, loto6::kMostMainNumbers> *>,
+                         3>
+            rows{{{&mainform::kRandomBoxes, &mainform::kRandomHeadings},
+                  {&mainform::kEliminationBoxes, &mainform::kEliminationHeadings},
+                  {&mainform::kCycleBoxes, &mainform::kCycleHeadings}}};
+        const QWidget *outline = findControl(&window, QStringLiteral("Shape1"));
+        for (const auto &[boxes, headings] : rows) {
+            QCOMPARE(countOf(&window, *boxes), k);
+            QCOMPARE(countOf(&window, *headings), k);
+            QList<int> steps;
+            for (int m = 0; m < k; ++m) {
+                auto *box = findControl<QLabel>(&window, QString::fromLatin1((*boxes)[m]));
+                auto *heading = findControl<QLabel>(&window, QString::fromLatin1((*headings)[m]));
+                QCOMPARE(heading->buddy(), box);
+                QVERIFY2(captionOverflow(heading).isEmpty(), qPrintable(heading->text()));
+                QVERIFY(heading->text().startsWith(QStringLiteral("第")));
+                QVERIFY(outline->geometry().left() < box->geometry().left());
+                QVERIFY(box->geometry().right() < outline->geometry().right());
+                if (m > 0) {
+                    const QWidget *before =
+                        findControl(&window, QString::fromLatin1((*boxes)[m - 1]));
+                    QCOMPARE(box->y(), before->y());
+                    steps << box->x() - before->x();
+                }
+            }
+            QVERIFY(steps.first() >
+                    findControl(&window, QString::fromLatin1((*boxes)[0]))->width());
+            // Evenly spaced; Loto 6's form was laid out to the pixel, so
+            // its steps may differ by one.
+            const auto [least, most] = std::minmax_element(steps.begin(), steps.end());
+            QVERIFY2(*most - *least <= (game == QLatin1String("loto6") ? 1 : 0),
+                     qPrintable(QStringLiteral("%1 to %2").arg(*least).arg(*most)));
+        }
+    }
+
+    void mainFormProposals_data() { addGameRows(); }
+
+    // Each method fills its row with the game's k numbers, and the
+    // elimination list names every number once.
+    void mainFormProposals()
+    {
+        QFETCH(QString, game);
+        const loto6::Game &g = *gameOf(game);
+        Windows w(g, historyOf(g, 12));
+        MainWindow window(*w.session, w.prompter);
+        window.showHistory();
+        showWindow(&window);
+        const auto click = [&window](const char *name) {
+            QTest::mouseClick(findControl(&window, QString::fromLatin1(name)), Qt::LeftButton);
+        };
+        click(mainform::kRandomButton);
+        click(mainform::kEliminationButton);
+        auto *list =
+            findControl<QPlainTextEdit>(&window, QString::fromLatin1(mainform::kEliminationList));
+        QTRY_VERIFY(findControl(&window, QString::fromLatin1(mainform::kEntryButton))->isEnabled());
+        auto *periods = findControl<QComboBox>(&window, QString::fromLatin1(mainform::kPeriods));
+        periods->setFocus();
+        QTest::keyClick(periods, Qt::Key_Down);
+        click(mainform::kCycleButton);
+        const std::array<const std::array<const char *, loto6::kMostMainNumbers> *, 3> rows{
+            &mainform::kRandomBoxes, &mainform::kEliminationBoxes, &mainform::kCycleBoxes};
+        for (const auto *boxes : rows) {
+            QList<int> shown;
+            for (int m = 0; m < g.ticketNumbers(); ++m) {
+                shown << findControl<QLabel>(&window, QString::fromLatin1((*boxes)[m]))
+                             ->text()
+                             .toInt();
+            }
+            QCOMPARE(QSet<int>(shown.begin(), shown.end()).size(), g.ticketNumbers());
+            for (const int n : shown) {
+                QVERIFY(n >= 1 && n <= g.highestNumber);
+            }
+        }
+        const QStringList lines = list->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), g.highestNumber);
+        QSet<QString> listed;
+        for (int r = 0; r < lines.size(); ++r) {
+            const QString prefix = QStringLiteral("第%1消去数字　").arg(r + 1);
+            QVERIFY2(lines[r].startsWith(prefix), qPrintable(lines[r]));
+            listed << lines[r].mid(prefix.size()).trimmed();
+        }
+        QCOMPARE(listed.size(), g.highestNumber);
+        QCOMPARE(window.proposals().size(), std::size_t{3});
+    }
+
     void entrySlotsAndHeadings_data()
     {
         QTest::addColumn<QString>("game");
