@@ -310,9 +310,14 @@ void CommandLine::describeFor(const loto6::Game &game)
     registerOptions();
 }
 
+bool CommandLine::gameGiven() const
+{
+    return m_parser->isSet(m_gameOption);
+}
+
 const loto6::Game *CommandLine::gameAsked() const
 {
-    if (!m_parser->isSet(m_gameOption)) {
+    if (!gameGiven()) {
         return &loto6::loto6Game();
     }
     return loto6::gameByKey(m_parser->value(m_gameOption).toStdString());

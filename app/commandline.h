@@ -47,6 +47,9 @@ public:
     // The game chosen with --game, Loto 6 without it: every action plays it,
     // and the window opens on it.
     const loto6::Game &game() const { return *m_game; }
+    // Whether --game was given: the window then opens on it, whatever game
+    // was chosen last.
+    bool gameGiven() const;
 
     QString helpText() const;
     // Three lines: the program and its version, the history file in use, and

@@ -97,8 +97,11 @@ int runWindows(int argc, char **argv, const CommandLine &commandLine)
 
     MessageBoxPrompter prompter;
     // One history for every window, read and watched for the whole run, of
-    // the game chosen on the command line.
-    const Application application(historyFile(commandLine), commandLine.game(), prompter);
+    // the game chosen on the command line, else of the one chosen last.
+    const loto6::Game &game =
+        Application::gameToOpen(commandLine.gameGiven() ? &commandLine.game() : nullptr);
+    const Application application(loto6::historyFileInUse(commandLine.historyOverride(), game),
+                                  game, prompter);
     application.mainWindow().show();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 // session to another game's history in the same folder, the question asked
 // first while the entry window holds typed numbers, and the choice kept for
 // the next start unless the command line asks for a game.
+#include "app/commandline.h"
 #include "history/games.h"
 #include "support/controls.h"
 #include "support/files.h"
@@ -363,6 +364,42 @@ private slots:
             QCOMPARE(Application::gameToOpen(asked).key, asked->key);
         }
         QCOMPARE(Application::gameToOpen(nullptr).key, game->key);
+    }
+
+    // As the program opens its window: --game wins for the run, and the
+    // game kept stays as it was.
+    void commandLineGameWins_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("nothing") << QStringList{} << QString() << "loto6";
+        QTest::newRow("kept") << QStringList{} << "loto7"
+                              << "loto7";
+        QTest::newRow("--history, kept") << QStringList{"--history", "x.dat"} << "miniloto"
+                                         << "miniloto";
+        QTest::newRow("--game loto6 over kept") << QStringList{"--game", "loto6"} << "miniloto"
+                                                << "loto6";
+        QTest::newRow("--game miniloto over kept") << QStringList{"--game", "miniloto"} << "loto7"
+                                                   << "miniloto";
+        QTest::newRow("--game, nothing kept")
+            << QStringList{"--game", "loto7"} << QString() << "loto7";
+    }
+
+    void commandLineGameWins()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, kept);
+        QFETCH(QString, opened);
+        keepGame(kept.isEmpty() ? QVariant() : QVariant(kept));
+        CommandLine commandLine;
+        QVERIFY(commandLine.parse(QStringList{"loto6"} + arguments));
+        QVERIFY(!commandLine.isAction());
+        const loto6::Game &game =
+            Application::gameToOpen(commandLine.gameGiven() ? &commandLine.game() : nullptr);
+        QCOMPARE(QString::fromLatin1(game.key.data(), static_cast<qsizetype>(game.key.size())),
+                 opened);
+        QCOMPARE(keptGame().toString(), kept);
     }
 
     void unknownKeptGameOpensLoto6()
