@@ -140,7 +140,14 @@ void checkPlan(const loto6::ResultFile &file, const std::vector<std::string> &st
     std::vector<std::string> expected;
     expected.reserve(fresh.size());
     for (const loto6::ResultRow &row : fresh) {
-        expected.push_back(recordText(row.draw));
+        // The program's own records are copied; any other row is recorded
+        // main ascending, then bonus ascending.
+        loto6::Draw draw = row.draw;
+        if (file.kind != loto6::ResultFileKind::Records) {
+            std::sort(draw.main.begin(), draw.main.end());
+            std::sort(draw.bonus.begin(), draw.bonus.end());
+        }
+        expected.push_back(recordText(draw));
     }
     check(plan.records == expected);
 }
