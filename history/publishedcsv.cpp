@@ -198,6 +198,28 @@ bool PublishedCsv::isHeaderLike(std::string_view line) const
     return fields.size() >= numberColumns() && !csvNumber(fields[0]);
 }
 
+bool PublishedCsv::namesColumns(std::string_view line) const
+{
+    const std::vector<std::string_view> fields = csvFields(line, numberColumns() + 1);
+    const std::string header = this->header();
+    const std::vector<std::string_view> names = csvFields(header, numberColumns() + 1);
+    if (fields.size() < numberColumns()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < numberColumns(); ++k) {
+        if (csvFieldText(fields[k]) != names[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PublishedCsv::hasLayoutsColumns(std::string_view line) const
+{
+    const std::size_t columns = csvFields(line, allColumns() + 1).size();
+    return columns == numberColumns() || columns == allColumns();
+}
+
 std::optional<PublishedRow> PublishedCsv::row(std::string_view line) const
 {
     // One more than the layout has, to notice a row that goes on.

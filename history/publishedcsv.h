@@ -49,6 +49,12 @@ public:
     // Whether the line has the columns of a row but does not start with a
     // draw number (a header, in whatever encoding).
     bool isHeaderLike(std::string_view line) const;
+    // Whether the line starts with this layout's column names up to the last
+    // bonus number (quoted or not): the header of this game's results.
+    bool namesColumns(std::string_view line) const;
+    // Whether a row has exactly the columns up to the last bonus number, or
+    // exactly every column.
+    bool hasLayoutsColumns(std::string_view line) const;
 
     // Nothing when the line does not start with a draw number, a date
     // (2000/10/5 or 2000-10-05) and the numbers.

@@ -1,5 +1,6 @@
 #include "history/resultfile.h"
 
+#include "history/games.h"
 #include "history/publishedcsv.h"
 #include "history/textfile.h"
 
@@ -68,6 +69,9 @@ struct Layout
     ResultFileKind kind = ResultFileKind::None;
     bool firstLineIsHeader = false;
     std::size_t plainTokenCount = 0;
+    // The file has the game's shape exactly: records or plain rows of its
+    // numbers, or published rows with its header or its columns only.
+    bool exact = true;
 };
 
 // A row of any kind: the draw number when the row gives one.
@@ -87,10 +91,11 @@ public:
     Layout layoutOf(std::string_view firstLine) const
     {
         if (m_published.row(firstLine)) {
-            return {ResultFileKind::PublishedCsv, false, 0};
+            return {ResultFileKind::PublishedCsv, false, 0,
+                    m_published.hasLayoutsColumns(firstLine)};
         }
         if (m_published.isHeaderLike(firstLine)) {
-            return {ResultFileKind::PublishedCsv, true, 0};
+            return {ResultFileKind::PublishedCsv, true, 0, m_published.namesColumns(firstLine)};
         }
         if (isRecordLine(firstLine)) {
             return {ResultFileKind::Records, false, 0};
@@ -115,6 +120,11 @@ public:
             break;
         }
         return std::nullopt;
+    }
+
+    bool hasLayoutsColumns(std::string_view line) const
+    {
+        return m_published.hasLayoutsColumns(line);
     }
 
 private:
@@ -283,11 +293,16 @@ ResultFile refused(ResultFile file, int line, Refusal reason)
     return file;
 }
 
-} // namespace
-
-ResultFile parseResultFile(std::string_view bytes, const Game &game)
+// A file read as the game's results, and whether it has the game's shape
+// exactly (when it is readable).
+struct Reading
 {
-    bytes = withoutByteOrderMark(bytes);
+    ResultFile file;
+    bool exact = false;
+};
+
+Reading readAs(std::string_view bytes, const Game &game)
+{
     const RowReader reader(game);
     ResultFile file;
     Layout layout;
@@ -300,15 +315,19 @@ ResultFile parseResultFile(std::string_view bytes, const Game &game)
             layout = reader.layoutOf(line.text);
             file.kind = layout.kind;
             if (layout.kind == ResultFileKind::None) {
-                return refused(std::move(file), line.number, {RefusalCause::NotResults});
+                return {refused(std::move(file), line.number, {RefusalCause::NotResults})};
             }
             if (layout.firstLineIsHeader) {
                 continue;
             }
         }
+        if (layout.firstLineIsHeader && file.rows.empty()) {
+            // A header of other names (another encoding): the rows tell.
+            layout.exact = layout.exact || reader.hasLayoutsColumns(line.text);
+        }
         const std::optional<RawRow> raw = reader.rowIn(layout, line.text);
         if (!raw) {
-            return refused(std::move(file), line.number, {RefusalCause::NotResults});
+            return {refused(std::move(file), line.number, {RefusalCause::NotResults})};
         }
         ResultRow row;
         row.line = line.number;
@@ -320,14 +339,66 @@ ResultFile parseResultFile(std::string_view bytes, const Game &game)
             problem = sequence.problemWith(row.drawNumber);
         }
         if (problem.cause != RefusalCause::None) {
-            return refused(std::move(file), line.number, problem);
+            return {refused(std::move(file), line.number, problem)};
         }
         file.rows.push_back(row);
     }
     if (file.rows.empty()) {
-        return refused(std::move(file), 0, {RefusalCause::NoRows});
+        return {refused(std::move(file), 0, {RefusalCause::NoRows})};
     }
+    return {std::move(file), layout.exact};
+}
+
+// The first line that is not blank names another game's columns.
+const Game *otherGamesHeader(std::string_view bytes, const Game &game)
+{
+    for (const Line &line : linesOf(bytes)) {
+        if (isBlank(line.text)) {
+            continue;
+        }
+        for (const Game *other : allGames()) {
+            if (*other != game && PublishedCsv(*other).namesColumns(line.text)) {
+                return other;
+            }
+        }
+        break;
+    }
+    return nullptr;
+}
+
+ResultFile otherGamesFile(const Game &looksLike, const Game &game)
+{
+    ResultFile file;
+    file.refusal = {RefusalCause::OtherGame};
+    file.refusal.looksLike = &looksLike;
+    file.refusal.chosen = &game;
     return file;
+}
+
+} // namespace
+
+ResultFile parseResultFile(std::string_view bytes, const Game &game)
+{
+    bytes = withoutByteOrderMark(bytes);
+    if (const Game *other = otherGamesHeader(bytes, game)) {
+        return otherGamesFile(*other, game);
+    }
+    Reading own = readAs(bytes, game);
+    if (own.file.readable() && own.exact) {
+        return std::move(own.file);
+    }
+    // A file that fits the game only loosely, or not at all, is another
+    // game's when it has that game's shape exactly.
+    for (const Game *other : allGames()) {
+        if (*other == game) {
+            continue;
+        }
+        const Reading theirs = readAs(bytes, *other);
+        if (theirs.file.readable() && theirs.exact) {
+            return otherGamesFile(*other, game);
+        }
+    }
+    return std::move(own.file);
 }
 
 Draw recordedDraw(const ResultFile &file, const ResultRow &row)

@@ -13,6 +13,11 @@
 // blank lines are skipped. Every row is checked: different main numbers and
 // different bonus numbers of 1 to N that are not among them, and draw
 // numbers that follow on one after the other.
+// A file of another game's results is refused as that game's: one whose
+// header names that game's columns, or one that fits this game only loosely
+// (published rows with further columns) or not at all, but that game's shape
+// exactly (its header or its columns only, its records, plain rows of its
+// numbers) with rows that game can have drawn.
 #pragma once
 
 #include "history/draw.h"
@@ -59,6 +64,7 @@ enum class RefusalCause
     DrawsMissing,      // draws `from` to `to` are not there
     DrawsOutOfOrder,   // draw `number` follows draw `from`
     DiffersFromStored, // draw `number` is not the one the history holds
+    OtherGame,         // the file holds the results of `looksLike`, not of `chosen`
 };
 
 struct Refusal
@@ -68,6 +74,8 @@ struct Refusal
     int number = 0;
     int from = 0;
     int to = 0;
+    const Game *looksLike = nullptr; // when OtherGame
+    const Game *chosen = nullptr;
 
     friend bool operator==(const Refusal &, const Refusal &) = default;
 };

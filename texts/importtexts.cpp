@@ -139,6 +139,9 @@ std::string refusalText(const Refusal &refusal)
     case RefusalCause::DrawsOutOfOrder:
         return drawName(refusal.from) + "の次が" + drawName(refusal.number) +
                "です（開催回が続いていません）";
+    case RefusalCause::OtherGame:
+        return std::string(refusal.looksLike->name) + "の抽選結果のようです。" +
+               std::string(refusal.chosen->name) + "の抽選結果ファイルを選んで下さい。";
     case RefusalCause::DiffersFromStored:
         break;
     }

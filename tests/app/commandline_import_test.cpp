@@ -52,6 +52,19 @@ private slots:
             << first1197 << QByteArray("03,24,28,36,37,39,26,\r\n") << import << 1 << QString()
             << refused + QStringLiteral("1行目: 第1回が保存されている抽選結果と違います\n")
             << first1197;
+        QTest::newRow("refused: Loto 7 results")
+            << first1197 << realData("loto7-results-700.csv") << import << 1 << QString()
+            << refused +
+                   QStringLiteral(
+                       "ロト７の抽選結果のようです。ロト６の抽選結果ファイルを選んで下さい。\n")
+            << first1197;
+        QTest::newRow("refused: Mini Loto records into no history")
+            << QByteArray() << QByteArray("01,03,17,20,25,26,\r\n02,11,12,21,30,28,\r\n") << import
+            << 1 << QString()
+            << refused +
+                   QStringLiteral(
+                       "ミニロトの抽選結果のようです。ロト６の抽選結果ファイルを選んで下さい。\n")
+            << QByteArray();
         QTest::newRow("refused: no such file")
             << first1197 << QByteArray()
             << QStringList{"--history", "{history}", "--import", "{file}.missing"} << 1 << QString()

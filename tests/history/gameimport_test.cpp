@@ -339,4 +339,59 @@ INSTANTIATE_TEST_SUITE_P(Games, GameUnwrittenTest, testing::ValuesIn(kAppends),
                              return info.param.name;
                          });
 
+// ---- Another game's results: nothing written -------------------------------
+
+struct OtherGameCase
+{
+    const char *name;
+    const loto6::Game *game;
+    std::optional<std::string> stored;
+    const char *file;
+    const char *reason;
+};
+
+void PrintTo(const OtherGameCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class OtherGameImportTest : public GameImportFixture,
+                            public testing::WithParamInterface<OtherGameCase>
+{
+};
+
+TEST_P(OtherGameImportTest, LeavesEveryFileAsItWas)
+{
+    const OtherGameCase &c = GetParam();
+    if (c.stored) {
+        folder.writeHistory(*c.stored);
+    }
+    const ImportResult result = importText(realDataBytes(c.file), *c.game);
+    EXPECT_EQ(result.status, ImportStatus::Refused);
+    EXPECT_EQ(loto6::importText(result),
+              "抽選結果を取り込めませんでした。\n" + resultFile().string() + "\n" + c.reason);
+    EXPECT_EQ(std::filesystem::exists(folder.history()), c.stored.has_value());
+    if (c.stored) {
+        EXPECT_EQ(folder.readHistory(), *c.stored);
+    }
+    EXPECT_FALSE(std::filesystem::exists(loto6::detailsFileFor(folder.history())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, OtherGameImportTest,
+    testing::Values(
+        OtherGameCase{"Loto7IntoEmptyLoto6", kLoto6, std::nullopt, "loto7-results-700.csv",
+                      "ロト７の抽選結果のようです。ロト６の抽選結果ファイルを選んで下さい。"},
+        OtherGameCase{"MiniOntoLoto6", kLoto6, "02,08,10,13,27,30,39,\r\n",
+                      "miniloto-results-1400.csv",
+                      "ミニロトの抽選結果のようです。ロト６の抽選結果ファイルを選んで下さい。"},
+        OtherGameCase{"Loto6IntoEmptyLoto7", kLoto7, std::nullopt, "loto6-real-2097.csv",
+                      "ロト６の抽選結果のようです。ロト７の抽選結果ファイルを選んで下さい。"},
+        OtherGameCase{"Loto6RecordsOntoMini", kMini, "01,03,17,20,25,26,\r\n",
+                      "loto6-real-2097.dat",
+                      "ロト６の抽選結果のようです。ミニロトの抽選結果ファイルを選んで下さい。"},
+        OtherGameCase{"MiniIntoEmptyLoto7", kLoto7, std::nullopt, "miniloto-results-1400.csv",
+                      "ミニロトの抽選結果のようです。ロト７の抽選結果ファイルを選んで下さい。"}),
+    [](const testing::TestParamInfo<OtherGameCase> &info) { return info.param.name; });
+
 } // namespace

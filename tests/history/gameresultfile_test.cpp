@@ -5,6 +5,7 @@
 #include "history/games.h"
 #include "history/publishedcsv.h"
 #include "history/resultfile.h"
+#include "support/bytefiles.h"
 #include "texts/importtexts.h"
 
 #include <gtest/gtest.h>
@@ -208,5 +209,136 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Loto6BonusAboveHighest", kLoto6, "02,08,10,13,27,33,44,\n", 1,
                     "ボーナス数字が1から43の間にありません (44)"}),
     [](const testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
+
+// ---- Another game's results ------------------------------------------------
+
+struct OtherGameCase
+{
+    const char *name;
+    const loto6::Game *game; // the game chosen
+    std::string bytes;
+    const loto6::Game *looksLike;
+};
+
+void PrintTo(const OtherGameCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class OtherGameTest : public testing::TestWithParam<OtherGameCase>
+{
+};
+
+TEST_P(OtherGameTest, IsRefusedAsThatGames)
+{
+    const OtherGameCase &c = GetParam();
+    const loto6::ResultFile file = loto6::parseResultFile(c.bytes, *c.game);
+    ASSERT_FALSE(file.readable());
+    EXPECT_TRUE(file.rows.empty());
+    EXPECT_EQ(file.refusal.cause, loto6::RefusalCause::OtherGame)
+        << loto6::refusalText(file.refusal);
+    EXPECT_EQ(file.refusal.line, 0);
+    ASSERT_EQ(file.refusal.looksLike, c.looksLike);
+    EXPECT_EQ(file.refusal.chosen, c.game);
+    // The same file read as its own game's is fine.
+    EXPECT_TRUE(loto6::parseResultFile(c.bytes, *c.looksLike).readable());
+}
+
+std::string realFile(const char *name)
+{
+    return realDataBytes(name);
+}
+
+// The first rows of a real file, without its header.
+std::string realRows(const char *name, std::size_t rows)
+{
+    const std::vector<std::string> lines = crLfLines(realFile(name));
+    std::string text;
+    for (std::size_t i = 1; i <= rows; ++i) {
+        text += lines[i] + "\r\n";
+    }
+    return text;
+}
+
+// Loto 7's rows under a header in other names (another encoding).
+std::string loto7UnderOtherNames()
+{
+    std::string header = "a";
+    for (std::size_t k = 1; k < loto6::PublishedCsv(loto6::loto7Game()).allColumns(); ++k) {
+        header += ",a";
+    }
+    return header + "\r\n" + realRows("loto7-results-700.csv", 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, OtherGameTest,
+    testing::Values(
+        OtherGameCase{"Loto7FileAsLoto6", kLoto6, realFile("loto7-results-700.csv"), kLoto7},
+        OtherGameCase{"Loto7FileAsMini", kMini, realFile("loto7-results-700.csv"), kLoto7},
+        OtherGameCase{"MiniFileAsLoto6", kLoto6, realFile("miniloto-results-1400.csv"), kMini},
+        OtherGameCase{"MiniFileAsLoto7", kLoto7, realFile("miniloto-results-1400.csv"), kMini},
+        OtherGameCase{"Loto6FileAsLoto7", kLoto7, realFile("loto6-real-2097.csv"), kLoto6},
+        OtherGameCase{"Loto6FileAsMini", kMini, realFile("loto6-real-2097.csv"), kLoto6},
+        OtherGameCase{"Loto7HeaderAloneAsLoto6", kLoto6,
+                      loto6::PublishedCsv(loto6::loto7Game()).header() + "\r\n" +
+                          "1,2013/4/5,7,10,12,17,23,28,34,3,15\r\n",
+                      kLoto7},
+        OtherGameCase{"Loto7RowsWithoutHeaderAsLoto6", kLoto6, realRows("loto7-results-700.csv", 5),
+                      kLoto7},
+        OtherGameCase{"Loto7RowsUnderOtherNamesAsLoto6", kLoto6, loto7UnderOtherNames(), kLoto7},
+        OtherGameCase{"MiniRowsWithoutHeaderAsLoto6", kLoto6,
+                      realRows("miniloto-results-1400.csv", 5), kMini},
+        OtherGameCase{"Loto6RowsWithoutHeaderAsMini", kMini, realRows("loto6-real-2097.csv", 5),
+                      kLoto6},
+        OtherGameCase{"Loto7RecordsAsLoto6", kLoto6,
+                      "07,10,12,17,23,28,34,03,15,\r\n20,24,29,31,33,34,35,12,32,\r\n", kLoto7},
+        OtherGameCase{"MiniRecordsAsLoto7", kLoto7, "01,03,17,20,25,26,\r\n", kMini},
+        OtherGameCase{"Loto6RecordsAsMini", kMini,
+                      "02,08,10,13,27,30,39,\r\n01,09,16,20,21,43,05,\r\n", kLoto6},
+        OtherGameCase{"Loto6RecordsAsLoto7", kLoto7, "02,08,10,13,27,30,39,\r\n", kLoto6},
+        // Six numbers: five and a bonus of 1 to 31.
+        OtherGameCase{"MiniPlainAsLoto6", kLoto6, "2,8,10,13,27,30\n", kMini},
+        // Seven numbers, but above 31: no Mini Loto draw numbered by its first.
+        OtherGameCase{"Loto6PlainBeyondMiniAsMini", kMini,
+                      "2 8 10 13 27 30 39\n1 9 16 20 21 43 5\n", kLoto6},
+        OtherGameCase{"Loto7PlainWithDrawNumbersAsMini", kMini, "1 7 10 12 17 23 28 34 3 15\n",
+                      kLoto7}),
+    [](const testing::TestParamInfo<OtherGameCase> &info) { return info.param.name; });
+
+// Rows that the chosen game can read exactly stay its own, whatever else
+// they would fit.
+TEST(OtherGame, RowsThatFitTheChosenGameAreItsOwn)
+{
+    // Seven numbers: Loto 6 without draw numbers, or Mini Loto with them.
+    const std::string both = "1 2 3 4 5 6 7\n";
+    EXPECT_TRUE(loto6::parseResultFile(both, loto6::loto6Game()).readable());
+    EXPECT_TRUE(loto6::parseResultFile(both, loto6::miniLotoGame()).readable());
+}
+
+// The header alone says whose results they are, rows that game refuses too.
+TEST(OtherGame, HeaderNamesTheGame)
+{
+    const std::string header = loto6::PublishedCsv(loto6::loto7Game()).header() + "\r\n";
+    for (const std::string &rows :
+         {std::string(), std::string("1,2013/4/5,7,10,12,17,23,28,34,3,3\r\n")}) {
+        const loto6::ResultFile file = loto6::parseResultFile(header + rows, loto6::loto6Game());
+        EXPECT_EQ(file.refusal.cause, loto6::RefusalCause::OtherGame) << rows;
+        EXPECT_EQ(file.refusal.looksLike, kLoto7);
+        EXPECT_TRUE(file.rows.empty());
+    }
+}
+
+TEST(OtherGame, IsWordedWithBothGamesNames)
+{
+    loto6::Refusal refusal{loto6::RefusalCause::OtherGame};
+    refusal.looksLike = kLoto7;
+    refusal.chosen = kLoto6;
+    EXPECT_EQ(loto6::refusalText(refusal),
+              "ロト７の抽選結果のようです。ロト６の抽選結果ファイルを選んで下さい。");
+    refusal.looksLike = kLoto6;
+    refusal.chosen = kMini;
+    EXPECT_EQ(loto6::refusalText(refusal),
+              "ロト６の抽選結果のようです。ミニロトの抽選結果ファイルを選んで下さい。");
+}
 
 } // namespace

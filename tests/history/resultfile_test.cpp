@@ -72,7 +72,7 @@ TEST_P(ParseResultFileTest, ReadsEveryRowOfTheKind)
     EXPECT_EQ(lines, c.lines);
 }
 
-std::string withLf(std::string text)
+std::string withLf(const std::string &text)
 {
     std::string out;
     for (const char c : text) {
@@ -224,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"HeaderOnly", std::string(kHeader) + "\r\n\r\n", 0,
                     "抽選結果が1行もありません"},
         RefusalCase{"NoKnownKind", "\n\nこんにちは\n", 3, "抽選結果として読めません"},
-        RefusalCase{"SixNumbersOnly", "2,8,10,13,27,30\n", 1, "抽選結果として読めません"},
+        // Six numbers that are no Mini Loto draw either (above 31).
+        RefusalCase{"SixNumbersOnly", "2,8,10,13,27,40\n", 1, "抽選結果として読めません"},
         RefusalCase{"CsvShortRow", kGood + "2,2000/10/12,1,9,16,20,21,43\n", 2,
                     "抽選結果として読めません"},
         RefusalCase{"CsvBadDate", kGood + "2,10月12日,1,9,16,20,21,43,5\n", 2,
