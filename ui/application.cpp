@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "analysis/baseline.h"
 #include "app/historymessages.h"
 #include "history/bundledresults.h"
 #include "history/game.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QWindow>
 
@@ -57,6 +59,39 @@ QString gameSetting()
 QString keyText(const loto6::Game &game)
 {
     return QString::fromLatin1(game.key.data(), static_cast<qsizetype>(game.key.size()));
+}
+
+QString nameText(const loto6::Game &game)
+{
+    return QString::fromUtf8(game.name.data(), static_cast<qsizetype>(game.name.size()));
+}
+
+// "ロト６・ロト７・ミニロト": where the texts speak of the program.
+QString allGamesText()
+{
+    QStringList names;
+    for (const loto6::Game *game : loto6::allGames()) {
+        names << nameText(*game);
+    }
+    return names.join(QStringLiteral("・"));
+}
+
+// "六つ": how many numbers a ticket has, as the help counts them.
+QString countText(int count)
+{
+    const QStringList words{QStringLiteral("一つ"), QStringLiteral("二つ"), QStringLiteral("三つ"),
+                            QStringLiteral("四つ"), QStringLiteral("五つ"), QStringLiteral("六つ"),
+                            QStringLiteral("七つ"), QStringLiteral("八つ"), QStringLiteral("九つ")};
+    return count >= 1 && count <= words.size() ? words[count - 1] : QString::number(count);
+}
+
+// The command line's action for the game: Loto 6 needs no --game.
+QString commandText(const loto6::Game &game, const QString &action)
+{
+    if (game == loto6::loto6Game()) {
+        return QStringLiteral("loto6 ") + action;
+    }
+    return QStringLiteral("loto6 --game %1 %2").arg(keyText(game), action);
 }
 
 } // namespace
@@ -231,56 +266,72 @@ void Application::tellOnScreen(const QString &text)
 
 void Application::showHelp()
 {
+    const loto6::Game &game = m_session->game();
+    const QString count = countText(game.mainNumbers);
     m_prompter.inform(
         m_main.get(), QStringLiteral("使い方"),
         QStringLiteral(
-            "次の抽選の数字を三つのやり方で六つずつ選びます。\n"
+            "%1の次の抽選の数字を三つのやり方で%2ずつ選びます。\n"
             "\n"
-            "・神　頼　み: 1から43までの数字からでたらめに六つ選びます。\n"
+            "・神　頼　み: 1から%3までの数字からでたらめに%2選びます。\n"
             "・消去法予想: 過去の抽選結果で、各回の数字と前の回の数字の関係を集計し、"
-            "集計の多い六つを選びます。「データ」で何回前までを比べるか"
+            "集計の多い%2を選びます。「データ」で何回前までを比べるか"
             "（１回差前・５回差前・全て）を選びます。\n"
             "・周期法予想: 「周期回数」で選んだ回数だけ前の抽選結果から二つから四つを引き継ぎ、"
             "残りをでたらめに選びます。\n"
             "\n"
             "どのやり方も当せんの確率を変えるものではありません。"
-            "どの六つの数字も１等に当たる確率は6,096,454分の1です。\n"
-            "\n"
-            "新しい抽選結果は「抽選結果入力」で一つずつ入力して保存します。"
-            "最後に保存した抽選結果は ファイル > 最後に保存した抽選結果を取り消す… "
-            "で取り消せます。\n"
-            "\n"
-            "分析メニュー:\n"
-            "・予想の成績… 三つのやり方が過去の各回でどれだけ当たったかを、偶然の場合と比べます\n"
-            "・出現傾向… 各数字が出た回数と、最後に出てからの回数です\n"
-            "・当せん確認… 手持ちの数字を抽選結果と照らし合わせ、等級を調べます\n"
-            "\n"
-            "過去の抽選結果は、公表されている過去の抽選結果のCSVファイルを手に入れて取り込めます:\n"
-            "・ファイル > 過去の抽選結果を取り込む… でファイルを選ぶ\n"
-            "・ファイルをこのウィンドウにドロップする\n"
-            "・コマンドラインで loto6 --import ファイル\n"
-            "\n"
-            "このソフトには%2の抽選結果が同梱されていて、ファイル > 同梱の抽選結果を取り込む "
-            "（コマンドラインでは loto6 --import-bundled）で取り込めます。%3\n"
-            "\n"
-            "抽選結果を保存している履歴ファイル:\n%1")
-            .arg(m_session->historyFileText(), bundledRangeText(m_session->game()),
-                 newerResultsText()));
+            "どの%2の数字も１等に当たる確率は%4分の1です。\n"
+            "\n")
+                .arg(nameText(game), count)
+                .arg(game.highestNumber)
+                .arg(QLocale(QLocale::English).toString(loto6::ticketCount(game))) +
+            QStringLiteral(
+                "新しい抽選結果は「抽選結果入力」で一つずつ入力して保存します。"
+                "最後に保存した抽選結果は ファイル > 最後に保存した抽選結果を取り消す… "
+                "で取り消せます。\n"
+                "\n"
+                "分析メニュー:\n"
+                "・予想の成績… "
+                "三つのやり方が過去の各回でどれだけ当たったかを、偶然の場合と比べます\n"
+                "・出現傾向… 各数字が出た回数と、最後に出てからの回数です\n"
+                "・当せん確認… 手持ちの数字を抽選結果と照らし合わせ、等級を調べます\n"
+                "\n"
+                "ゲームメニュー: %1のどれを予想するかを選びます。"
+                "ゲームごとに履歴ファイルがあり、選んだゲームは次に起動したときも使われます。\n"
+                "\n"
+                "過去の抽選結果は、公表されている過去の抽選結果のCSVファイルを手に入れて取り込めま"
+                "す:\n"
+                "・ファイル > 過去の抽選結果を取り込む… でファイルを選ぶ\n"
+                "・ファイルをこのウィンドウにドロップする\n"
+                "・コマンドラインで %2 ファイル\n"
+                "\n"
+                "このソフトには%3の%4の抽選結果が同梱されていて、ファイル > "
+                "同梱の抽選結果を取り込む "
+                "（コマンドラインでは %5）で取り込めます。%6\n"
+                "\n"
+                "抽選結果を保存している履歴ファイル:\n%7")
+                .arg(allGamesText(), commandText(game, QStringLiteral("--import")), nameText(game),
+                     bundledRangeText(game), commandText(game, QStringLiteral("--import-bundled")),
+                     newerResultsText(), m_session->historyFileText()));
 }
 
 void Application::showAbout()
 {
+    const loto6::Game &game = m_session->game();
     m_prompter.inform(m_main.get(), QStringLiteral("このソフトについて"),
-                      QStringLiteral("スウヨミ　予想支援ソフト\n"
-                                     "バージョン %1\n"
+                      QStringLiteral("スウヨミ　予想支援ソフト（%1）\n"
+                                     "バージョン %2\n"
                                      "ライセンス: GPL-3.0-or-later\n"
                                      "\n"
-                                     "同梱の抽選結果: %3\n"
-                                     "%4\n"
+                                     "ゲーム: %3\n"
+                                     "同梱の%3の抽選結果: %4\n"
+                                     "%5\n"
                                      "\n"
-                                     "履歴ファイル:\n%2")
-                          .arg(QCoreApplication::applicationVersion(), m_session->historyFileText(),
-                               bundledRangeText(m_session->game()), newerResultsText()));
+                                     "履歴ファイル:\n%6")
+                          .arg(allGamesText(), QCoreApplication::applicationVersion(),
+                               nameText(game), bundledRangeText(game), newerResultsText(),
+                               m_session->historyFileText()));
 }
 
 // Once a run: coming back from the entry window without a save does not say it again.

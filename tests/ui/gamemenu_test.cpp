@@ -18,6 +18,7 @@
 #include "ui/windowset.h"
 
 #include <QActionGroup>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -251,6 +252,9 @@ private slots:
         QCOMPARE(run.checkedEntries(), QStringList{nameOf(*to)});
         QCOMPARE(run.app->mainWindow().windowTitle(),
                  QStringLiteral("スウヨミ　予想支援ソフト　Ver3.0"));
+        QCOMPARE(findControl<QLabel>(&run.app->mainWindow(), QString::fromLatin1(mainform::kHeader))
+                     ->text(),
+                 QStringLiteral("第%1回　%2予想").arg(Run::drawsOf(*to) + 1).arg(nameOf(*to)));
         QVERIFY(run.prompter.asked.isEmpty());
         QCOMPARE(Application::gameToOpen(nullptr).key, to->key);
 
@@ -400,6 +404,82 @@ private slots:
         QCOMPARE(QString::fromLatin1(game.key.data(), static_cast<qsizetype>(game.key.size())),
                  opened);
         QCOMPARE(keptGame().toString(), kept);
+    }
+
+    // Help (F1) and the about box name the game played, and all three where
+    // they speak of the program.
+    void helpAndAboutNameTheGame_data()
+    {
+        QTest::addColumn<const loto6::Game *>("game");
+        QTest::addColumn<QStringList>("help");
+        QTest::addColumn<QStringList>("about");
+        const QString all = QStringLiteral("ロト６・ロト７・ミニロト");
+        QTest::newRow("loto6") << &loto6::loto6Game()
+                               << QStringList{"ロト６の次の抽選の数字を三つのやり方で六つずつ",
+                                              "1から43までの数字からでたらめに六つ選びます",
+                                              "集計の多い六つを選びます",
+                                              "どの六つの数字も１等に当たる確率は6,096,454分の1",
+                                              "ゲームメニュー: " + all,
+                                              "コマンドラインで loto6 --import ファイル",
+                                              "ロト６の第1回から第2097回（2026-04-27）まで",
+                                              "（コマンドラインでは loto6 --import-bundled）"}
+                               << QStringList{"スウヨミ　予想支援ソフト（" + all + "）",
+                                              "ゲーム: ロト６\n",
+                                              "同梱のロト６の抽選結果: 第1回から第2097回"};
+        QTest::newRow("loto7")
+            << &loto6::loto7Game()
+            << QStringList{"ロト７の次の抽選の数字を三つのやり方で七つずつ",
+                           "1から37までの数字からでたらめに七つ選びます",
+                           "集計の多い七つを選びます",
+                           "どの七つの数字も１等に当たる確率は10,295,472分の1",
+                           "ゲームメニュー: " + all,
+                           "コマンドラインで loto6 --game loto7 --import ファイル",
+                           "ロト７の第1回から第700回（2026-10-23）まで",
+                           "（コマンドラインでは loto6 --game loto7 --import-bundled）"}
+            << QStringList{"スウヨミ　予想支援ソフト（" + all + "）", "ゲーム: ロト７\n",
+                           "同梱のロト７の抽選結果: 第1回から第700回"};
+        QTest::newRow("miniloto")
+            << &loto6::miniLotoGame()
+            << QStringList{"ミニロトの次の抽選の数字を三つのやり方で五つずつ",
+                           "1から31までの数字からでたらめに五つ選びます",
+                           "集計の多い五つを選びます",
+                           "どの五つの数字も１等に当たる確率は169,911分の1",
+                           "ゲームメニュー: " + all,
+                           "コマンドラインで loto6 --game miniloto --import ファイル",
+                           "ミニロトの第1回から第1400回（2026-08-18）まで",
+                           "（コマンドラインでは loto6 --game miniloto --import-bundled）"}
+            << QStringList{"スウヨミ　予想支援ソフト（" + all + "）", "ゲーム: ミニロト\n",
+                           "同梱のミニロトの抽選結果: 第1回から第1400回"};
+    }
+
+    void helpAndAboutNameTheGame()
+    {
+        QFETCH(const loto6::Game *, game);
+        QFETCH(QStringList, help);
+        QFETCH(QStringList, about);
+        Run run(loto6::loto6Game());
+        if (!(*game == loto6::loto6Game())) {
+            run.choose(*game);
+            QTRY_COMPARE(run.app->session().game().key, game->key);
+        }
+        MainWindow &main = run.app->mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_F1);
+        QTest::keyClick(&main, Qt::Key_H, Qt::AltModifier);
+        QMenu *helpMenu = run.bar()->actions().last()->menu();
+        QTRY_VERIFY(helpMenu->isVisible());
+        QTest::mouseClick(helpMenu, Qt::LeftButton, {},
+                          helpMenu->actionGeometry(helpMenu->actions().last()).center());
+        QTRY_COMPARE(run.prompter.informed.size(), 2);
+        const QString helpText = run.prompter.informed[0].text;
+        for (const QString &part : help) {
+            QVERIFY2(helpText.contains(part), qPrintable(part + " in " + helpText));
+        }
+        const QString aboutText = run.prompter.informed[1].text;
+        for (const QString &part : about) {
+            QVERIFY2(aboutText.contains(part), qPrintable(part + " in " + aboutText));
+        }
+        QVERIFY(helpText.contains(run.historyFile()) && aboutText.contains(run.historyFile()));
     }
 
     void unknownKeptGameOpensLoto6()
