@@ -168,7 +168,6 @@ void Application::onGameChosen(const loto6::Game *game)
                        Prompter::Buttons::OkCancel) != Prompter::Answer::Ok) {
         return;
     }
-    programSettings()->setValue(gameSetting(), keyText(*game));
     // The menu that asked belongs to the main window that goes.
     QMetaObject::invokeMethod(
         this, [this, game] { switchTo(*game); }, Qt::QueuedConnection);
@@ -176,6 +175,10 @@ void Application::onGameChosen(const loto6::Game *game)
 
 void Application::switchTo(const loto6::Game &game)
 {
+    if (m_main->isEliminating()) {
+        return; // the method runs in the window that would go
+    }
+    programSettings()->setValue(gameSetting(), keyText(game));
     const bool shown = m_main->isVisible();
     const QPoint place = m_main->pos();
     closeWindows();

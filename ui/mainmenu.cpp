@@ -93,3 +93,8 @@ void MainMenu::offerGames(std::span<const loto6::Game *const> games, const loto6
     }
     m_gameMenu->menuAction()->setVisible(!m_gameMenu->isEmpty());
 }
+
+void MainMenu::setGamesEnabled(bool enabled)
+{
+    m_games->setEnabled(enabled);
+}

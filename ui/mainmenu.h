@@ -45,6 +45,8 @@ public:
     // The games to choose from under ゲーム, one checkable entry each, the
     // one played checked; the menu stays hidden until they are given.
     void offerGames(std::span<const loto6::Game *const> games, const loto6::Game &played);
+    // Locked, as importing is, while the elimination method runs.
+    void setGamesEnabled(bool enabled);
 
 signals:
     void commanded(MainMenu::Command command);

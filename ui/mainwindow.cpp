@@ -297,6 +297,7 @@ void MainWindow::setEliminationLocked(bool locked)
     }
     // The method reads the table while it runs: no import may reload it.
     m_menu->setImportEnabled(!locked);
+    m_menu->setGamesEnabled(!locked); // a switch would take the window away
     m_fileDrop->setEnabled(!locked);
 }
 

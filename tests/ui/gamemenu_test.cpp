@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -275,6 +276,34 @@ private slots:
         QCOMPARE(main.data(), &run.app->mainWindow());
         QCOMPARE(run.checkedEntries(), QStringList{nameOf(loto6::loto7Game())});
         QVERIFY(!keptGame().isValid());
+    }
+
+    // The elimination method runs in the main window: no switch meanwhile.
+    void noSwitchWhileEliminating()
+    {
+        Run run(loto6::loto6Game());
+        QList<bool> enabledWhileSelecting;
+        // The list says 消去数字選択中 once the method has begun.
+        auto *list = findControl<QPlainTextEdit>(&run.app->mainWindow(),
+                                                 QString::fromLatin1(mainform::kEliminationList));
+        const QMetaObject::Connection begun =
+            connect(list, &QPlainTextEdit::textChanged, this, [&] {
+                if (list->toPlainText() == QStringLiteral("消去数字選択中")) {
+                    QAction *other = run.gameEntry(loto6::loto7Game());
+                    enabledWhileSelecting << other->isEnabled();
+                    other->trigger();
+                }
+            });
+        QTest::mouseClick(
+            findControl<QPushButton>(&run.app->mainWindow(),
+                                     QString::fromLatin1(mainform::kEliminationButton)),
+            Qt::LeftButton);
+        disconnect(begun);
+        QCOMPARE(enabledWhileSelecting, QList<bool>{false});
+        QCoreApplication::processEvents();
+        QCOMPARE(run.app->session().game().key, loto6::loto6Game().key);
+        QVERIFY(run.gameEntry(loto6::loto7Game())->isEnabled());
+        QCOMPARE(run.checkedEntries(), QStringList{nameOf(loto6::loto6Game())});
     }
 
     // Typed numbers: none, a number being typed, numbers confirmed; the
