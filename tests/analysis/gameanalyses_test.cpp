@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -198,9 +199,9 @@ double printedPrecision(const std::string &cell)
 
 std::string fixed(double value, int decimals)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    return text.data();
 }
 
 // The upper tail of the chi-square with df degrees of freedom from x, by
@@ -474,7 +475,8 @@ TEST_P(GameAnalyses, TicketRulesTakeTheGamesRanges)
             pascal[n][k] = pascal[n - 1][k - 1] + pascal[n - 1][k];
         }
     }
-    const auto highCount = static_cast<std::size_t>(c.highest - c.firstHigh + 1);
+    const std::size_t highCount =
+        static_cast<std::size_t>(c.highest) - static_cast<std::size_t>(c.firstHigh) + 1;
     const auto k = static_cast<std::size_t>(c.ticketNumbers);
     loto6::TicketRules allHigh(*c.game);
     allHigh.high = {c.ticketNumbers, c.ticketNumbers};

@@ -29,52 +29,6 @@ class CommandLineGameAnalysesTest : public QObject
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_dir;
-
-    QString history(const QString &game) const { return m_dir.filePath(game + ".dat"); }
-
-    ProgramRun run(const QString &game, const QStringList &arguments) const
-    {
-        return runProgram(QStringList{QStringLiteral("--game"), game, QStringLiteral("--history"),
-                                      history(game)} +
-                          arguments);
-    }
-
-    // The records' first k fields, read here on their own.
-    QList<QList<int>> mainNumbers(const QString &game, int numbers) const
-    {
-        QFile file(history(game));
-        QList<QList<int>> rows;
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : file.readAll().split('\n')) {
-                const QList<QByteArray> fields = line.trimmed().split(',');
-                if (fields.size() > numbers) {
-                    QList<int> row;
-                    for (int i = 0; i < numbers; ++i) {
-                        row << fields[i].toInt();
-                    }
-                    rows << row;
-                }
-            }
-        }
-        return rows;
-    }
-
-    static void games()
-    {
-        QTest::addColumn<QString>("game");
-        QTest::addColumn<int>("draws");
-        QTest::addColumn<int>("highest");
-        QTest::addColumn<int>("numbers");
-        QTest::addColumn<int>("tiers");
-        QTest::addColumn<int>("price");
-        QTest::addColumn<int>("firstHigh");
-        QTest::newRow("Loto 6") << "loto6" << 2097 << 43 << 6 << 5 << 200 << 22;
-        QTest::newRow("Loto 7") << "loto7" << 700 << 37 << 7 << 6 << 300 << 19;
-        QTest::newRow("Mini Loto") << "miniloto" << 1400 << 31 << 5 << 4 << 200 << 16;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -225,6 +179,52 @@ private slots:
         QCOMPARE(outside.exitCode, 1);
         QCOMPARE(outside.err.trimmed(),
                  QStringLiteral("%1 は1から%2の間にありません").arg(highest + 1).arg(highest));
+    }
+
+private:
+    QTemporaryDir m_dir;
+
+    QString history(const QString &game) const { return m_dir.filePath(game + ".dat"); }
+
+    ProgramRun run(const QString &game, const QStringList &arguments) const
+    {
+        return runProgram(QStringList{QStringLiteral("--game"), game, QStringLiteral("--history"),
+                                      history(game)} +
+                          arguments);
+    }
+
+    // The records' first k fields, read here on their own.
+    QList<QList<int>> mainNumbers(const QString &game, int numbers) const
+    {
+        QFile file(history(game));
+        QList<QList<int>> rows;
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                const QList<QByteArray> fields = line.trimmed().split(',');
+                if (fields.size() > numbers) {
+                    QList<int> row;
+                    for (int i = 0; i < numbers; ++i) {
+                        row << fields[i].toInt();
+                    }
+                    rows << row;
+                }
+            }
+        }
+        return rows;
+    }
+
+    static void games()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<int>("numbers");
+        QTest::addColumn<int>("tiers");
+        QTest::addColumn<int>("price");
+        QTest::addColumn<int>("firstHigh");
+        QTest::newRow("Loto 6") << "loto6" << 2097 << 43 << 6 << 5 << 200 << 22;
+        QTest::newRow("Loto 7") << "loto7" << 700 << 37 << 7 << 6 << 300 << 19;
+        QTest::newRow("Mini Loto") << "miniloto" << 1400 << 31 << 5 << 4 << 200 << 16;
     }
 };
 
