@@ -96,7 +96,9 @@ void CheckWindow::createControls()
     m_lines->setObjectName(QStringLiteral("lines"));
     m_lines->setAccessibleName(QStringLiteral("確認する数字"));
     m_lines->setTabChangesFocus(true);
-    m_lines->setPlaceholderText(QStringLiteral("1 5 12 22 33 40"));
+    const loto6::Game &game = m_session.game();
+    m_lines->setPlaceholderText(QString::fromUtf8(
+        game.exampleTicket.data(), static_cast<qsizetype>(game.exampleTicket.size())));
     m_linesCaption =
         captionFor(QStringLiteral("確認する数字(&N)（１行に６個。空白・コンマ・読点で区切ります）"),
                    m_lines, this);

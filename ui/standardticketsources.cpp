@@ -97,7 +97,10 @@ void StandardTicketSources::addTyped(TicketSourcePanel &panel)
     m_typedLines->setAccessibleName(QStringLiteral("買い目（1行に%1個）").arg(size));
     m_typedLines->setTabChangesFocus(true); // Tab goes on to 口数, as everywhere else
     m_typedLines->setPlaceholderText(
-        QStringLiteral("1行に%1個の数字（例 1 5 12 22 33 40）").arg(size));
+        QStringLiteral("1行に%1個の数字（例 %2）")
+            .arg(size)
+            .arg(QString::fromUtf8(m_game.exampleTicket.data(),
+                                   static_cast<qsizetype>(m_game.exampleTicket.size()))));
     panel.addSource(
         QStringLiteral("入力した買い目"), m_typedLines,
         [this](int, const loto6::TicketFilter &filter) { return typedTickets(filter); });

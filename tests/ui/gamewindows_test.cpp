@@ -250,6 +250,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, resultsFile);
         QFETCH(int, draws);
+        QFETCH(int, highest);
+        QFETCH(int, numbers);
         QFETCH(int, tiers);
         QFETCH(int, price);
         Folder folder(key, resultsFile);
@@ -262,6 +264,12 @@ private slots:
             newest << QString::number(n);
         }
         auto *lines = control<QPlainTextEdit>(&window, "lines");
+        // The example is a ticket of the game.
+        const QStringList example = lines->placeholderText().split(' ');
+        QCOMPARE(example.size(), numbers);
+        for (const QString &number : example) {
+            QVERIFY(number.toInt() >= 1 && number.toInt() <= highest);
+        }
         lines->setFocus();
         for (const QChar c : newest.join(' ')) {
             QTest::keyClick(lines, c.toLatin1());
@@ -320,6 +328,11 @@ private slots:
                 highCaption || label->text() == QStringLiteral("%1以上の個数").arg(firstHigh);
         }
         QVERIFY(highCaption);
+        // The typed tickets' example is a ticket of the game.
+        const QString typed = control<QPlainTextEdit>(&window, "typedLines")->placeholderText();
+        const QString prefix = QStringLiteral("1行に%1個の数字（例 ").arg(numbers);
+        QVERIFY2(typed.startsWith(prefix), qPrintable(typed));
+        QCOMPARE(typed.mid(prefix.size()).chopped(1).split(' ').size(), numbers);
         QVERIFY2(
             control<QLabel>(&window, "cost")->text().contains(QStringLiteral("× %1円").arg(price)),
             qPrintable(control<QLabel>(&window, "cost")->text()));
