@@ -166,6 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         lines.erase(lines.begin());
     }
     std::vector<loto6::Draw> draws;
+    draws.reserve(lines.size());
     for (const std::string &line : lines) {
         draws.push_back(loto6::drawFromLine(line, game()));
     }

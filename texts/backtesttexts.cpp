@@ -112,7 +112,9 @@ std::vector<ReportColumn> makeColumns(const Game &game)
              return std::to_string(targets);
          }},
         {"平均的中数",
-         [](const BacktestResult &, const RowResult &row) { return decimalText(row.meanHits(), 4); },
+         [](const BacktestResult &, const RowResult &row) {
+             return decimalText(row.meanHits(), 4);
+         },
          [&game](const BacktestResult &, int) {
              return decimalText(meanHits(game), 4);
          }},
@@ -120,7 +122,8 @@ std::vector<ReportColumn> makeColumns(const Game &game)
          [](const BacktestResult &, int) {
              return decimalText(0.0, 2);
          }},
-        {"p", [](const BacktestResult &, const RowResult &row) { return decimalText(row.p(), 4); }, none},
+        {"p", [](const BacktestResult &, const RowResult &row) { return decimalText(row.p(), 4); },
+         none},
         {"補正後p",
          [](const BacktestResult &, const RowResult &row) { return decimalText(row.adjustedP, 4); },
          none},

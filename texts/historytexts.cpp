@@ -14,7 +14,8 @@ std::string displayedPath(const std::filesystem::path &path)
 
 std::string writeCauseText(WriteCause cause, const std::filesystem::path &file, int error)
 {
-    const std::string folder = displayedPath(std::filesystem::absolute(file.has_parent_path() ? file.parent_path() : std::filesystem::path(".")));
+    const std::string folder = displayedPath(std::filesystem::absolute(
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".")));
     switch (cause) {
     case WriteCause::None:
         return {};

@@ -28,8 +28,8 @@ std::string drawNames(const std::vector<int> &numbers)
 
 std::string rangeText(const Refusal &refusal)
 {
-    return std::to_string(refusal.from) + "から" + std::to_string(refusal.to) + "の間にありません (" +
-           std::to_string(refusal.number) + ")";
+    return std::to_string(refusal.from) + "から" + std::to_string(refusal.to) +
+           "の間にありません (" + std::to_string(refusal.number) + ")";
 }
 
 // Why the refused file could not be read at all.
@@ -53,7 +53,8 @@ std::string unreadText(const ImportResult &result)
 
 std::string refusedText(const ImportResult &result)
 {
-    std::string text = "抽選結果を取り込めませんでした。\n" + displayedPath(result.refusedFile) + "\n";
+    std::string text =
+        "抽選結果を取り込めませんでした。\n" + displayedPath(result.refusedFile) + "\n";
     if (result.unread.status != ReadStatus::Ok) {
         return text + unreadText(result);
     }
@@ -71,7 +72,8 @@ std::string outcomeText(const ImportResult &result)
             return drawName(result.firstNew) + "の抽選結果を取り込みました。";
         }
         return drawName(result.firstNew) + "から" + drawName(result.lastNew) + "まで、" +
-               std::to_string(result.lastNew - result.firstNew + 1) + "回分の抽選結果を取り込みました。";
+               std::to_string(result.lastNew - result.firstNew + 1) +
+               "回分の抽選結果を取り込みました。";
     case ImportStatus::NothingNew:
         return "新しい抽選結果はありません（保存済み: " + drawName(result.storedCount) + "まで）。";
     case ImportStatus::Refused:
@@ -81,7 +83,8 @@ std::string outcomeText(const ImportResult &result)
                displayedPath(result.historyFile) + "\n" +
                writeFailureText(result.cause, result.error, result.atLock, result.historyFile);
     case ImportStatus::Busy:
-        return busyText() + "\n何も取り込んでいません。しばらくしてから、もう一度取り込んで下さい。";
+        return busyText() +
+               "\n何も取り込んでいません。しばらくしてから、もう一度取り込んで下さい。";
     case ImportStatus::Changed:
         break;
     }
@@ -171,8 +174,8 @@ std::string detailsNoteText(const DetailsNote &note)
         return "当せん金などの詳細のうち、" + drawNames(note.draws) +
                "は数字が履歴と違うため使いません。";
     }
-    const std::string intro =
-        "当せん金などの詳細のファイルを読めませんでした（" + detailsProblemText(note.problem) + "）。\n";
+    const std::string intro = "当せん金などの詳細のファイルを読めませんでした（" +
+                              detailsProblemText(note.problem) + "）。\n";
     if (note.cause == DetailsNoteCause::NotUsed) {
         return intro + displayedPath(note.file) + "\nこのファイルは使わずに続けます。";
     }
@@ -197,8 +200,9 @@ std::string importText(const ImportResult &result)
         text += "\n" + detailsNoteText(note);
     }
     if (!result.detailsWritten) {
-        text += "\n当せん金などの詳細のファイルは書き込めませんでした（抽選結果はそのままです）。\n" +
-                displayedPath(detailsFileFor(result.historyFile));
+        text +=
+            "\n当せん金などの詳細のファイルは書き込めませんでした（抽選結果はそのままです）。\n" +
+            displayedPath(detailsFileFor(result.historyFile));
     }
     return text;
 }

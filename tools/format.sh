@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that the program's own C++ sources (history/, predict/, analysis/,
+# Checks that the program's own C++ sources (history/, predict/, analysis/, texts/,
 # ui/, app/, tests/, bench/, fuzz/) are formatted as .clang-format says;
 # exits non-zero and lists the places when one is not.
 #   tools/format.sh        check (part of tools/test.sh)
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 bash tools/setup.sh clang-format
 
-mapfile -t files < <(find history predict analysis ui app tests bench fuzz \
+mapfile -t files < <(find history predict analysis texts ui app tests bench fuzz \
     -path fuzz/corpus -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort)
 if [ "${1:-}" = -i ]; then
     clang-format -i "${files[@]}"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks in .clang-tidy over the program's own
-# sources (history/, predict/, analysis/, ui/, app/, fuzz/), using build/compile_commands.json.
+# sources (history/, predict/, analysis/, texts/, ui/, app/, fuzz/), using build/compile_commands.json.
 # Exits non-zero when there is any finding.
 #   tools/tidy.sh [file.cpp ...]     (default: every .cpp file of those folders)
 set -euo pipefail
@@ -24,7 +24,7 @@ done
 if (($#)); then
     files=("$@")
 else
-    mapfile -t files < <(find history predict analysis ui app fuzz -name '*.cpp' | sort)
+    mapfile -t files < <(find history predict analysis texts ui app fuzz -name '*.cpp' | sort)
 fi
 
 log=$(mktemp)

@@ -45,7 +45,9 @@ public:
     // Waits (up to the deadline) for a window that comes while the test goes on.
     bool waitAnswered()
     {
-        QTest::qWaitFor([this] { return answered() || !m_failure.isEmpty(); }, kDeadlineMs + 2000);
+        // Whether the wait ended early says nothing more than answered() does.
+        static_cast<void>(QTest::qWaitFor([this] { return answered() || !m_failure.isEmpty(); },
+                                          kDeadlineMs + 2000));
         return answered();
     }
 
