@@ -9,7 +9,7 @@ set(CPACK_PACKAGE_VENDOR "Seed 426c715e maintainers")
 set(CPACK_PACKAGE_CONTACT
     "Seed 426c715e maintainers <maintainers@users.noreply.c-seed-426c715e.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "Loto 6 helper: proposes numbers and records draws (ロト６予想支援)")
+    "Loto 6, Loto 7 and Mini Loto helper: proposes numbers, records draws")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 
 # Installed with /usr as the prefix (into a staging folder as DESTDIR), so
@@ -38,14 +38,16 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
 # The long description under the synopsis (the summary above); CPack indents
 # its lines and writes an empty line as " .".
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"A small desktop program for the Japanese Loto 6 lottery (six main numbers
-and a bonus number out of 1 to 43). It keeps the results of past draws in a
-history file, proposes six numbers for the next draw by a random pick, the
-cycle method and the elimination method, records new draws through an
-on-screen keypad and imports published result files. Without a window it
+"A small desktop program for the Japanese lotteries Loto 6 (six main numbers
+and a bonus number out of 1 to 43), Loto 7 (seven main and two bonus numbers
+out of 1 to 37) and Mini Loto (five main and a bonus number out of 1 to 31).
+For the game chosen it keeps the results of past draws in a history file,
+proposes the next draw's numbers by a random pick, the cycle method and the
+elimination method, records new draws through an on-screen keypad and imports
+published result files; the results of all three games come with it. Without a window it
 imports, back-tests the methods, counts the numbers and checks tickets.
 
-ロト６の予想支援ソフトです。過去の抽選結果を履歴ファイルに記録し、
+ロト６・ロト７・ミニロトの予想支援ソフトです。過去の抽選結果を履歴ファイルに記録し、
 神頼み（乱数）、周期法、消去法の三つの方法で次の回の数字を予想します。
 新しい抽選結果は画面のキーパッドで入力でき、公開されている抽選結果の
 ファイルを取り込むこともできます。")

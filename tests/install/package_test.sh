@@ -51,7 +51,8 @@ for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
     [[ ", $(field Depends)" == *", $library "* ]] || fail "Depends lacks $library: $(field Depends)"
 done
 description=$(field Description)
-[[ "$description" == *"Loto 6"* && "$description" == *"ロト６の予想支援ソフト"* ]] ||
+[[ "$description" == *"Loto 6"* && "$description" == *"Loto 7"* && "$description" == *"Mini Loto"* &&
+    "$description" == *"ロト６・ロト７・ミニロトの予想支援ソフト"* ]] ||
     fail "Description, English and Japanese: $description"
 
 dpkg-deb -x "$deb" "$work/root"
