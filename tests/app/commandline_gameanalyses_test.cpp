@@ -1,6 +1,7 @@
 // loto6 --game G with --backtest, --stats, --check and --tickets, run as a
 // user runs it on each game's real results imported by the program itself:
 // the game's columns, tiers, ranges and price.
+#include "support/pearsoncount.h"
 #include "support/runprogram.h"
 
 #include <QFile>
@@ -91,21 +92,10 @@ private slots:
         QCOMPARE(lines.size(), highest + 2);
         QVERIFY(lines[highest].startsWith(QString::number(highest) + '\t'));
 
-        QList<int> counts(highest + 1, 0);
         const QList<QList<int>> rows = mainNumbers(game, numbers);
         QCOMPARE(rows.size(), draws);
-        for (const QList<int> &row : rows) {
-            for (const int n : row) {
-                ++counts[n];
-            }
-        }
-        const double expected = static_cast<double>(draws) * numbers / highest;
-        double pearson = 0;
-        for (int n = 1; n <= highest; ++n) {
-            pearson += (counts[n] - expected) * (counts[n] - expected) / expected;
-        }
         const QString line = QStringLiteral("カイ二乗\t%1\t自由度 %2\tp\t")
-                                 .arg(pearson * (highest - 1) / (highest - numbers), 0, 'f', 2)
+                                 .arg(scaledPearson(rows, highest, numbers), 0, 'f', 2)
                                  .arg(highest - 1);
         QVERIFY2(lines.back().startsWith(line), qPrintable(lines.back()));
     }

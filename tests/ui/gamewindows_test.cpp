@@ -7,6 +7,7 @@
 #include "history/games.h"
 #include "history/resultimport.h"
 #include "support/controls.h"
+#include "support/pearsoncount.h"
 #include "support/scriptedprompter.h"
 #include "texts/backtesttexts.h"
 #include "ui/backtestwindow.h"
@@ -215,20 +216,10 @@ private slots:
         QCOMPARE(model->rowCount(), highest);
         QCOMPARE(model->index(highest - 1, 0).data().toString(), QString::number(highest));
 
-        QList<int> counts(highest + 1, 0);
         const QList<QList<int>> rows = folder.mainNumbers();
         QCOMPARE(rows.size(), draws);
-        for (const QList<int> &row : rows) {
-            for (const int n : row) {
-                ++counts[n];
-            }
-        }
         const double expected = static_cast<double>(draws) * numbers / highest;
-        double pearson = 0;
-        for (int n = 1; n <= highest; ++n) {
-            pearson += (counts[n] - expected) * (counts[n] - expected) / expected;
-        }
-        const double scaled = pearson * (highest - 1) / (highest - numbers);
+        const double scaled = scaledPearson(rows, highest, numbers);
         QCOMPARE(model->index(0, 3).data().toString(), QString::number(expected, 'f', 2));
         const QString summary = control<QLabel>(&window, "summary")->text();
         for (const QString &part :
